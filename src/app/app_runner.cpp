@@ -1,0 +1,75 @@
+#include "app/app_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/game_types.h"
+#include "platform/automation/script_runner.h"
+#include "platform/automation/state_dumper.h"
+#include "platform/content/content_db.h"
+#include "platform/content_error.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store/sqlite_store.h"
+
+namespace {
+bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
+    DumpContext ctx;
+    ctx.assetOf = [&db](const GameObject& root) { return db.AssetOf(root); };
+    std::ofstream out(file);
+    if (!out) {
+        Log::Error("dump: cannot write " + file);
+        return false;
+    }
+    out << StateDumper::Dump(engine, ctx).dump(1) << "\n";
+    return true;
+}
+}  // namespace
+
+int RunApp(const Options& options) {
+    RegisterAllTypes();
+    std::unique_ptr<Script> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script = std::make_unique<Script>(Script::Load(options.scriptFile));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "gate-runner: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "gate-runner: this build has no window; run with --headless\n");
+        return 2;
+    }
+
+    Engine engine(options.seed);
+    std::unique_ptr<SqliteStore> store;
+    try {
+        store = std::make_unique<SqliteStore>(std::filesystem::path(options.dataDir) / "progress.db");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
+        return 1;
+    }
+    engine.SetStore(store.get());
+    engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
+
+    std::unique_ptr<ContentDb> content;
+    try {
+        content = std::make_unique<ContentDb>(options.contentDir, engine);
+        engine.LoadSceneNow(0);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "gate-runner: %s\n", e.what());
+        return 1;
+    }
+
+    ScriptRunner runner(script ? *script : Script{});
+    runner.onDump = [&](const std::string& file) { WriteDump(engine, *content, file); };
+    long frames = options.frames >= 0 ? options.frames : 600;
+    for (long i = 0; i < frames; ++i) {
+        runner.BeforeFrame(engine);
+        engine.Frame(options.dt);
+    }
+    if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
+    return 0;
+}

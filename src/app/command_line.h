@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct Options {
+    bool headless = false;
+    std::string contentDir;
+    std::string dataDir;
+    unsigned seed = 1;
+    double dt = 1.0 / 60.0;
+    long frames = -1;  // -1: until the window closes (headless: 600)
+    std::optional<glm::ivec2> size;
+    std::string scriptFile;
+    std::string dumpFile;
+    bool editor = false;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the command line; throws UsageError with a one-line message.
+Options ParseCommandLine(const std::vector<std::string>& args);
+// $XDG_DATA_HOME/gate-runner, else ~/.local/share/gate-runner.
+std::string DefaultDataDir();

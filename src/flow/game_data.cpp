@@ -1,0 +1,18 @@
+#include "flow/game_data.h"
+
+#include "platform/field_codecs.h"
+#include "platform/missing_reference.h"
+
+template <class R>
+const R* GameData::Need(const R* record, const char* field) const {
+    if (!record) throw MissingReference(std::string("GameData has no ") + field);
+    return record;
+}
+
+void GameData::Describe(Fields& f) {
+    f.Add("_gameplayData", &GameData::_gameplayData)
+        .Add("_levelsData", &GameData::_levelsData)
+        .Add("_materialsData", &GameData::_materialsData)
+        .Add("_evolutionData", &GameData::_evolutionData)
+        .Add("_enemyConfigurationData", &GameData::_enemyConfigurationData);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "flow/enemy_configuration_data.h"
+#include "flow/evolution_data.h"
+#include "flow/gameplay_data.h"
+#include "flow/materials_data.h"
+#include "platform/record.h"
+#include "track/levels_data.h"
+
+// The one configuration record of the game.
+class GameData : public Record {
+public:
+    const ::GameplayData& GameplayData() const { return *Need(_gameplayData, "_gameplayData"); }
+    const ::LevelsData& LevelsData() const { return *Need(_levelsData, "_levelsData"); }
+    const ::MaterialsData& MaterialsData() const { return *Need(_materialsData, "_materialsData"); }
+    const ::EvolutionData& EvolutionData() const { return *Need(_evolutionData, "_evolutionData"); }
+    const ::EnemyConfigurationData& EnemyConfigurationData() const {
+        return *Need(_enemyConfigurationData, "_enemyConfigurationData");
+    }
+
+    static void Describe(Fields& f);
+
+private:
+    template <class R>
+    const R* Need(const R* record, const char* field) const;
+
+    const ::GameplayData* _gameplayData = nullptr;
+    const ::LevelsData* _levelsData = nullptr;
+    const ::MaterialsData* _materialsData = nullptr;
+    const ::EvolutionData* _evolutionData = nullptr;
+    const ::EnemyConfigurationData* _enemyConfigurationData = nullptr;
+};

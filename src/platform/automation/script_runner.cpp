@@ -1,0 +1,72 @@
+#include "platform/automation/script_runner.h"
+
+#include <stdexcept>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store/key_value_store.h"
+#include "platform/type_registry.h"
+
+Component* ScriptRunner::FindComponent(const std::string& target) {
+    size_t hash = target.find('#');
+    if (hash == std::string::npos) throw std::runtime_error("call target '" + target + "' needs '#Type'");
+    GameObject* object = GameObject::FindByPath(target.substr(0, hash));
+    if (!object) throw std::runtime_error("call target '" + target + "': no such object");
+    const TypeInfo* type = TypeRegistry::Get().Find(target.substr(hash + 1));
+    if (!type) throw std::runtime_error("call target '" + target + "': unknown type");
+    for (const auto& c : object->components())
+        if (c->type().IsA(type) && !c->destroyed()) return c.get();
+    throw std::runtime_error("call target '" + target + "': the object has no such component");
+}
+
+void ScriptRunner::Call(const std::string& target, const std::string& method, const nlohmann::json& args) {
+    Component* c = FindComponent(target);
+    const MethodCall* call = c->type().FindMethod(method);
+    if (!call) throw std::runtime_error("call target '" + target + "' has no method '" + method + "'");
+    Engine::Guard(*c, method.c_str(), [&] { (*call)(*c, args); });
+}
+
+void ScriptRunner::BeforeFrame(Engine& engine) {
+    long frame = static_cast<long>(engine.time().frameCount) + 1;
+    double time = engine.time().time;
+    while (next_ < script_.steps.size()) {
+        const ScriptStep& step = script_.steps[next_];
+        bool due = step.atFrame ? step.frame <= frame : step.time <= time;
+        if (!due) break;
+        ++next_;
+        Run(step, engine);
+    }
+}
+
+void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {
+    using A = ScriptStep::Action;
+    using K = InputState::EventKind;
+    glm::vec2 p(step.x, step.y);
+    auto queue = [&](K kind) { engine.input().Queue({kind, p, step.key}); };
+    switch (step.action) {
+        case A::PointerDown: queue(K::PointerDown); break;
+        case A::PointerMove: queue(K::PointerMove); break;
+        case A::PointerUp: queue(K::PointerUp); break;
+        case A::TouchBegin: queue(K::TouchBegin); break;
+        case A::TouchMove: queue(K::TouchMove); break;
+        case A::TouchEnd: queue(K::TouchEnd); break;
+        case A::KeyDown: queue(K::KeyDown); break;
+        case A::KeyUp: queue(K::KeyUp); break;
+        case A::Call:
+            try {
+                Call(step.target, step.method, step.args);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("script: ") + e.what());
+            }
+            break;
+        case A::SetInt: engine.store().SetInt(step.key, step.value); break;
+        case A::Dump:
+            if (onDump) onDump(step.file);
+            break;
+        case A::Screenshot:
+            if (onScreenshot) onScreenshot(step.file);
+            else Log::Info("script: screenshot " + step.file + " skipped (no window)");
+            break;
+    }
+}

@@ -1,0 +1,35 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/type_registry.h"
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
+    if (enabled) Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
+    else Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
+}
+
+Routine Component::StartRoutine(Routine routine) {
+    if (!routine.state_ || routine.state_->finished) return routine;
+    if (!owner_->activeInHierarchy()) {
+        Log::Error(DebugName() + ": a routine cannot start on an inactive object");
+        routine.Stop();
+        return routine;
+    }
+    RoutineState& s = *routine.state_;
+    s.owned = true;
+    s.owner = this;
+    s.ownerLife = Life();
+    s.ownerEpoch = epoch_;
+    return routine;
+}
+
+std::string Component::DebugName() const { return owner_->Path() + "#" + (type_ ? type_->name : "?"); }

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+class GameObject;
+class Transform;
+class Collider;
+class Fields;
+struct TypeInfo;
+
+// A behaviour or piece of data on a GameObject. Lifecycle hooks are called by the engine
+// inside an error guard, in the frame order of the engine.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const TypeInfo& type() const { return *type_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // Destroy was called; the component goes at the end of the frame.
+    bool destroyed() const { return destroyPending_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine as one owned by this component (it stops with the object).
+    Routine StartRoutine(Routine routine);
+    // Stops every routine this component owns.
+    void StopAllRoutines() { ++epoch_; }
+    uint32_t routineEpoch() const { return epoch_; }
+
+    // "Path#Type", for log lines.
+    std::string DebugName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+
+    static void Describe(Fields&) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyPending_ = false;
+    uint64_t seq_ = 0;
+    int64_t createdFrame_ = 0;
+    uint32_t epoch_ = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+class Record;
+
+// The authored content of a content folder: records, prefabs and scenes, loaded on first use
+// and kept for the program's life. Records and prefab assets are never live objects.
+class ContentDb : public SceneSource {
+public:
+    ContentDb(std::string root, Engine& engine);
+    ~ContentDb() override;
+
+    const std::string& root() const { return root_; }
+
+    const Record* LoadRecord(const std::string& path);
+    template <class R>
+    const R* Load(const std::string& path) {
+        return dynamic_cast<const R*>(LoadRecord(path));
+    }
+    GameObject* LoadPrefab(const std::string& path);
+    // "prefabs/x.json" for a prefab root, "" otherwise.
+    std::string AssetOf(const GameObject& root) const;
+
+    int SceneCount() const override { return static_cast<int>(scenes_.size()); }
+    void BuildScene(int index) override;
+    const std::vector<std::string>& scenes() const { return scenes_; }
+
+    // Loads every record, prefab and scene of the folder; throws the first ContentError.
+    void ValidateAll();
+
+    nlohmann::json ReadJson(const std::string& path) const;
+
+private:
+    friend class ObjectTreeLoader;
+    std::string FullPath(const std::string& path) const;
+
+    std::string root_;
+    Engine& engine_;
+    std::vector<std::string> scenes_;
+    std::map<std::string, std::unique_ptr<Record>> records_;
+    ObjectList assetRoots_;
+    std::map<std::string, GameObject*> prefabs_;
+    std::set<std::string> instancing_;
+};

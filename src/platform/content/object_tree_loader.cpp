@@ -1,0 +1,195 @@
+#include "platform/content/object_tree_loader.h"
+
+#include "platform/component.h"
+#include "platform/content/content_db.h"
+#include "platform/content_error.h"
+#include "platform/field_codecs.h"
+#include "platform/fields.h"
+#include "platform/object_copier.h"
+#include "platform/type_registry.h"
+
+namespace {
+const std::set<std::string> kObjectKeys = {"name",       "tag",      "active",   "position", "rotation",
+                                           "scale",      "components", "children", "prefab",  "modify"};
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+GameObject* FindChild(const GameObject& parent, const std::string& name) {
+    for (const auto& c : parent.children())
+        if (c->name == name) return c.get();
+    return nullptr;
+}
+
+GameObject* Descend(GameObject* object, const std::vector<std::string>& parts, size_t from) {
+    for (size_t i = from; object && i < parts.size(); ++i) object = FindChild(*object, parts[i]);
+    return object;
+}
+}  // namespace
+
+ObjectTreeLoader::ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots) : db_(db), roots_(roots) {
+    file = std::move(fileName);
+}
+
+std::vector<GameObject*> ObjectTreeLoader::LoadList(const nlohmann::json& objects) {
+    if (!objects.is_array()) throw ContentError(file + ": field 'objects': expected a list of objects", true);
+    for (const auto& entry : objects) fileRoots_.push_back(Build(entry, nullptr, ""));
+    LoadFields();
+    return fileRoots_;
+}
+
+GameObject* ObjectTreeLoader::LoadOne(const nlohmann::json& object) {
+    fileRoots_.push_back(Build(object, nullptr, ""));
+    LoadFields();
+    return fileRoots_.front();
+}
+
+GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* parent, const std::string& parentPath) {
+    objectPath = parentPath;
+    component.clear();
+    if (!entry.is_object()) throw ContentError(Where() + ": expected an object entry", true);
+    if (!entry.contains("name") || !entry["name"].is_string())
+        throw ContentError(Where() + ": an object needs a \"name\" string", true);
+    std::string name = entry["name"].get<std::string>();
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    objectPath = path;
+    for (const auto& [key, value] : entry.items())
+        if (!kObjectKeys.count(key)) throw ContentError(Where() + ": unknown key '" + key + "'", true);
+
+    GameObject* object = nullptr;
+    if (entry.contains("prefab")) {
+        if (!entry["prefab"].is_string()) throw ContentError(Where() + ": field 'prefab': expected a file path", true);
+        GameObject* asset = db_.LoadPrefab(entry["prefab"].get<std::string>());
+        object = ObjectCopier::Copy(*asset, roots_);
+        if (parent) object->Reparent(parent);
+        object->name = name;
+    } else {
+        object = GameObject::Make(name, parent, &roots_, false);
+    }
+    try {
+        ApplyPose(*object, entry);
+    } catch (const ContentError& e) {
+        throw ContentError(Where() + ": " + e.what(), true);
+    }
+    if (entry.contains("components")) AddComponents(*object, entry["components"], path);
+    if (entry.contains("modify")) ApplyModifications(*object, entry["modify"], path);
+    if (entry.contains("children")) {
+        if (!entry["children"].is_array()) throw ContentError(Where() + ": field 'children': expected a list", true);
+        for (const auto& child : entry["children"]) Build(child, object, path);
+    }
+    return object;
+}
+
+void ObjectTreeLoader::ApplyPose(GameObject& object, const nlohmann::json& entry) {
+    Transform& t = object.transform();
+    if (entry.contains("position")) {
+        glm::vec3 p;
+        FieldCodec<glm::vec3>::Load(p, entry["position"], *this);
+        t.SetLocalPosition(p);
+    }
+    if (entry.contains("rotation")) {
+        glm::quat q;
+        FieldCodec<glm::quat>::Load(q, entry["rotation"], *this);
+        t.SetLocalRotation(q);
+    }
+    if (entry.contains("scale")) {
+        glm::vec3 s;
+        if (entry["scale"].is_number()) s = glm::vec3(entry["scale"].get<float>());
+        else FieldCodec<glm::vec3>::Load(s, entry["scale"], *this);
+        t.SetLocalScale(s);
+    }
+    if (entry.contains("tag")) FieldCodec<std::string>::Load(object.tag, entry["tag"], *this);
+    if (entry.contains("active")) {
+        bool active = true;
+        FieldCodec<bool>::Load(active, entry["active"], *this);
+        object.SetActive(active);
+    }
+}
+
+void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path) {
+    if (!list.is_array()) throw ContentError(Where() + ": field 'components': expected a list", true);
+    for (const auto& entry : list) {
+        component.clear();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            throw ContentError(Where() + ": a component needs a \"type\" string", true);
+        std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        if (!type || !type->makeComponent)
+            throw ContentError(Where() + ": unknown component type '" + typeName + "'", true);
+        Component* c = object.AddComponent(*type);
+        if (entry.contains("enabled")) {
+            component = typeName;
+            bool enabled = true;
+            auto scope = EnterField("enabled");
+            try {
+                FieldCodec<bool>::Load(enabled, entry["enabled"], *this);
+            } catch (const ContentError& e) {
+                throw ContentError(Where() + ": " + e.what(), true);
+            }
+            c->SetEnabled(enabled);
+        }
+        pending_.push_back({c, &entry, path});
+    }
+}
+
+void ObjectTreeLoader::ApplyModifications(GameObject& instance, const nlohmann::json& list, const std::string& path) {
+    if (!list.is_array()) throw ContentError(Where() + ": field 'modify': expected a list", true);
+    for (const auto& entry : list) {
+        std::string inner = entry.value("object", "");
+        std::string typeName = entry.value("component", "");
+        GameObject* target = inner.empty() ? &instance : Descend(&instance, SplitPath(inner), 0);
+        if (!target) throw ContentError(Where() + ": modify: no object '" + inner + "' in the instance", true);
+        const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+        Component* found = nullptr;
+        for (const auto& c : target->components())
+            if (type && c->type().IsA(type)) found = c.get();
+        if (!found) throw ContentError(Where() + ": modify: no component '" + typeName + "' on '" + inner + "'", true);
+        if (!entry.contains("fields")) throw ContentError(Where() + ": modify: needs \"fields\"", true);
+        pending_.push_back({found, &entry["fields"], inner.empty() ? path : path + "/" + inner});
+    }
+}
+
+void ObjectTreeLoader::LoadFields() {
+    for (const auto& p : pending_) {
+        objectPath = p.objectPath;
+        component = p.component->type().name;
+        const Fields* fields = p.component->type().fields;
+        if (!fields) continue;
+        try {
+            fields->LoadObject(*p.component, *p.fields, *this, {"type", "enabled"});
+        } catch (const ContentError& e) {
+            if (e.Located()) throw;
+            throw ContentError(Where() + ": " + e.what(), true);
+        }
+    }
+    pending_.clear();
+    objectPath.clear();
+    component.clear();
+}
+
+GameObject* ObjectTreeLoader::FindInFile(const std::string& path) const {
+    std::vector<std::string> parts = SplitPath(path);
+    for (GameObject* root : fileRoots_)
+        if (root->name == parts[0]) return Descend(root, parts, 1);
+    return nullptr;
+}
+
+GameObject* ObjectTreeLoader::FindObject(const std::string& ref) {
+    size_t ext = ref.find(".json");
+    if (ext == std::string::npos) return FindInFile(ref);
+    std::string prefab = ref.substr(0, ext + 5);
+    std::string inner = ref.size() > ext + 5 && ref[ext + 5] == ':' ? ref.substr(ext + 6) : "";
+    GameObject* root = db_.LoadPrefab(prefab);
+    return inner.empty() ? root : Descend(root, SplitPath(inner), 0);
+}
+
+const Record* ObjectTreeLoader::LoadRecord(const std::string& path) { return db_.LoadRecord(path); }

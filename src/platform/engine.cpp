@@ -1,0 +1,287 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/component.h"
+#include "platform/physics/collider.h"
+#include "platform/store/memory_store.h"
+#include "platform/type_registry.h"
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(uint32_t seed) : random_(seed) {
+    previous_ = current_;
+    current_ = this;
+}
+
+Engine::~Engine() {
+    // Objects go without callbacks: the engine is shutting down.
+    roots_.clear();
+    staging_.clear();
+    current_ = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
+
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+KeyValueStore& Engine::store() {
+    if (store_) return *store_;
+    if (!fallbackStore_) fallbackStore_ = std::make_unique<MemoryStore>();
+    return *fallbackStore_;
+}
+
+void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+// ---- life and activation ----
+
+void Engine::MakeLive(Component& c) {
+    c.seq_ = nextSeq_++;
+    c.createdFrame_ = time_.frameCount;
+    pending_.push_back(&c);
+    startQueue_.push_back(&c);
+    if (auto* collider = dynamic_cast<Collider*>(&c)) triggers_.Add(collider);
+}
+
+void Engine::MakeLive(GameObject& object) {
+    object.live_ = true;
+    for (const auto& c : object.components_) MakeLive(*c);
+    for (const auto& child : object.children_) MakeLive(*child);
+}
+
+void Engine::BringToLife(const std::vector<GameObject*>& stagedRoots) {
+    for (GameObject* object : stagedRoots) {
+        std::unique_ptr<GameObject> owned = object->Detach();
+        object->SetWorld(&roots_);
+        object->parent_ = nullptr;
+        roots_.push_back(std::move(owned));
+        MakeLive(*object);
+    }
+    for (GameObject* object : stagedRoots) RefreshActive(*object);
+}
+
+void Engine::Activate(Component& c) {
+    if (c.destroyPending_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.destroyPending_) Guard(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Engine::Deactivate(Component& c) {
+    ++c.epoch_;  // owned routines stop with their object
+    if (c.enabled_ && c.awoken_) Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::RefreshActive(GameObject& object) {
+    bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
+    bool now = object.live_ && object.activeSelf_ && parentActive;
+    if (now == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = now;
+    // Callbacks may add components or children: walk by index.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (object.activeInHierarchy_ != now) return;  // a callback flipped it back
+        if (now) Activate(c);
+        else Deactivate(c);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) RefreshActive(*object.children_[i]);
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(GameObject* object) {
+    if (object->destroyPending_) return;
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        o.destroyPending_ = true;
+        for (const auto& c : o.components_) c->destroyPending_ = true;
+        for (const auto& child : o.children_) mark(*child);
+    };
+    mark(*object);
+    if (!object->live_) {  // prefab assets and staged objects go at once
+        std::unique_ptr<GameObject> gone = object->Detach();
+        return;
+    }
+    destroyObjects_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (component->destroyPending_) return;
+    component->destroyPending_ = true;
+    destroyComponents_.push_back(component);
+}
+
+void Engine::RunDestroyCallbacks(Component& c) {
+    if (!c.awoken_) return;
+    if (c.enabled_ && c.owner_->activeInHierarchy_) Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    c.awoken_ = false;  // marks the callbacks as done
+    ++c.epoch_;
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Engine::RunDestroyCallbacks(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) RunDestroyCallbacks(*object.components_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyCallbacks(*object.children_[i]);
+}
+
+void Engine::DropDeadFromLists() {
+    auto dead = [](Component* c) { return c->destroyPending_; };
+    std::erase_if(pending_, dead);
+    std::erase_if(updateList_, dead);
+    std::erase_if(lateUpdateList_, dead);
+    std::erase_if(fixedUpdateList_, dead);
+    std::erase_if(startQueue_, dead);
+    triggers_.DropDead();
+}
+
+void Engine::DestroyNow(std::vector<GameObject*>& objects, std::vector<Component*>& components) {
+    for (size_t i = 0; i < objects.size(); ++i) RunDestroyCallbacks(*objects[i]);
+    for (Component* c : components) RunDestroyCallbacks(*c);
+    // Callbacks may have destroyed more; those are marked and will be in the next batch.
+    // Only free objects whose ancestors are not freed with them.
+    std::erase_if(objects, [](GameObject* o) {
+        for (GameObject* p = o->parent_; p; p = p->parent_)
+            if (p->destroyPending_) return true;
+        return false;
+    });
+    std::erase_if(components, [](Component* c) { return c->owner_->destroyPending_; });
+    DropDeadFromLists();
+    for (Component* c : components) {
+        auto& list = c->owner_->components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    for (GameObject* o : objects) std::unique_ptr<GameObject> gone = o->Detach();
+}
+
+void Engine::ProcessDestroyQueue() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<GameObject*> objects = std::move(destroyObjects_);
+        std::vector<Component*> components = std::move(destroyComponents_);
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        DestroyNow(objects, components);
+    }
+}
+
+void Engine::UnloadScene() {
+    for (const auto& root : roots_)
+        if (!root->survivesLoad_) Destroy(root.get());
+    ProcessDestroyQueue();
+}
+
+void Engine::LoadSceneNow(int index) {
+    if (!sceneSource_) throw std::logic_error("no scene source");
+    if (index < 0 || index >= sceneSource_->SceneCount())
+        throw std::out_of_range("scene index " + std::to_string(index) + " is not in the scene list");
+    UnloadScene();
+    sceneIndex_ = index;
+    sceneSource_->BuildScene(index);
+}
+
+// ---- the frame ----
+
+void Engine::MergePending() {
+    if (pending_.empty()) return;
+    auto before = [](const Component* a, const Component* b) {
+        if (a->type_->executionOrder != b->type_->executionOrder)
+            return a->type_->executionOrder < b->type_->executionOrder;
+        return a->seq_ < b->seq_;
+    };
+    auto merge = [&](std::vector<Component*>& list, bool TypeInfo::*has) {
+        size_t mid = list.size();
+        for (Component* c : pending_)
+            if (c->type_->*has) list.push_back(c);
+        std::sort(list.begin() + static_cast<long>(mid), list.end(), before);
+        std::inplace_merge(list.begin(), list.begin() + static_cast<long>(mid), list.end(), before);
+    };
+    merge(updateList_, &TypeInfo::hasUpdate);
+    merge(lateUpdateList_, &TypeInfo::hasLateUpdate);
+    merge(fixedUpdateList_, &TypeInfo::hasFixedUpdate);
+    pending_.clear();
+}
+
+void Engine::RunStarts() {
+    // Components made during this pass are not eligible before the next frame.
+    size_t count = startQueue_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = startQueue_[i];
+        if (c->started_ || c->destroyPending_) continue;
+        if (c->createdFrame_ >= time_.frameCount || !c->isActiveAndEnabled()) {
+            startQueue_[kept++] = c;
+            continue;
+        }
+        c->started_ = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+    // Keep the waiting ones in front of those added during the pass.
+    std::move(startQueue_.begin() + static_cast<long>(count), startQueue_.end(), startQueue_.begin() + static_cast<long>(kept));
+    startQueue_.resize(kept + (startQueue_.size() - count));
+}
+
+void Engine::RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+    // The list only changes between frames (new components wait in pending_).
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+        Guard(*c, name, [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Engine::RunFixedSteps() {
+    time_.fixedAccumulator += time_.deltaTime;
+    time_.inFixedStep = true;
+    while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        RunList(fixedUpdateList_, &Component::FixedUpdate, "FixedUpdate");
+        triggers_.Step();
+    }
+    time_.inFixedStep = false;
+}
+
+void Engine::Frame(double unscaledDelta) {
+    Engine* outer = current_;
+    current_ = this;
+    ++time_.frameCount;
+
+    input_.BeginFrame();
+
+    float clamped = static_cast<float>(std::min<double>(std::max(0.0, unscaledDelta), time_.maximumDeltaTime));
+    time_.unscaledDeltaTime = clamped;
+    time_.deltaTime = clamped * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += clamped;
+    time_.realtime += std::max(0.0, unscaledDelta);
+
+    MergePending();
+    RunStarts();
+    MergePending();
+    RunFixedSteps();
+    RunList(updateList_, &Component::Update, "Update");
+    scheduler_.ResumeDue(time_);
+    RunList(lateUpdateList_, &Component::LateUpdate, "LateUpdate");
+    for (size_t i = 0; i < systems_.size(); ++i) Guard("frame system", [&] { systems_[i]->Advance(); });
+    if (renderer_) Guard("renderer", [&] { renderer_->Advance(); });
+
+    ProcessDestroyQueue();
+    if (pendingScene_ >= 0) {
+        int index = pendingScene_;
+        pendingScene_ = -1;
+        Guard("scene load", [&] { LoadSceneNow(index); });
+    }
+    current_ = outer;
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!includeInactive && !o.activeInHierarchy()) return;
+        visit(o);
+        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+    };
+    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}

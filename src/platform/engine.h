@@ -1,0 +1,134 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/input_state.h"
+#include "platform/journal.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/time_state.h"
+#include "platform/physics/trigger_system.h"
+
+class Component;
+class KeyValueStore;
+
+// Builds scene number `index` into the engine (the content loader does this).
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual int SceneCount() const = 0;
+    virtual void BuildScene(int index) = 0;
+};
+
+// A system that advances after LateUpdate (tweens, animators, particles) or draws the frame.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Advance() = 0;
+};
+
+// The scene, the frame loop and the services every component can reach. One engine is
+// current at a time; components reach it through Engine::Current() and the static facades.
+class Engine {
+public:
+    explicit Engine(uint32_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One whole frame; `unscaledDelta` is the measured (or fixed, headless) frame time.
+    void Frame(double unscaledDelta);
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TriggerSystem& triggers() { return triggers_; }
+    Journal& journal() { return journal_; }
+    KeyValueStore& store();
+    void SetStore(KeyValueStore* store) { store_ = store; }
+    void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
+    void AddSystem(FrameSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(FrameSystem* system);
+    void SetRenderer(FrameSystem* renderer) { renderer_ = renderer; }
+
+    // Scenes: the load happens at the end of the frame; LoadSceneNow is for start-up.
+    void LoadScene(int index) { pendingScene_ = index; }
+    void LoadSceneNow(int index);
+    int activeSceneIndex() const { return sceneIndex_; }
+
+    const ObjectList& roots() const { return roots_; }
+    // A root list for objects that are being built (content loading); not part of the scene.
+    ObjectList& staging() { return staging_; }
+    // Moves staged roots into the scene and brings them to life (creation steps, enables).
+    void BringToLife(const std::vector<GameObject*>& stagedRoots);
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Every object of the scene in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+    template <class T>
+    T* FindFirst() const;
+
+    // Runs `call` inside the error guard: an exception is logged with `where` and swallowed.
+    template <class F>
+    static bool Guard(const std::string& where, F&& call);
+    template <class F>
+    static bool Guard(const Component& c, const char* callback, F&& call);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RefreshActive(GameObject& object);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void MakeLive(GameObject& object);
+    void MakeLive(Component& c);
+    void MergePending();
+    void RunStarts();
+    void RunFixedSteps();
+    void RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+    void ProcessDestroyQueue();
+    void DestroyNow(std::vector<GameObject*>& objects, std::vector<Component*>& components);
+    void RunDestroyCallbacks(GameObject& object);
+    void RunDestroyCallbacks(Component& c);
+    void DropDeadFromLists();
+    void UnloadScene();
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    TimeState time_;
+    InputState input_;
+    Random random_;
+    Scheduler scheduler_;
+    TriggerSystem triggers_;
+    Journal journal_;
+    KeyValueStore* store_ = nullptr;
+    std::unique_ptr<KeyValueStore> fallbackStore_;
+    SceneSource* sceneSource_ = nullptr;
+    std::vector<FrameSystem*> systems_;
+    FrameSystem* renderer_ = nullptr;
+
+    ObjectList roots_;
+    ObjectList staging_;
+    uint64_t nextSeq_ = 1;
+    std::vector<Component*> pending_;
+    std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    bool listsHaveDead_ = false;
+    int pendingScene_ = -1;
+    int sceneIndex_ = -1;
+};
+
+#include "platform/engine_impl.h"

@@ -1,0 +1,66 @@
+#pragma once
+// Template members of GameObject and Component (included at the end of game_object.h).
+#include "platform/component.h"
+#include "platform/type_registration.h"
+
+template <class T>
+T* GameObject::AddComponent() {
+    return static_cast<T*>(Attach(std::unique_ptr<Component>(new T()), TypeInfoOf<T>()));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<GameObject*> objects;
+    Collect(objects, includeInactive);
+    for (GameObject* o : objects)
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<GameObject*> objects;
+    Collect(objects, includeInactive);
+    std::vector<T*> out;
+    for (GameObject* o : objects)
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::Instantiate(const T& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    const GameObject& source = original.gameObject();
+    GameObject* copy = Instantiate(source, position, rotation, parent);
+    // The same component in the copy: same index in the same object.
+    const auto& list = source.components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &original) return static_cast<T*>(copy->components()[i].get());
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

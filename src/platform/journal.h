@@ -1,0 +1,22 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// What the outside services were asked to do (haptics, analytics, social, audio), kept in
+// order for tests and state dumps.
+class Journal {
+public:
+    void Record(const std::string& channel, nlohmann::json entry) { channels_[channel].push_back(std::move(entry)); }
+    const std::vector<nlohmann::json>& Channel(const std::string& channel) const {
+        static const std::vector<nlohmann::json> none;
+        auto it = channels_.find(channel);
+        return it == channels_.end() ? none : it->second;
+    }
+    void Clear() { channels_.clear(); }
+
+private:
+    std::map<std::string, std::vector<nlohmann::json>> channels_;
+};

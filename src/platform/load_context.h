@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class GameObject;
+class Record;
+
+// Where a content load is and how it resolves references. The loader that drives a load
+// keeps the place (file, object path, component, field) so errors can name it.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+
+    // The object named by a reference without its "#Type" part: "a/b" inside the file being
+    // loaded, "prefabs/x.json" (a prefab's root) or "prefabs/x.json:a/b" (inside a prefab).
+    virtual GameObject* FindObject(const std::string& ref) = 0;
+    virtual const Record* LoadRecord(const std::string& path) = 0;
+
+    class Scope {
+    public:
+        Scope(std::vector<std::string>& stack, std::string part) : stack_(stack) { stack_.push_back(std::move(part)); }
+        ~Scope() { stack_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::vector<std::string>& stack_;
+    };
+    Scope EnterField(const std::string& name) { return Scope(fields_, name); }
+    Scope EnterIndex(size_t index) { return Scope(fields_, "[" + std::to_string(index) + "]"); }
+
+    std::string file;
+    std::string objectPath;
+    std::string component;
+
+    // "content/x.json: object 'a/b': Type.field[2].sub"
+    std::string Where() const;
+
+private:
+    std::vector<std::string> fields_;
+};

@@ -1,0 +1,35 @@
+#include "platform/log.h"
+
+#include <cstdio>
+
+namespace {
+std::vector<LogLine>& journal() {
+    static std::vector<LogLine> lines;
+    return lines;
+}
+bool& echo() {
+    static bool on = true;
+    return on;
+}
+void write(LogLevel level, std::string text) {
+    if (echo()) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), text.c_str());
+    journal().push_back({level, std::move(text)});
+}
+}  // namespace
+
+void Log::Info(const std::string& text) { write(LogLevel::Info, text); }
+void Log::Error(const std::string& text) { write(LogLevel::Error, text); }
+void Log::Exception(const std::string& where, const std::exception& e) { Exception(where, std::string(e.what())); }
+void Log::Exception(const std::string& where, const std::string& what) { write(LogLevel::Exception, where + ": " + what); }
+const std::vector<LogLine>& Log::Journal() { return journal(); }
+void Log::ClearJournal() { journal().clear(); }
+void Log::SetEcho(bool on) { echo() = on; }
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "?";
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/physics/collider.h"
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+    WorldShape ComputeWorldShape() const override;
+    static void Describe(Fields& f);
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/physics/collider.h"
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    WorldShape ComputeWorldShape() const override;
+    static void Describe(Fields& f);
+};

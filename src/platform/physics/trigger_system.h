@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/world_shape.h"
+
+class Collider;
+
+// The trigger pass: finds pairs of colliders that began to overlap since the last pass and
+// calls OnTriggerEnter on the components of both objects.
+class TriggerSystem {
+public:
+    void Add(Collider* collider);
+    void DropDead();
+    void Step();
+    size_t ColliderCount() const { return colliders_.size(); }
+
+private:
+    struct Live {
+        Collider* collider;
+        WorldShape shape;
+    };
+    std::vector<Collider*> colliders_;
+    std::vector<Live> live_;
+    std::vector<uint64_t> previous_, current_;
+    std::vector<std::pair<Collider*, Collider*>> entered_;
+    uint32_t nextId_ = 1;
+};

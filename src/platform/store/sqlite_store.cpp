@@ -1,0 +1,254 @@
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "platform/log.h"
+
+namespace {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+// What pragma_table_info reports for the table above: name, type, primary key position.
+constexpr const char* kExpectedColumns = "key TEXT 1, value INTEGER 0";
+constexpr const char* kColumnsQuery =
+    "SELECT group_concat(name || ' ' || upper(type) || ' ' || pk, ', ') "
+    "FROM (SELECT * FROM pragma_table_info('entries') ORDER BY cid)";
+constexpr const char* kBadRowsQuery =
+    "SELECT count(*) FROM entries WHERE typeof(key) <> 'text' OR typeof(value) <> 'integer' "
+    "OR value NOT BETWEEN -2147483648 AND 2147483647";
+// Long enough to ride out a checkpoint by a tool reading the file; a second running game still fails.
+constexpr int kBusyTimeoutMs = 2000;
+
+// These come from the environment, not from the file: setting the file aside would not help, and with a
+// second instance holding the lock it would split the progress between two files.
+bool IsDamage(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The first column of the first row as text (empty without a row); returns the SQLite result code.
+int QueryText(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (prepared != SQLITE_OK) return prepared;
+    const int stepped = sqlite3_step(statement);
+    const unsigned char* column = stepped == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+    text = column ? reinterpret_cast<const char*>(column) : "";
+    const int finalized = sqlite3_finalize(statement);
+    return stepped == SQLITE_ROW || stepped == SQLITE_DONE ? finalized : stepped;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
+        if (error) {
+            throw std::runtime_error("cannot create the data folder " + file_.parent_path().string() + ": " +
+                                     error.message());
+        }
+    }
+    std::optional<OpenFailure> failure = Open();
+    std::error_code error;
+    if (failure && failure->damaged && std::filesystem::is_regular_file(file_, error)) {
+        const std::filesystem::path aside = MoveAside();
+        Log::Error("save file " + file_.string() + " is damaged (" + failure->reason + "); moved it to " +
+                   aside.string() + " and started a new one");
+        failure = Open();
+    }
+    if (failure) throw std::runtime_error("cannot open the save database " + file_.string() + ": " + failure->reason);
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+std::optional<SqliteStore::OpenFailure> SqliteStore::Open() {
+    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return FailOpen(code);
+    // SQLite falls back to read-only without an error; every SetInt would then fail later.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Close();
+        return OpenFailure{false, "the file is read-only"};
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Check before anything writes, so a damaged file is set aside as it was found: closing after a failed
+    // check must not checkpoint a journal into the file or delete the journal.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (std::optional<OpenFailure> failure = CheckContent()) return failure;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    std::string mode;
+    code = QueryText(db_, "PRAGMA journal_mode=WAL", mode);
+    if (code != SQLITE_OK) return FailOpen(code);
+    if (mode != "wal") {
+        Close();
+        return OpenFailure{false, "the WAL journal is not available (journal mode " + mode + ")"};
+    }
+    // FULL syncs the WAL at every commit; fullfsync makes that sync reach the disk where plain fsync does not.
+    code = sqlite3_exec(db_, "PRAGMA synchronous=FULL; PRAGMA fullfsync=ON", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FailOpen(code);
+    code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FailOpen(code);
+
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&get_, "SELECT value FROM entries WHERE key = ?1"},
+        {&set_, "INSERT INTO entries (key, value) VALUES (?1, ?2) "
+                "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&delete_, "DELETE FROM entries WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM entries"},
+        {&entries_, "SELECT key, value FROM entries ORDER BY key"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (code != SQLITE_OK) return FailOpen(code);
+    }
+    return std::nullopt;
+}
+
+std::optional<SqliteStore::OpenFailure> SqliteStore::CheckContent() {
+    std::string answer;
+    int code = QueryText(db_, "PRAGMA integrity_check", answer);
+    if (code != SQLITE_OK) return FailOpen(code);
+    if (answer != "ok") {
+        Close();
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
+        return OpenFailure{true, "integrity check: " + answer};
+    }
+    code = QueryText(db_, "SELECT count(*) FROM sqlite_master", answer);
+    if (code != SQLITE_OK) return FailOpen(code);
+    if (answer == "0") return std::nullopt;  // a new file; the table is created next
+
+    code = QueryText(db_, kColumnsQuery, answer);
+    if (code != SQLITE_OK) return FailOpen(code);
+    if (answer != kExpectedColumns) {
+        Close();
+        return OpenFailure{true, "no entries table with the expected columns (found: " +
+                                     (answer.empty() ? std::string("none") : answer) + ")"};
+    }
+    code = QueryText(db_, kBadRowsQuery, answer);
+    if (code != SQLITE_OK) return FailOpen(code);
+    if (answer != "0") {
+        Close();
+        return OpenFailure{true, "entries without a text key and a 32-bit integer value: " + answer};
+    }
+    return std::nullopt;
+}
+
+SqliteStore::OpenFailure SqliteStore::FailOpen(int code) {
+    OpenFailure failure{IsDamage(code), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+    Close();
+    return failure;
+}
+
+void SqliteStore::Close() {
+    for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &deleteAll_, &entries_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::filesystem::path SqliteStore::MoveAside() const {
+    const std::string base = file_.string() + ".damaged-" + Timestamp();
+    std::string target = base;
+    // Two damaged files within a second must not overwrite each other.
+    for (int n = 2; Exists(target) || Exists(target + "-wal"); ++n) target = base + "-" + std::to_string(n);
+    // The side files keep their suffix, so the set-aside copy still opens together with its journal.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = file_.string() + suffix;
+        if (!Exists(from)) continue;
+        std::error_code error;
+        std::filesystem::rename(from, target + suffix, error);
+        if (error) {
+            throw std::runtime_error("cannot move the damaged save file " + from.string() + " aside: " +
+                                     error.message());
+        }
+    }
+    return target;
+}
+
+void SqliteStore::BindKey(sqlite3_stmt* statement, const std::string& key) {
+    // SQLITE_STATIC: the key outlives the step, and no copy is made on a per-frame read.
+    if (sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+        Fail("bind a key");
+    }
+}
+
+void SqliteStore::Run(sqlite3_stmt* statement, const char* action) {
+    Finish(statement, sqlite3_step(statement), action);
+}
+
+void SqliteStore::Finish(sqlite3_stmt* statement, int code, const char* action) {
+    sqlite3_reset(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) Fail(action);
+}
+
+void SqliteStore::Fail(const char* action) const {
+    throw std::runtime_error("save database " + file_.string() + ": cannot " + action + ": " + sqlite3_errmsg(db_));
+}
+
+std::optional<int32_t> SqliteStore::GetInt(const std::string& key) {
+    BindKey(get_, key);
+    const int code = sqlite3_step(get_);
+    std::optional<int32_t> value;
+    if (code == SQLITE_ROW) value = sqlite3_column_int(get_, 0);
+    Finish(get_, code, "read a value");
+    return value;
+}
+
+void SqliteStore::SetInt(const std::string& key, int32_t value) {
+    BindKey(set_, key);
+    if (sqlite3_bind_int(set_, 2, value) != SQLITE_OK) Fail("bind a value");
+    Run(set_, "write a value");
+}
+
+bool SqliteStore::HasKey(const std::string& key) { return GetInt(key).has_value(); }
+
+void SqliteStore::DeleteKey(const std::string& key) {
+    BindKey(delete_, key);
+    Run(delete_, "delete a key");
+}
+
+void SqliteStore::DeleteAll() { Run(deleteAll_, "delete all entries"); }
+
+std::map<std::string, int32_t> SqliteStore::Entries() {
+    std::map<std::string, int32_t> entries;
+    int code;
+    while ((code = sqlite3_step(entries_)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(entries_, 0));
+        entries.emplace_hint(entries.end(), std::string(key, sqlite3_column_bytes(entries_, 0)),
+                             sqlite3_column_int(entries_, 1));
+    }
+    Finish(entries_, code, "list the entries");
+    return entries;
+}

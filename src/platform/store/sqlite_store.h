@@ -1,0 +1,56 @@
+#pragma once
+// The desktop save file: one SQLite database, WAL journal, every write its own synced transaction.
+// A file that is not a readable store of ours is moved aside as `<name>.damaged-<YYYYMMDD-HHMMSS>`
+// (with its -wal/-shm files), logged as an error, and replaced by an empty database.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/store/key_value_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteStore final : public KeyValueStore {
+public:
+    // Creates the parent folder if missing. Throws std::runtime_error only when no usable database can
+    // be had at `file` (folder not writable, file locked by another process, read-only file, ...).
+    explicit SqliteStore(std::filesystem::path file);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // These throw std::runtime_error when SQLite fails (disk full, I/O error): a write that did not
+    // reach the disk must not look as if it did.
+    std::optional<int32_t> GetInt(const std::string& key) override;
+    void SetInt(const std::string& key, int32_t value) override;
+    bool HasKey(const std::string& key) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    std::map<std::string, int32_t> Entries() override;
+
+private:
+    struct OpenFailure {
+        bool damaged;  // the file's content is at fault, not the environment
+        std::string reason;
+    };
+
+    std::optional<OpenFailure> Open();
+    std::optional<OpenFailure> CheckContent();
+    OpenFailure FailOpen(int code);
+    void Close();
+    std::filesystem::path MoveAside() const;
+    void BindKey(sqlite3_stmt* statement, const std::string& key);
+    void Run(sqlite3_stmt* statement, const char* action);
+    // Resets a kept statement for its next use and throws if its last step failed.
+    void Finish(sqlite3_stmt* statement, int code, const char* action);
+    [[noreturn]] void Fail(const char* action) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* entries_ = nullptr;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// Template definitions of TypeRegistry: include where types are registered.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/method_table.h"
+#include "platform/record.h"
+#include "platform/type_registry.h"
+
+template <class T>
+std::string DemangledName() {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && raw ? raw : typeid(T).name();
+    std::free(raw);
+    return name;
+}
+
+template <class T>
+const MethodTable* MethodsOf() {
+    if constexpr (requires(MethodTable& m) { T::Methods(m); }) {
+        static const MethodTable table = [] {
+            MethodTable m;
+            T::Methods(m);
+            return m;
+        }();
+        return &table;
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T, class Base>
+TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
+    static_assert(std::is_base_of_v<::Component, T>);
+    TypeInfo& info = Add(std::move(name), typeid(T));
+    if constexpr (!std::is_same_v<Base, ::Component>) {
+        const TypeInfo* base = Find<Base>();
+        info.base = base ? base : &Component<Base, ::Component>(DemangledName<Base>());
+    }
+    info.fields = &FieldsOf<T>();
+    info.methods = MethodsOf<T>();
+    info.executionOrder = executionOrder;
+    using Hook = void (::Component::*)();
+    info.hasUpdate = !std::is_same_v<decltype(&T::Update), Hook>;
+    info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+    info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        info.makeComponent = [] { return std::unique_ptr<::Component>(new T()); };
+    return info;
+}
+
+template <class T>
+TypeInfo& TypeRegistry::Record(std::string name) {
+    static_assert(std::is_base_of_v<::Record, T>);
+    TypeInfo& info = Add(std::move(name), typeid(T));
+    info.fields = &FieldsOf<T>();
+    info.makeRecord = [] { return std::unique_ptr<::Record>(new T()); };
+    return info;
+}
+
+// The registered info of T, registering it under its C++ name if nobody did.
+template <class T>
+const TypeInfo& TypeInfoOf() {
+    if (const TypeInfo* info = TypeRegistry::Get().Find<T>()) return *info;
+    return TypeRegistry::Get().Component<T, ::Component>(DemangledName<T>());
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+class Component;
+class Record;
+class Fields;
+class MethodTable;
+
+// What the engine knows about one authored type: its name, how to make one, its field
+// list and the methods authored events may call.
+struct TypeInfo {
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::type_index type = typeid(void);
+    const Fields* fields = nullptr;
+    const MethodTable* methods = nullptr;
+    int executionOrder = 0;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    bool hasFixedUpdate = false;
+    std::function<std::unique_ptr<Component>()> makeComponent;
+    std::function<std::unique_ptr<Record>()> makeRecord;
+
+    // Looks through the base types too.
+    const std::function<void(Component&, const nlohmann::json&)>* FindMethod(std::string_view name) const;
+
+    bool IsA(const TypeInfo* other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == other) return true;
+        return false;
+    }
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+
+    // Registers component type T (derived from Base, which is registered first or is Component).
+    template <class T, class Base>
+    TypeInfo& Component(std::string name, int executionOrder = 0);
+    template <class T>
+    TypeInfo& Record(std::string name);
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
+
+private:
+    TypeInfo& Add(std::string name, std::type_index type);
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+};

@@ -1,0 +1,17 @@
+#include "track/chunk_data.h"
+
+#include "platform/field_codecs.h"
+
+void ChunkData::Describe(Fields& f) {
+    f.Add("ChunkObject", &ChunkData::ChunkObject)
+        .Add("Type", &ChunkData::Type)
+        .Add("ChunkThumbnail", &ChunkData::ChunkThumbnail)
+        .Add("Type1", &ChunkData::Type1)
+        .Add("Type2", &ChunkData::Type2)
+        .Add("Type3", &ChunkData::Type3)
+        .Add("GateLevel1", &ChunkData::GateLevel1)
+        .Add("GateLevel2", &ChunkData::GateLevel2)
+        .Add("GateLevel3", &ChunkData::GateLevel3)
+        .Add("ItemPrefab", &ChunkData::ItemPrefab)
+        .Add("ItemLevel", &ChunkData::ItemLevel);
+}

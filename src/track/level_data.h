@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "flow/gameplay_data.h"
+#include "platform/record.h"
+#include "track/chunk_data.h"
+
+// One level: its track pieces in order (without the shared start and finish pieces).
+class LevelData : public Record {
+public:
+    std::string Id;
+    float Length = 0.0f;          // derived: path length of the level's own pieces
+    float TimeToComplete = 0.0f;  // derived: Length / the runner's speed
+    std::vector<ChunkData> Chunks;
+
+    static void Describe(Fields& f);
+
+private:
+    const ::GameplayData* _gameplayData = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/record.h"
+#include "track/chunk_data.h"
+#include "track/level_data.h"
+#include "track/level_select_data.h"
+
+// The catalogue: the order of play, the pool of levels and the pieces every level shares.
+class LevelsData : public Record {
+public:
+    const std::vector<LevelSelectData>& LevelsToPlay() const { return _levelsToPlay; }
+    const std::vector<const LevelData*>& Levels() const { return _levelsData; }
+    std::vector<const LevelData*>& Levels() { return _levelsData; }
+    const ChunkData& StartPrefab() const { return _startPrefab; }
+    const ChunkData& FinishPrefab() const { return _finishPrefab; }
+
+    int32_t length = 0;  // carried in the record; nothing reads it
+
+    static void Describe(Fields& f);
+
+private:
+    std::vector<LevelSelectData> _levelsToPlay;
+    std::vector<const LevelData*> _levelsData;
+    ChunkData _startPrefab;
+    ChunkData _finishPrefab;
+};

@@ -1,0 +1,380 @@
+// What only the save file has to get right: persistence, crashes, damaged and foreign files.
+#include "platform/store/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/store/memory_store.h"
+#include "platform/store/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOurTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Garbage(size_t size) {
+    std::mt19937 random(99);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = char(random());
+    return bytes;
+}
+
+// Another writer's database, in the default rollback journal so the file alone holds everything.
+void MakeDatabase(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The writes of a play session; applied to a MemoryStore it gives the expected entries.
+void PlaySession(KeyValueStore& store) {
+    for (int32_t i = 0; i < 60; ++i) store.SetInt("key " + std::to_string(i), i * 7919 - 200000);
+    for (int32_t i = 0; i < 60; i += 3) store.SetInt("key " + std::to_string(i), -i);
+    for (int32_t i = 0; i < 60; i += 10) store.DeleteKey("key " + std::to_string(i));
+    store.SetInt("it's; --", std::numeric_limits<int32_t>::min());
+    store.SetInt("ключ", std::numeric_limits<int32_t>::max());
+}
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearJournal();
+    }
+
+    std::vector<fs::path> DamagedCopies() const {
+        static const std::regex name(R"(save\.db\.damaged-\d{8}-\d{6}(-\d+)?)");
+        std::vector<fs::path> copies;
+        if (!fs::exists(data)) return copies;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+            if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+        }
+        std::sort(copies.begin(), copies.end());
+        return copies;
+    }
+
+    static size_t ErrorsNaming(const std::string& text) {
+        return std::count_if(Log::Journal().begin(), Log::Journal().end(), [&](const LogLine& line) {
+            return line.level != LogLevel::Info && line.text.find(text) != std::string::npos;
+        });
+    }
+
+    static size_t Errors() { return ErrorsNaming(""); }
+
+    TempFolder folder;
+    // A folder that does not exist yet: the store makes it.
+    fs::path data = folder.Path() / "data";
+    fs::path file = data / "save.db";
+};
+
+TEST_F(SqliteStoreTest, EntriesSurviveClosingAndReopening) {
+    MemoryStore expected;
+    PlaySession(expected);
+    {
+        SqliteStore store(file);
+        PlaySession(store);
+    }
+    {
+        SqliteStore store(file);
+        EXPECT_EQ(store.Entries(), expected.Entries());
+        store.DeleteAll();
+    }
+    EXPECT_TRUE(SqliteStore(file).Entries().empty());
+    EXPECT_EQ(Errors(), 0u);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// A second connection sees each write as soon as the call returns: nothing is held in an open transaction.
+TEST_F(SqliteStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
+    SqliteStore store(file);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    auto readCoins = [&]() -> std::string {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT value FROM entries WHERE key = 'COINS'", -1, &query, nullptr);
+        std::string value = sqlite3_step(query) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(query, 0))
+                                : "none";
+        sqlite3_finalize(query);
+        return value;
+    };
+    char* mode = nullptr;
+    sqlite3_exec(
+        reader, "PRAGMA journal_mode",
+        [](void* out, int, char** values, char**) {
+            *static_cast<char**>(out) = sqlite3_mprintf("%s", values[0]);
+            return 0;
+        },
+        &mode, nullptr);
+    EXPECT_STREQ(mode, "wal");
+    sqlite3_free(mode);
+
+    store.SetInt("COINS", 7);
+    EXPECT_EQ(readCoins(), "7");
+    store.SetInt("COINS", -8);
+    EXPECT_EQ(readCoins(), "-8");
+    store.DeleteKey("COINS");
+    EXPECT_EQ(readCoins(), "none");
+    sqlite3_close(reader);
+}
+
+// The child writes a session, tells the parent its calls returned, then keeps writing until it is killed
+// in the middle of a transaction. Everything it was told is done must be there, and the file is not damaged.
+TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ready[0]);
+        try {
+            SqliteStore store(file);
+            PlaySession(store);
+            const char done = 1;
+            if (write(ready[1], &done, 1) != 1) _exit(1);
+            for (int32_t n = 0;; ++n) store.SetInt("NOISE", n);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(ready[1]);
+    char done = 0;
+    const ssize_t got = read(ready[0], &done, 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_EQ(got, 1) << "the child failed before its writes returned";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // The kill left the journal behind, so reopening has to recover from it.
+    EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+
+    std::map<std::string, int32_t> entries = SqliteStore(file).Entries();
+    if (const auto noise = entries.find("NOISE"); noise != entries.end()) {
+        EXPECT_GE(noise->second, 0);
+        entries.erase(noise);
+    }
+    MemoryStore expected;
+    PlaySession(expected);
+    EXPECT_EQ(entries, expected.Entries());
+    EXPECT_EQ(Errors(), 0u);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+struct FileCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void PrintTo(const FileCase& fileCase, std::ostream* out) { *out << fileCase.name; }
+
+std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
+
+class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideIntactAndReplacedByAnEmptyStore) {
+    fs::create_directories(data);
+    GetParam().make(file);
+    const std::string damagedBytes = ReadBytes(file);
+
+    {
+        SqliteStore store(file);
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetInt("COINS", 3);
+        EXPECT_EQ(store.GetInt("COINS"), 3);
+    }
+
+    const std::vector<fs::path> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), damagedBytes);
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_EQ(ErrorsNaming(file.string() + " "), 1u);
+    EXPECT_EQ(ErrorsNaming(copies[0].string()), 1u);
+
+    // The replacement is a good file: it reopens with its entry and nothing more is set aside.
+    EXPECT_EQ(SqliteStore(file).Entries(), (std::map<std::string, int32_t>{{"COINS", 3}}));
+    EXPECT_EQ(DamagedCopies().size(), 1u);
+    EXPECT_EQ(Errors(), 1u);
+}
+
+const FileCase kDamagedFiles[] = {
+    {"Garbage", [](const fs::path& file) { WriteBytes(file, Garbage(3000)); }},
+    {"TextShorterThanAHeader", [](const fs::path& file) { WriteBytes(file, "hello"); }},
+    {"HeaderThenGarbage",
+     [](const fs::path& file) { WriteBytes(file, std::string("SQLite format 3", 16) + Garbage(8192)); }},
+    {"CorruptPage",
+     [](const fs::path& file) {
+         {
+             SqliteStore store(file);
+             PlaySession(store);
+         }
+         std::string bytes = ReadBytes(file);
+         ASSERT_GE(bytes.size(), 8192u);
+         std::fill(bytes.begin() + 4096, bytes.begin() + 8192, char(0xA5));
+         WriteBytes(file, bytes);
+     }},
+    {"Truncated",
+     [](const fs::path& file) {
+         MakeDatabase(file, std::string(kOurTable) +
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                "INSERT INTO entries SELECT 'key ' || i, i FROM n;");
+         const std::string bytes = ReadBytes(file);
+         WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"TableWithOtherColumns",
+     [](const fs::path& file) {
+         MakeDatabase(file, "CREATE TABLE entries (name TEXT, score REAL); INSERT INTO entries VALUES ('a', 1.5);");
+     }},
+    {"OnlyOtherTables",
+     [](const fs::path& file) {
+         MakeDatabase(file, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+     }},
+    {"ValueBeyond32Bits",
+     [](const fs::path& file) {
+         MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES ('COINS', 5000000000);");
+     }},
+    {"TextValue",
+     [](const fs::path& file) {
+         MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES ('COINS', 'many');");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles), CaseName);
+
+class AcceptedFileTest : public SqliteStoreTest,
+                         public ::testing::WithParamInterface<std::pair<FileCase, std::map<std::string, int32_t>>> {};
+
+TEST_P(AcceptedFileTest, IsOpenedAsItIs) {
+    fs::create_directories(data);
+    GetParam().first.make(file);
+    EXPECT_EQ(SqliteStore(file).Entries(), GetParam().second);
+    EXPECT_EQ(Errors(), 0u);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AcceptedFileTest,
+    ::testing::Values(
+        // What a crash right after creating the file leaves: SQLite reads it as an empty database.
+        std::pair{FileCase{"EmptyFile", [](const fs::path& file) { WriteBytes(file, ""); }},
+                  std::map<std::string, int32_t>{}},
+        std::pair{FileCase{"OtherWriterSameSchema",
+                           [](const fs::path& file) {
+                               MakeDatabase(file, std::string(kOurTable) +
+                                                      "INSERT INTO entries VALUES ('COINS', -12), ('LEVEL', 4);");
+                           }},
+                  std::map<std::string, int32_t>{{"COINS", -12}, {"LEVEL", 4}}}),
+    [](const auto& info) { return std::string(info.param.first.name); });
+
+// A session that ended in a crash leaves its last writes in the -wal file: the copy keeps them beside it.
+TEST_F(SqliteStoreTest, SideFilesMoveWithTheDamagedFile) {
+    fs::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The table is made before the switch to WAL, so the journal holds only the row's page, not page 1.
+    ASSERT_EQ(sqlite3_exec(db, (kOurTable + std::string("PRAGMA journal_mode=WAL;") +
+                                "INSERT INTO entries VALUES ('COINS', 5);").c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const fs::path wal = file.string() + "-wal";
+    ASSERT_GT(fs::file_size(wal), 0u);
+    const std::string journal = ReadBytes(wal);
+    std::string bytes = ReadBytes(file);
+    bytes.replace(0, 16, "not a database!");
+    WriteBytes(file, bytes);
+
+    EXPECT_TRUE(SqliteStore(file).Entries().empty());
+    const std::vector<fs::path> copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), bytes);
+    EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), journal);
+    EXPECT_TRUE(fs::exists(copies[0].string() + "-shm"));
+}
+
+TEST_F(SqliteStoreTest, DamagedFilesInTheSameSecondKeepSeparateCopies) {
+    fs::create_directories(data);
+    const std::string first = "first garbage", second = "second garbage";
+    WriteBytes(file, first);
+    SqliteStore{file};
+    fs::remove(file);
+    WriteBytes(file, second);
+    SqliteStore{file};
+
+    std::vector<std::string> kept;
+    for (const fs::path& copy : DamagedCopies()) kept.push_back(ReadBytes(copy));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{first, second}));
+}
+
+// Another running instance holds the file: that is no damage, and its progress must stay where it is.
+TEST_F(SqliteStoreTest, LockedFileIsLeftAloneAndTheOpenThrows) {
+    fs::create_directories(data);
+    MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES ('COINS', 12);");
+    const std::string bytes = ReadBytes(file);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_THROW(SqliteStore{file}, std::runtime_error);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(SqliteStore(file).GetInt("COINS"), 12);
+}
+
+TEST_F(SqliteStoreTest, ThrowsWhenNoDatabaseCanBeCreated) {
+    struct Case {
+        const char* name;
+        fs::path blocked;  // named in the message
+        fs::path file;
+    };
+    fs::create_directories(data);
+    WriteBytes(data / "plain-file", "x");
+    fs::create_directory(data / "folder.db");
+    const Case cases[] = {
+        {"the parent is a file", data / "plain-file", data / "plain-file" / "save.db"},
+        {"the path is a folder", data / "folder.db", data / "folder.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SqliteStore store(c.file);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.blocked.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(data / "folder.db"));
+    EXPECT_EQ(ReadBytes(data / "plain-file"), "x");
+}
+
+}  // namespace
