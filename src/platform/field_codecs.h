@@ -231,6 +231,14 @@ struct FieldCodec<std::map<std::string, X>> {
     }
 };
 
+// Raw JSON (the arguments of authored calls).
+template <>
+struct FieldCodec<nlohmann::json> {
+    static void Load(nlohmann::json& v, const nlohmann::json& j, LoadContext&) { v = j; }
+    static nlohmann::json Save(const nlohmann::json& v, DumpContext&) { return v; }
+    static void Copy(nlohmann::json& d, const nlohmann::json& s, RemapTable&) { d = s; }
+};
+
 // A plain struct nested by value, with its own field list.
 template <class S>
     requires(std::is_base_of_v<Describable, S> && !std::is_base_of_v<Object, S> &&

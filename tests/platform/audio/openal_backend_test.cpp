@@ -1,0 +1,266 @@
+#include "platform/audio/openal_backend.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/pcm_checks.h"
+#include "platform/audio/synthesizer.h"
+#include "platform/log.h"
+
+// OpenAL Soft reads its configuration once per process, so each test runs its OpenAL part in
+// a fresh child (the thread-safe death-test style re-executes the test binary), with the
+// wave-file driver picked through ALSOFT_CONF. The parent then reads what was written.
+
+namespace {
+
+constexpr int kNoWaveDriver = 3;
+constexpr const char* kFolderVariable = "GR_AUDIO_TEST_FOLDER";
+constexpr float kToneFrequency = 440.0f;
+constexpr float kToneSeconds = 0.25f;
+
+[[noreturn]] void Finish(const std::string& problems) {
+    std::fputs(problems.c_str(), stderr);
+    std::_Exit(problems.empty() ? 0 : 1);
+}
+
+// Must run before the first OpenAL call of the process.
+void UseWaveDriver(const std::string& folder, const std::string& wavFile) {
+    const std::string conf = folder + "/alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers=wave\nchannels=stereo\nfrequency=44100\nsample-type=int16\n"
+                        << "[wave]\nfile=" << wavFile << "\n";
+    unsetenv("ALSOFT_DRIVERS");
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+}
+
+std::unique_ptr<OpenAlBackend> OpenWaveDevice(const std::string& folder, const std::string& wavFile) {
+    UseWaveDriver(folder, wavFile);
+    std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::TryCreate();
+    if (!backend) std::_Exit(kNoWaveDriver);
+    return backend;
+}
+
+std::vector<int16_t> Sound(float seconds) {
+    SynthParams p;
+    p.waveform = Waveform::Sine;
+    p.startFrequency = p.endFrequency = kToneFrequency;
+    p.duration = seconds;
+    p.volume = 0.8f;
+    p.attack = 0.01f;
+    p.sustain = 1.0f;
+    p.release = 0.02f;
+    return Synthesizer::Generate(p);
+}
+
+bool WaitUntilStopped(OpenAlBackend& backend, int voice) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (backend.IsPlaying(voice)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Child: plays the tone, waits until it has been mixed, closes the device (which completes the file).
+void PlayToneIntoFile(const std::string& folder, const std::string& wavFile, bool positional) {
+    {
+        std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, wavFile);
+        backend->LoadBuffer("tone", Sound(kToneSeconds), Synthesizer::kSampleRate);
+        // Away from the origin and turned round to face +z, the listener has lower x on its right.
+        backend->SetListener({10, 0, 0}, {0, 0, 1}, {0, 1, 0});
+        const int voice = backend->Play("tone", positional, {6, 0, 0}, 1.0f, 1.0f);
+        if (voice < 0) Finish("the tone did not play\n");
+        if (!WaitUntilStopped(*backend, voice)) Finish("the tone never finished\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Finish("");
+}
+
+// Child: voice bookkeeping on real OpenAL sources.
+void CheckVoices(const std::string& folder) {
+    std::string problems;
+    {
+        std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, folder + "/voices.wav");
+        backend->LoadBuffer("short", Sound(0.05f), Synthesizer::kSampleRate);
+        backend->LoadBuffer("long", Sound(10.0f), Synthesizer::kSampleRate);
+        const auto note = [&problems](bool ok, const char* what) {
+            if (!ok) problems += std::string(what) + "\n";
+        };
+
+        note(backend->Play("missing", false, {}, 1, 1) == -1, "an unknown sound played");
+
+        const int oldest = backend->Play("long", false, {}, 1, 1);
+        // Slowed to a quarter, the 50 ms sound lasts 200 ms.
+        const int slow = backend->Play("short", false, {}, 1, 1);
+        backend->SetPitch(slow, 0.25f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        note(backend->IsPlaying(slow), "a slowed sound ended before its stretched length");
+        note(WaitUntilStopped(*backend, slow), "a short sound never ended");
+
+        // The last of these fills the pool and gets the voice of the finished sound.
+        std::vector<int> voices;
+        for (int i = 0; i < AudioBackend::kVoiceCount - 1; ++i)
+            voices.push_back(backend->Play("long", false, {}, 1, 1));
+        note(backend->IsPlaying(oldest), "a playing voice was taken over while a finished one was free");
+        note(std::all_of(voices.begin(), voices.end(), [&](int v) { return backend->IsPlaying(v); }),
+             "a full pool of long sounds is not all playing");
+        const int newest = backend->Play("short", true, {1, 0, 0}, 1, 1);
+        note(!backend->IsPlaying(oldest), "the oldest voice was not taken over");
+        note(backend->IsPlaying(newest), "the sound that took over a voice is not playing");
+        note(backend->IsPlaying(voices.front()), "a younger voice was taken over");
+        note(WaitUntilStopped(*backend, newest), "a voice taken over kept playing its old sound");
+
+        // Reloading stops every voice of that sound.
+        backend->LoadBuffer("long", Sound(0.1f), Synthesizer::kSampleRate);
+        note(!backend->IsPlaying(voices.front()), "reloading a sound left its voices playing");
+        note(backend->Play("long", false, {}, 1, 1) >= 0, "a reloaded sound does not play");
+    }
+    Finish(problems);
+}
+
+// Child: with the only driver unable to open, there is no backend and the log says sound is off.
+void OpenWithoutDevice(const std::string& folder) {
+    UseWaveDriver(folder, "");  // an empty file name keeps the wave driver from opening
+    Log::SetEcho(false);
+    if (OpenAlBackend::TryCreate()) Finish("a backend was made without a device\n");
+    const auto& lines = Log::Journal();
+    const bool said = std::any_of(lines.begin(), lines.end(), [](const LogLine& line) {
+        return line.level == LogLevel::Info && line.text.find("sound is off") != std::string::npos;
+    });
+    Finish(said ? "" : "no info line says sound is off\n");
+}
+
+struct Capture {
+    int channels = 0;
+    int sampleRate = 0;
+    int bits = 0;
+    std::vector<int16_t> samples;  // interleaved
+};
+
+uint32_t Little(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+Capture ReadWav(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Capture capture;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
+        return capture;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const size_t size = std::min<size_t>(Little(&bytes[at + 4], 4), bytes.size() - at - 8);
+        const unsigned char* body = &bytes[at + 8];
+        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
+            capture.channels = static_cast<int>(Little(body + 2, 2));
+            capture.sampleRate = static_cast<int>(Little(body + 4, 4));
+            capture.bits = static_cast<int>(Little(body + 14, 2));
+        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+            capture.samples.resize(size / 2);
+            std::memcpy(capture.samples.data(), body, capture.samples.size() * 2);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return capture;
+}
+
+std::vector<int16_t> Channel(const Capture& capture, int channel) {
+    std::vector<int16_t> out;
+    for (size_t i = channel; i < capture.samples.size(); i += capture.channels) out.push_back(capture.samples[i]);
+    return out;
+}
+
+class OpenAlBackendDeathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // The test body runs again in the child: it finds the parent's folder in its environment.
+        if (const char* inherited = std::getenv(kFolderVariable)) {
+            folder = inherited;
+            return;
+        }
+        std::string pattern = testing::TempDir() + "gr_audio_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        setenv(kFolderVariable, folder.c_str(), 1);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        unsetenv(kFolderVariable);
+    }
+
+    // Runs `child` in a fresh process: true when it passed, false when it failed or found no wave driver.
+    template <class Child>
+    bool RunInChild(Child child) {
+        int code = -1;
+        auto exited = [&code](int status) {
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return code == 0 || code == kNoWaveDriver;
+        };
+        EXPECT_EXIT(child(), exited, "");
+        return code == 0;
+    }
+
+    Capture CaptureTone(bool positional) {
+        const std::string wav = folder + "/tone.wav";
+        if (!RunInChild([&] { PlayToneIntoFile(folder, wav, positional); })) return {};
+        return ReadWav(wav);
+    }
+
+    std::string folder;
+};
+
+}  // namespace
+
+TEST_F(OpenAlBackendDeathTest, ToneReachesTheDeviceAtItsPitch) {
+    const Capture capture = CaptureTone(false);
+    if (capture.channels == 0 && !HasFailure()) GTEST_SKIP() << "OpenAL's wave-file driver is not available here";
+    ASSERT_EQ(capture.channels, 2);
+    ASSERT_EQ(capture.bits, 16);
+    ASSERT_EQ(capture.sampleRate, 44100);
+    const std::vector<int16_t> left = Channel(capture, 0);
+    ASSERT_GT(Peak(left), 0.2 * 32767) << "the captured audio is silent";
+
+    // Where the tone is loud, its sign changes give its frequency and its length.
+    const int threshold = Peak(left) / 4;
+    const auto loud = [&](int16_t s) { return std::abs(static_cast<int>(s)) > threshold; };
+    const auto first = std::find_if(left.begin(), left.end(), loud);
+    const auto last = std::find_if(left.rbegin(), left.rend(), loud).base();
+    EXPECT_NEAR(static_cast<double>(last - first) / capture.sampleRate, kToneSeconds, 0.03);
+    EXPECT_NEAR(SignChangeFrequency(std::span(first, last), capture.sampleRate), kToneFrequency, 0.03 * kToneFrequency);
+    EXPECT_NEAR(Peak(Channel(capture, 1)), Peak(left), 0.1 * Peak(left)) << "a non-positional sound is centred";
+}
+
+TEST_F(OpenAlBackendDeathTest, PositionalSoundIsPlacedAroundTheListener) {
+    const Capture capture = CaptureTone(true);
+    if (capture.channels == 0 && !HasFailure()) GTEST_SKIP() << "OpenAL's wave-file driver is not available here";
+    ASSERT_EQ(capture.channels, 2);
+    const int left = Peak(Channel(capture, 0));
+    const int right = Peak(Channel(capture, 1));
+    EXPECT_GT(right, 0.1 * 32767);
+    EXPECT_GT(right, 2 * left) << "left " << left << ", right " << right;
+}
+
+TEST_F(OpenAlBackendDeathTest, VoicesAreTrackedOnRealSources) {
+    if (!RunInChild([&] { CheckVoices(folder); }) && !HasFailure())
+        GTEST_SKIP() << "OpenAL's wave-file driver is not available here";
+}
+
+TEST_F(OpenAlBackendDeathTest, NoDeviceMeansNoBackendAndSoundOff) {
+    EXPECT_EXIT(OpenWithoutDevice(folder), testing::ExitedWithCode(0), "");
+}
