@@ -5,6 +5,8 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/spline/track_follower.h"
+#include "platform/spline/track_spline.h"
 #include "platform/type_registration.h"
 
 void RegisterPlatformTypes() {
@@ -15,4 +17,6 @@ void RegisterPlatformTypes() {
     r.Component<CapsuleCollider, Collider>("CapsuleCollider");
     r.Component<Rigidbody, Component>("Rigidbody");
     r.Record<Material>("Material");
+    r.Component<TrackSpline, Component>("TrackSpline");
+    r.Component<TrackFollower, Component>("TrackFollower");
 }
