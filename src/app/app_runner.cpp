@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/game_types.h"
+#include "platform/audio/audio_toolkit.h"
+#include "platform/audio/silent_backend.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
 #include "platform/content/content_db.h"
@@ -56,6 +58,8 @@ int RunApp(const Options& options) {
 
     std::unique_ptr<ContentDb> content;
     try {
+        AudioToolkit::Init(std::make_unique<SilentBackend>(),
+                           (std::filesystem::path(options.contentDir) / "audio" / "sounds.json").string());
         content = std::make_unique<ContentDb>(options.contentDir, engine);
         engine.LoadSceneNow(0);
     } catch (const ContentError& e) {
@@ -69,7 +73,9 @@ int RunApp(const Options& options) {
     for (long i = 0; i < frames; ++i) {
         runner.BeforeFrame(engine);
         engine.Frame(options.dt);
+        AudioToolkit::Update(engine.time().unscaledDeltaTime);
     }
+    AudioToolkit::Shutdown();
     if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "app/game_types.h"
 
+#include "feedback/sound_manager.h"
+#include "feedback/sound_pitch_updator.h"
+#include "feedback/vibration_manager.h"
 #include "flow/data_manager.h"
 #include "flow/enemy_configuration_data.h"
 #include "flow/evolution_data.h"
@@ -29,4 +32,7 @@ void RegisterAllTypes() {
 
     r.Component<DataManager, Component>("DataManager");
     r.Component<LevelController, Component>("LevelController");
+    r.Component<SoundManager, Component>("SoundManager");
+    r.Component<SoundPitchUpdator, Component>("SoundPitchUpdator");
+    r.Component<VibrationManager, Component>("VibrationManager");
 }

@@ -9,6 +9,7 @@ class GameObject;
 class Transform;
 class Collider;
 class Fields;
+class MethodTable;
 struct TypeInfo;
 
 // A behaviour or piece of data on a GameObject. Lifecycle hooks are called by the engine

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/memory_store.h"
 #include "platform/type_registry.h"
 
@@ -45,6 +46,7 @@ void Engine::MakeLive(Component& c) {
     pending_.push_back(&c);
     startQueue_.push_back(&c);
     if (auto* collider = dynamic_cast<Collider*>(&c)) triggers_.Add(collider);
+    else if (dynamic_cast<Rigidbody*>(&c)) triggers_.AddBody(c.gameObject());
 }
 
 void Engine::MakeLive(GameObject& object) {
@@ -125,7 +127,13 @@ void Engine::RunDestroyCallbacks(Component& c) {
 }
 
 void Engine::RunDestroyCallbacks(GameObject& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i) RunDestroyCallbacks(*object.components_[i]);
+    // Children and components added after Destroy go with the object: mark them too, so no
+    // frame list keeps a pointer to them.
+    object.destroyPending_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        object.components_[i]->destroyPending_ = true;
+        RunDestroyCallbacks(*object.components_[i]);
+    }
     for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyCallbacks(*object.children_[i]);
 }
 
@@ -206,7 +214,11 @@ void Engine::MergePending() {
 }
 
 void Engine::RunStarts() {
-    // Components made during this pass are not eligible before the next frame.
+    // By execution order, then creation order; components made during this pass are not
+    // eligible before the next frame.
+    std::stable_sort(startQueue_.begin(), startQueue_.end(), [](const Component* a, const Component* b) {
+        return a->type_->executionOrder < b->type_->executionOrder;
+    });
     size_t count = startQueue_.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {

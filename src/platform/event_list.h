@@ -20,7 +20,9 @@ public:
     std::vector<EventCall> calls;
 
     // Runs every call in order, each inside the error guard.
-    void Invoke() const;
+    void Invoke() const { InvokeWith(nlohmann::json::array()); }
+    // The same, handing `dynamicArgs` to every call that has no arguments of its own.
+    void InvokeWith(const nlohmann::json& dynamicArgs) const;
     void Add(Component* target, std::string method, nlohmann::json args = nlohmann::json::array()) {
         calls.push_back({target, std::move(method), std::move(args)});
     }

@@ -53,10 +53,13 @@ template <class T>
 T* GameObject::Instantiate(const T& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
     const GameObject& source = original.gameObject();
     GameObject* copy = Instantiate(source, position, rotation, parent);
-    // The same component in the copy: same index in the same object.
-    const auto& list = source.components();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &original) return static_cast<T*>(copy->components()[i].get());
+    // The same component in the copy: same index among the components that were copied (one
+    // waiting for destruction is not).
+    size_t index = 0;
+    for (const auto& c : source.components()) {
+        if (c.get() == &original) return original.destroyed() ? nullptr : static_cast<T*>(copy->components()[index].get());
+        if (!c->destroyed()) ++index;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "track/chunk_data.h"
 
 #include "platform/field_codecs.h"
+#include "track/chunk.h"
 
 void ChunkData::Describe(Fields& f) {
     f.Add("ChunkObject", &ChunkData::ChunkObject)
@@ -14,4 +15,14 @@ void ChunkData::Describe(Fields& f) {
         .Add("GateLevel3", &ChunkData::GateLevel3)
         .Add("ItemPrefab", &ChunkData::ItemPrefab)
         .Add("ItemLevel", &ChunkData::ItemLevel);
+}
+
+const Chunk* ChunkData::Chunk() const {
+    const GameObject* object = ChunkObject.TryGet();
+    return object ? object->GetComponent<::Chunk>() : nullptr;
+}
+
+void ChunkData::AssignThumbnail() {
+    if (OnUpdate.Count() > 0) OnUpdate.Call();
+    if (ChunkObject) ChunkThumbnail = ChunkObject;
 }

@@ -9,6 +9,7 @@
 #include "track/type_of_chunk.h"
 
 class Fields;
+class Chunk;
 
 // One track piece of a level, with the gate and item settings of that piece. The chunk
 // built from it refers to this same record.
@@ -25,6 +26,13 @@ struct ChunkData : Describable {
     int32_t GateLevel3 = 0;
     Ref<GameObject> ItemPrefab;
     int32_t ItemLevel = 0;
+
+    // The Chunk component of ChunkObject, if any.
+    const ::Chunk* Chunk() const;
+    bool IsGate() const;
+    bool IsBigGate() const;
+    bool IsItem() const;
+    void AssignThumbnail();
 
     static void Describe(Fields& f);
 };

@@ -14,6 +14,14 @@ public:
     float TimeToComplete = 0.0f;  // derived: Length / the runner's speed
     std::vector<ChunkData> Chunks;
 
+    void SetGameplayData(const ::GameplayData* data) { _gameplayData = data; }
+
+    void CalculateLevelLength();
+    void CalculateLevelTime();
+    void UpdateInfo();
+    // Subscribes the level to every piece's change notice exactly once.
+    void AddCallback();
+
     static void Describe(Fields& f);
 
 private:

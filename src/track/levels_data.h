@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/record.h"
@@ -17,6 +18,12 @@ public:
     const ChunkData& FinishPrefab() const { return _finishPrefab; }
 
     int32_t length = 0;  // carried in the record; nothing reads it
+
+    // The level to play for a value of the level counter: the play order wraps around.
+    // Throws std::out_of_range for an empty play order or a negative counter.
+    const LevelData* GetLevelData(int level) const;
+    const LevelData* GetLevelData(const std::string& id) const;
+    std::vector<std::string> GetLevelIds() const;
 
     static void Describe(Fields& f);
 

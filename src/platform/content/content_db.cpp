@@ -72,7 +72,9 @@ std::string ContentDb::FullPath(const std::string& path) const {
 nlohmann::json ContentDb::ReadJson(const std::string& path) const {
     std::string full = FullPath(path);
     std::ifstream in(full);
-    if (!in) throw ContentError(full + ": cannot be read", true);
+    // Not located: a file that is missing is the fault of whoever refers to it, and that
+    // loader adds its own place to the message.
+    if (!in) throw ContentError(full + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     try {

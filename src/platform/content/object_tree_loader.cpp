@@ -67,19 +67,22 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
 
     GameObject* object = nullptr;
     if (entry.contains("prefab")) {
-        if (!entry["prefab"].is_string()) throw ContentError(Where() + ": field 'prefab': expected a file path", true);
-        GameObject* asset = db_.LoadPrefab(entry["prefab"].get<std::string>());
+        auto scope = EnterField("prefab");
+        if (!entry["prefab"].is_string()) throw ContentError(Where() + ": expected a file path", true);
+        GameObject* asset = nullptr;
+        try {
+            asset = db_.LoadPrefab(entry["prefab"].get<std::string>());
+        } catch (const ContentError& e) {
+            if (e.Located()) throw;
+            throw ContentError(Where() + ": " + e.what(), true);
+        }
         object = ObjectCopier::Copy(*asset, roots_);
         if (parent) object->Reparent(parent);
         object->name = name;
     } else {
         object = GameObject::Make(name, parent, &roots_, false);
     }
-    try {
-        ApplyPose(*object, entry);
-    } catch (const ContentError& e) {
-        throw ContentError(Where() + ": " + e.what(), true);
-    }
+    ApplyPose(*object, entry);
     if (entry.contains("components")) AddComponents(*object, entry["components"], path);
     if (entry.contains("modify")) ApplyModifications(*object, entry["modify"], path);
     if (entry.contains("children")) {
@@ -90,29 +93,39 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
 }
 
 void ObjectTreeLoader::ApplyPose(GameObject& object, const nlohmann::json& entry) {
+    // Each key is read inside its own field scope, so an error names it.
+    auto read = [&](const char* key, auto&& load) {
+        if (!entry.contains(key)) return;
+        auto scope = EnterField(key);
+        try {
+            load(entry[key]);
+        } catch (const ContentError& e) {
+            throw ContentError(Where() + ": " + e.what(), true);
+        }
+    };
     Transform& t = object.transform();
-    if (entry.contains("position")) {
+    read("position", [&](const nlohmann::json& j) {
         glm::vec3 p;
-        FieldCodec<glm::vec3>::Load(p, entry["position"], *this);
+        FieldCodec<glm::vec3>::Load(p, j, *this);
         t.SetLocalPosition(p);
-    }
-    if (entry.contains("rotation")) {
+    });
+    read("rotation", [&](const nlohmann::json& j) {
         glm::quat q;
-        FieldCodec<glm::quat>::Load(q, entry["rotation"], *this);
+        FieldCodec<glm::quat>::Load(q, j, *this);
         t.SetLocalRotation(q);
-    }
-    if (entry.contains("scale")) {
+    });
+    read("scale", [&](const nlohmann::json& j) {
         glm::vec3 s;
-        if (entry["scale"].is_number()) s = glm::vec3(entry["scale"].get<float>());
-        else FieldCodec<glm::vec3>::Load(s, entry["scale"], *this);
+        if (j.is_number()) s = glm::vec3(j.get<float>());
+        else FieldCodec<glm::vec3>::Load(s, j, *this);
         t.SetLocalScale(s);
-    }
-    if (entry.contains("tag")) FieldCodec<std::string>::Load(object.tag, entry["tag"], *this);
-    if (entry.contains("active")) {
+    });
+    read("tag", [&](const nlohmann::json& j) { FieldCodec<std::string>::Load(object.tag, j, *this); });
+    read("active", [&](const nlohmann::json& j) {
         bool active = true;
-        FieldCodec<bool>::Load(active, entry["active"], *this);
+        FieldCodec<bool>::Load(active, j, *this);
         object.SetActive(active);
-    }
+    });
 }
 
 void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path) {

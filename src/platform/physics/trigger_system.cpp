@@ -12,6 +12,12 @@ void TriggerSystem::Add(Collider* collider) {
     colliders_.push_back(collider);
 }
 
+void TriggerSystem::AddBody(GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->hasBody_ = true;
+    for (const auto& child : object.children()) AddBody(*child);
+}
+
 void TriggerSystem::DropDead() {
     std::erase_if(colliders_, [](Collider* c) { return c->destroyed(); });
 }

@@ -6,12 +6,15 @@
 #include "platform/physics/world_shape.h"
 
 class Collider;
+class GameObject;
 
 // The trigger pass: finds pairs of colliders that began to overlap since the last pass and
 // calls OnTriggerEnter on the components of both objects.
 class TriggerSystem {
 public:
     void Add(Collider* collider);
+    // A Rigidbody came to life on `object`: the colliders at and below it belong to a body now.
+    void AddBody(GameObject& object);
     void DropDead();
     void Step();
     size_t ColliderCount() const { return colliders_.size(); }

@@ -1,0 +1,27 @@
+#include "feedback/vibration_manager.h"
+
+#include "platform/field_codecs.h"
+#include "platform/haptics/haptic_kit.h"
+#include "platform/method_table.h"
+
+void VibrationManager::SmallVibration() { Play(HapticKind::LightImpact); }
+void VibrationManager::MediumVibration() { Play(HapticKind::MediumImpact); }
+void VibrationManager::StrongVibration() { Play(HapticKind::HeavyImpact); }
+void VibrationManager::Fail() { Play(HapticKind::Failure); }
+void VibrationManager::Victory() { Play(HapticKind::Success); }
+void VibrationManager::ToggleVibration() { useVibration = !useVibration; }
+
+void VibrationManager::Play(HapticKind kind) const {
+    if (useVibration) HapticKit::Play(kind);
+}
+
+void VibrationManager::Describe(Fields& f) { f.Add("useVibration", &VibrationManager::useVibration); }
+
+void VibrationManager::Methods(MethodTable& m) {
+    m.Add("SmallVibration", &VibrationManager::SmallVibration)
+        .Add("MediumVibration", &VibrationManager::MediumVibration)
+        .Add("StrongVibration", &VibrationManager::StrongVibration)
+        .Add("Fail", &VibrationManager::Fail)
+        .Add("Victory", &VibrationManager::Victory)
+        .Add("ToggleVibration", &VibrationManager::ToggleVibration);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The game's way to play sounds: every item of the recipe file is synthesised once at
+// start into the backend, then played by name. Each play and pitch change is recorded in
+// the engine journal ("audio"), so headless runs show what would have been heard. Without
+// Init (tests) every id plays, with the journal only.
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/playing_audio.h"
+
+class Transform;
+
+class AudioToolkit {
+public:
+    // Synthesises the recipes of `recipesFile` ({"items": {id: recipe}}) into `backend`; a null
+    // backend (no sound device) is replaced by a silent one. Throws ContentError naming the file
+    // and item, leaving the toolkit as it was.
+    static void Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile);
+    static void Shutdown();
+    static bool Initialized();
+
+    // An unknown id is logged as an error and gives an inert handle.
+    static PlayingAudio Play(const std::string& id);
+    // Plays at the transform's position at this moment (the sound does not follow it).
+    static PlayingAudio Play(const std::string& id, const Transform& transform);
+    static void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
+    // Once a frame with the real frame time: moves a silent backend's clock on, frees ended voices.
+    static void Update(float unscaledDelta);
+
+private:
+    friend class PlayingAudio;
+    static PlayingAudio Start(const std::string& id, bool positional, glm::vec3 position);
+    static void SetPitch(const PlayingAudio& audio, float pitch);
+    static bool IsPlaying(const PlayingAudio& audio);
+};

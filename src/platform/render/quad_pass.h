@@ -1,0 +1,35 @@
+#pragma once
+// Draws quad instances: the UI's shapes, icons and text, and the glyphs of world texts. One
+// program does all of it, so a whole UI in painter's order is a single instanced draw.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/quad_instance.h"
+#include "platform/render/shader_program.h"
+#include "platform/render/stream_buffer.h"
+
+class QuadPass {
+public:
+    QuadPass() = default;
+    ~QuadPass();
+    QuadPass(const QuadPass&) = delete;
+    QuadPass& operator=(const QuadPass&) = delete;
+
+    bool Initialize();
+    // Uploads the frame's world glyphs followed by its UI quads; UI quad i is at UiBase() + i.
+    void Prepare(const std::vector<QuadInstance>& world, const std::vector<QuadInstance>& ui);
+    uint32_t UiBase() const { return uiBase_; }
+    // Draws quads [first, first + count) with `matrix` taking their rectangles to clip space and
+    // `atlas` as the font texture; returns the number of draw calls issued.
+    int Draw(uint32_t first, uint32_t count, const glm::mat4& matrix, GLuint atlas);
+
+private:
+    ShaderProgram program_;
+    GLuint vao_ = 0;
+    GLuint cornerBuffer_ = 0;
+    StreamBuffer instances_;
+    uint32_t uiBase_ = 0;
+    GLint matrixLocation_ = -1;
+};

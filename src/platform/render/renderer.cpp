@@ -1,0 +1,135 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/log.h"
+
+bool Renderer::Initialize() {
+    // Every pass is set up even if one fails, so that the others still draw.
+    const bool meshes = meshPass_.Initialize();
+    const bool sky = skyPass_.Initialize();
+    const bool quads = quadPass_.Initialize();
+    initialized_ = true;
+    return meshes && sky && quads;
+}
+
+bool Renderer::LoadFont(const std::string& ttfPath) {
+    if (!font_.Load(ttfPath)) return false;
+    fontTexture_.UploadR8(font_.Width(), font_.Height(), font_.Pixels());
+    Log::Info("Renderer: font atlas " + std::to_string(font_.Width()) + "x" + std::to_string(font_.Height()) +
+              " from " + ttfPath);
+    return true;
+}
+
+MeshHandle Renderer::Upload(const MeshData& data) { return meshes_.Add(data); }
+
+bool Renderer::Update(MeshHandle mesh, const MeshData& data) { return meshes_.Update(mesh, data); }
+
+void Renderer::Release(MeshHandle mesh) { meshes_.Release(mesh); }
+
+void Renderer::BeginFrame(const FrameParams& frame) {
+    frame_ = frame;
+    drawList_.Clear();
+    worldText_.Clear();
+    ui_.Clear();
+}
+
+void Renderer::DrawMesh(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material) {
+    // Only live meshes enter the list, so a batch never mixes a stale handle with a live one.
+    if (meshes_.Find(mesh)) drawList_.AddMesh(mesh, model, material);
+}
+
+void Renderer::DrawText(const TextRun& run, const glm::mat4& model, const TextStyle& style) {
+    const uint32_t first = worldText_.Count();
+    worldText_.AddText(run, glm::vec2(0.0f), style);
+    drawList_.AddText(model, first, worldText_.Count() - first);
+}
+
+void Renderer::DrawUiRect(const UiRect& rect, const glm::vec4& color, UiShape shape, float param) {
+    ui_.AddRect(rect, color, shape, param);
+}
+
+void Renderer::DrawUiText(const TextRun& run, const glm::vec2& position, const TextStyle& style) {
+    ui_.AddText(run, position, style);
+}
+
+void Renderer::DrawText(std::string_view text, const glm::mat4& model, const TextStyle& style) {
+    if (!font_.Loaded()) return;
+    layout_.Build(text, scratchRun_);
+    DrawText(scratchRun_, model, style);
+}
+
+void Renderer::DrawUiText(std::string_view text, const glm::vec2& position, const TextStyle& style) {
+    if (!font_.Loaded()) return;
+    layout_.Build(text, scratchRun_);
+    DrawUiText(scratchRun_, position, style);
+}
+
+void Renderer::EndFrame() {
+    drawCalls_ = 0;
+    if (!initialized_) return;
+    drawList_.Build(frame_.view);
+    meshPass_.Prepare(frame_, drawList_.Instances());
+    quadPass_.Prepare(worldText_.Quads(), ui_.Quads());
+
+    const glm::ivec2 size = glm::max(frame_.viewport, glm::ivec2(1));
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame_.fogColor.r, frame_.fogColor.g, frame_.fogColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    for (const DrawList::Batch& batch : drawList_.OpaqueBatches()) {
+        if (const GpuMesh* mesh = meshes_.Find(batch.mesh)) {
+            drawCalls_ += meshPass_.Draw(*mesh, batch.mode, batch.firstInstance, batch.instanceCount);
+        }
+    }
+
+    glDepthMask(GL_FALSE);
+    drawCalls_ += skyPass_.Draw(frame_);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::mat4 viewProjection = frame_.projection * frame_.view;
+    for (const DrawList::TransparentDraw& draw : drawList_.TransparentDraws()) {
+        if (draw.text) {
+            // Text is a flat card; it stays visible from behind like the labels it stands for.
+            glDisable(GL_CULL_FACE);
+            drawCalls_ += quadPass_.Draw(draw.first, draw.count, viewProjection * draw.model, fontTexture_.Id());
+        } else if (const GpuMesh* mesh = meshes_.Find(draw.mesh)) {
+            glEnable(GL_CULL_FACE);
+            drawCalls_ += meshPass_.Draw(*mesh, draw.mode, draw.first, draw.count);
+        }
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+    drawCalls_ += quadPass_.Draw(quadPass_.UiBase(), ui_.Count(), pixels, fontTexture_.Id());
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glUseProgram(0);
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
+    if (width <= 0 || height <= 0) return {};
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom first.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+    }
+    return pixels;
+}

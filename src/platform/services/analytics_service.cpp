@@ -1,0 +1,40 @@
+#include "platform/services/analytics_service.h"
+
+#include "platform/engine.h"
+#include "platform/services/report_file.h"
+
+namespace {
+bool& initialized() {
+    static bool value = false;
+    return value;
+}
+}  // namespace
+
+void AnalyticsService::Initialize() {
+    initialized() = true;
+    Engine::Current().journal().Record("analytics", {{"event", "initialize"}});
+}
+
+bool AnalyticsService::IsInitialized() { return initialized(); }
+
+void AnalyticsService::SetReportFile(const std::string& path) { ReportFile::SetPath(path); }
+
+const char* AnalyticsService::StatusName(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start: return "start";
+        case ProgressionStatus::Complete: return "complete";
+        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Undefined: break;
+    }
+    return "undefined";
+}
+
+void AnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression) {
+    nlohmann::json event = {{"event", "progression"},
+                            {"status", StatusName(status)},
+                            {"statusCode", static_cast<int>(status)},
+                            {"progression", progression}};
+    Engine::Current().journal().Record("analytics", event);
+    event["service"] = "analytics";
+    ReportFile::Append(event);
+}

@@ -1,0 +1,59 @@
+#include "platform/services/social_sdk.h"
+
+#include "platform/engine.h"
+#include "platform/routine.h"
+#include "platform/services/report_file.h"
+
+namespace {
+struct SdkState {
+    bool initialized = false;
+    bool initializing = false;
+    SocialSdk::VisibilityCallback onVisibility;
+};
+SdkState& state() {
+    static SdkState s;
+    return s;
+}
+void Report(nlohmann::json event) {
+    Engine::Current().journal().Record("social", event);
+    event["service"] = "social";
+    ReportFile::Append(event);
+}
+Routine CompleteInit(SocialSdk::InitCallback onInit) {
+    co_await NextFrame();
+    state().initialized = true;
+    state().initializing = false;
+    Report({{"event", "initialized"}});
+    if (onInit) onInit();
+}
+}  // namespace
+
+bool SocialSdk::IsInitialized() { return state().initialized; }
+
+void SocialSdk::Init(InitCallback onInit, VisibilityCallback onVisibility) {
+    state().onVisibility = std::move(onVisibility);
+    if (state().initializing) return;
+    state().initializing = true;
+    Report({{"event", "init"}});
+    CompleteInit(std::move(onInit));
+}
+
+void SocialSdk::ActivateApp() { Report({{"event", "activateApp"}}); }
+
+void SocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {
+    Report({{"event", "setAdvertiserTrackingEnabled"}, {"enabled", enabled}});
+}
+
+void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                            const std::map<std::string, int>& parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [k, v] : parameters) params[k] = v;
+    Report({{"event", "appEvent"}, {"name", name}, {"valueToSum", valueToSum ? nlohmann::json(*valueToSum) : nlohmann::json()},
+            {"parameters", params}});
+}
+
+void SocialSdk::ReportVisibility(bool gameShown) {
+    if (state().onVisibility) state().onVisibility(gameShown);
+}
+
+void SocialSdk::ResetForTests() { state() = SdkState{}; }

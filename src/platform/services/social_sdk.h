@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+// The social network's app-event SDK stand-in. Initialisation completes on the next frame
+// (as a real SDK answers later); events go to the journal ("social") and the report file.
+class SocialSdk {
+public:
+    using InitCallback = std::function<void()>;
+    using VisibilityCallback = std::function<void(bool gameShown)>;
+
+    static bool IsInitialized();
+    static void Init(InitCallback onInit, VisibilityCallback onVisibility);
+    static void ActivateApp();
+    static void SetAdvertiserTrackingEnabled(bool enabled);
+    static void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                            const std::map<std::string, int>& parameters);
+    // Tells the game whether it is visible (the SDK's own interface hides it).
+    static void ReportVisibility(bool gameShown);
+    // Forgets everything (tests, a new run of the program).
+    static void ResetForTests();
+};

@@ -1,0 +1,36 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/field_codecs.h"
+
+Canvas::~Canvas() { Registry().Remove(this); }
+
+EnabledRegistry<Canvas>& Canvas::Registry() {
+    static EnabledRegistry<Canvas> registry;
+    return registry;
+}
+
+float Canvas::ScaleFactor() const { return ScaleFactorFor(Engine::Current().input().screenSize()); }
+
+float Canvas::ScaleFactorFor(glm::ivec2 screen) const {
+    // A minimised window reports 0: keep the factor finite.
+    glm::vec2 ratio = glm::max(glm::vec2(screen), glm::vec2(1.0f)) / glm::max(referenceResolution, glm::vec2(1.0f));
+    float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), match));
+}
+
+glm::vec2 Canvas::SizeFor(glm::ivec2 screen) const {
+    return glm::max(glm::vec2(screen), glm::vec2(1.0f)) / ScaleFactorFor(screen);
+}
+
+void Canvas::OnEnable() { Registry().Add(this, &Engine::Current()); }
+
+void Canvas::OnDisable() { Registry().Remove(this); }
+
+void Canvas::Describe(Fields& f) {
+    f.Add("referenceResolution", &Canvas::referenceResolution);
+    f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    f.Add("sortOrder", &Canvas::sortOrder);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+#include "platform/ui/enabled_registry.h"
+
+// The root of a UI tree: it covers the whole screen. The tree is laid out for a reference
+// resolution and scaled to the screen by a factor that blends the width and height ratios in
+// log space (match 0: follow the width, 1: the height), so at 0.5 a screen twice as wide and
+// half as high as the reference keeps a factor of 1.
+class Canvas : public Component {
+public:
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
+    int32_t sortOrder = 0;  // higher orders are drawn above and hit first
+
+    ~Canvas() override;
+
+    // Pixels per canvas unit on the running engine's screen.
+    float ScaleFactor() const;
+    float ScaleFactorFor(glm::ivec2 screen) const;
+    // The canvas in canvas units.
+    glm::vec2 SizeFor(glm::ivec2 screen) const;
+
+    // The enabled canvases of `engine`, lowest sort order first; equal orders keep the order in
+    // which they were enabled (scene order for a loaded scene).
+    template <class F>
+    static void ForEachInDrawOrder(const Engine& engine, F&& visit) {
+        EnabledRegistry<Canvas>& all = Registry();
+        all.Sort([](const Canvas& a, const Canvas& b) { return a.sortOrder < b.sortOrder; });
+        all.ForEach(&engine, visit);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Fields& f);
+
+private:
+    static EnabledRegistry<Canvas>& Registry();
+};

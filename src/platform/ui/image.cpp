@@ -1,0 +1,19 @@
+#include "platform/ui/image.h"
+
+#include "platform/field_codecs.h"
+#include "platform/ui/ui_shape_names.h"
+
+float Image::PixelParam(float pixelsPerUnit) const {
+    switch (shape) {
+        case UiShape::RoundedRect:
+        case UiShape::Circle: return param * pixelsPerUnit;
+        default: return param;
+    }
+}
+
+void Image::Describe(Fields& f) {
+    f.Add("color", &Image::color);
+    f.Add("shape", &Image::shape);
+    f.Add("param", &Image::param);
+    f.Add("raycastTarget", &Image::raycastTarget);
+}

@@ -1,0 +1,54 @@
+#include "platform/ui/text_label.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/method_table.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_align_names.h"
+
+TextLabel::~TextLabel() { Registry().Remove(this); }
+
+EnabledRegistry<TextLabel>& TextLabel::Registry() {
+    static EnabledRegistry<TextLabel> registry;
+    return registry;
+}
+
+void TextLabel::SetText(const std::string& value) { text = value; }
+
+bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; }
+
+TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha) const {
+    float fade = std::clamp(alpha, 0.0f, 1.0f) * groupAlpha;
+    TextStyle style;
+    style.size = fontSize * unitsToPixels;
+    style.color = {glm::vec3(color), color.a * fade};
+    style.outlineColor = {glm::vec3(outlineColor), outlineColor.a * fade};
+    style.outline = std::clamp(outline, 0.0f, kMaxOutline);
+    style.align = alignment;
+    style.valign = TextVAlign::Middle;
+    return style;
+}
+
+void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current()); }
+
+void TextLabel::OnDisable() { Registry().Remove(this); }
+
+void TextLabel::Describe(Fields& f) {
+    f.Add("text", &TextLabel::text);
+    f.Add("color", &TextLabel::color);
+    f.Add("alpha", &TextLabel::alpha);
+    f.Add("fontSize", &TextLabel::fontSize);
+    f.Add("alignment", &TextLabel::alignment);
+    f.Add("outline", &TextLabel::outline);
+    f.Add("outlineColor", &TextLabel::outlineColor);
+    f.Add("raycastTarget", &TextLabel::raycastTarget);
+}
+
+void TextLabel::Methods(MethodTable& m) {
+    m.Add("SetText", &TextLabel::SetText);
+    m.Add("SetAlpha", &TextLabel::SetAlpha);
+    m.Add("SetFontSize", &TextLabel::SetFontSize);
+}

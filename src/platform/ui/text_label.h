@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+#include "platform/render/text_style.h"
+#include "platform/ui/enabled_registry.h"
+
+class MethodTable;
+
+// A text on the UI or in the world. With a RectTransform (under a Canvas) it is drawn centred
+// vertically in its rectangle, with sizes in canvas units. Without one it is a world label at
+// its transform, with sizes in world units; the renderer turns it towards the camera.
+class TextLabel : public Component {
+public:
+    static constexpr float kMaxOutline = 0.3f;
+
+    std::string text;
+    glm::vec4 color{1.0f};
+    float alpha = 1.0f;
+    float fontSize = 36.0f;  // the em
+    TextAlign alignment = TextAlign::Center;
+    float outline = 0.0f;  // fraction of the em, up to kMaxOutline
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool raycastTarget = false;
+
+    ~TextLabel() override;
+
+    void SetText(const std::string& value);
+    void SetColor(glm::vec4 value) { color = value; }
+    void SetAlpha(float value) { alpha = value; }
+    void SetFontSize(float value) { fontSize = value; }
+
+    bool OnUi() const;
+    // The paint: sizes times `unitsToPixels` (the canvas scale on the UI, 1 in the world), the
+    // colours' alphas times the label's alpha and `groupAlpha`.
+    TextStyle Style(float unitsToPixels = 1.0f, float groupAlpha = 1.0f) const;
+
+    // The enabled world labels of `engine`, for the renderer.
+    template <class F>
+    static void ForEachInWorld(const Engine& engine, F&& visit) {
+        Registry().ForEach(&engine, [&visit](TextLabel& label) {
+            if (!label.OnUi()) visit(label);
+        });
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    static EnabledRegistry<TextLabel>& Registry();
+};
