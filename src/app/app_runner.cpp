@@ -5,7 +5,11 @@
 #include <memory>
 
 #include "app/game_types.h"
+#ifdef GR_HAS_WINDOW
+#include "app/window/window_runner.h"
+#endif
 #include "platform/audio/audio_toolkit.h"
+#include "platform/audio/openal_backend.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
@@ -13,6 +17,7 @@
 #include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {
@@ -40,10 +45,12 @@ int RunApp(const Options& options) {
             return 2;
         }
     }
+#ifndef GR_HAS_WINDOW
     if (!options.headless) {
         std::fprintf(stderr, "gate-runner: this build has no window; run with --headless\n");
         return 2;
     }
+#endif
 
     Engine engine(options.seed);
     std::unique_ptr<SqliteStore> store;
@@ -54,12 +61,15 @@ int RunApp(const Options& options) {
         return 1;
     }
     engine.SetStore(store.get());
+    AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
     engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
 
     std::unique_ptr<ContentDb> content;
     try {
-        AudioToolkit::Init(std::make_unique<SilentBackend>(),
-                           (std::filesystem::path(options.contentDir) / "audio" / "sounds.json").string());
+        std::unique_ptr<AudioBackend> sound;
+        if (!options.headless) sound = OpenAlBackend::TryCreate();
+        if (!sound) sound = std::make_unique<SilentBackend>();
+        AudioToolkit::Init(std::move(sound), (std::filesystem::path(options.contentDir) / "audio" / "sounds.json").string());
         content = std::make_unique<ContentDb>(options.contentDir, engine);
         engine.LoadSceneNow(0);
     } catch (const ContentError& e) {
@@ -69,13 +79,21 @@ int RunApp(const Options& options) {
 
     ScriptRunner runner(script ? *script : Script{});
     runner.onDump = [&](const std::string& file) { WriteDump(engine, *content, file); };
-    long frames = options.frames >= 0 ? options.frames : 600;
-    for (long i = 0; i < frames; ++i) {
-        runner.BeforeFrame(engine);
-        engine.Frame(options.dt);
-        AudioToolkit::Update(engine.time().unscaledDeltaTime);
+    int code = 0;
+    if (options.headless) {
+        long frames = options.frames >= 0 ? options.frames : 600;
+        for (long i = 0; i < frames; ++i) {
+            runner.BeforeFrame(engine);
+            engine.Frame(options.dt);
+            AudioToolkit::Update(engine.time().unscaledDeltaTime);
+        }
+    } else {
+#ifdef GR_HAS_WINDOW
+        code = RunWindow(engine, runner, options);
+#endif
     }
     AudioToolkit::Shutdown();
+    if (code != 0) return code;
     if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
     return 0;
 }

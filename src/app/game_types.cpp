@@ -1,5 +1,53 @@
 #include "app/game_types.h"
 
+#include "coins/coin_feedback.h"
+#include "coins/coin_manager.h"
+#include "coins/coin_widget.h"
+#include "feedback/camera_follow.h"
+#include "feedback/camera_shake.h"
+#include "feedback/camera_shake_receiver.h"
+#include "feedback/camera_shake_ui.h"
+#include "feedback/effects_controller.h"
+#include "feedback/level_up_energy.h"
+#include "feedback/look_at_camera.h"
+#include "feedback/sprite_fog.h"
+#include "feedback/text_fog.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/playtime_controller.h"
+#include "gates/gate.h"
+#include "gates/gate_group.h"
+#include "gates/gate_stickman.h"
+#include "gates/item_pickup.h"
+#include "runner/gem_upgrade.h"
+#include "runner/level_upgrade.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_combat.h"
+#include "runner/player_control.h"
+#include "runner/player_controller.h"
+#include "runner/player_level.h"
+#include "runner/player_upgrade_manager.h"
+#include "runner/swipe_detector.h"
+#include "runner/upgrade_button.h"
+#include "runner/weapon.h"
+#include "services/analytics_init.h"
+#include "services/analytics_manager.h"
+#include "services/social_manager.h"
+#include "track/chunk.h"
+#include "track/finish_chunk.h"
+#include "track/gate_chunk.h"
+#include "track/item_chunk.h"
+#include "track/temp_finish_line.h"
+#include "ui/failed_screen.h"
+#include "ui/in_game_screen.h"
+#include "ui/in_game_ui_checker.h"
+#include "ui/level_progression_widget.h"
+#include "ui/level_up_text_prefab.h"
+#include "ui/menu_screen.h"
+#include "ui/ui_window.h"
+#include "ui/update_ui_position.h"
+#include "ui/victory_screen.h"
 #include "feedback/sound_manager.h"
 #include "feedback/sound_pitch_updator.h"
 #include "feedback/vibration_manager.h"
@@ -35,4 +83,61 @@ void RegisterAllTypes() {
     r.Component<SoundManager, Component>("SoundManager");
     r.Component<SoundPitchUpdator, Component>("SoundPitchUpdator");
     r.Component<VibrationManager, Component>("VibrationManager");
+
+    // Flow: the level manager starts first and the flow controller last, after every listener registered.
+    r.Component<LevelManager, Component>("LevelManager", -100);
+    r.Component<GameManager, Component>("GameManager", -90);
+    r.Component<PlaytimeController, Component>("PlaytimeController", 100);
+
+    r.Component<Chunk, Component>("Chunk");
+    r.Component<GateChunk, Chunk>("GateChunk");
+    r.Component<ItemChunk, Chunk>("ItemChunk");
+    r.Component<FinishChunk, Chunk>("FinishChunk");
+    r.Component<TempFinishLine, Component>("TempFinishLine");
+
+    r.Component<Player, Component>("Player");
+    r.Component<PlayerControl, Component>("PlayerControl");
+    r.Component<PlayerCombat, Component>("PlayerCombat");
+    r.Component<PlayerLevel, Component>("PlayerLevel");
+    r.Component<PlayerBody, Component>("PlayerBody");
+    r.Component<PlayerController, Component>("PlayerController");
+    r.Component<Weapon, Component>("Weapon");
+    r.Component<SwipeDetector, Component>("SwipeDetector");
+    r.Component<PlayerUpgradeManager, Component>("PlayerUpgradeManager");
+    r.Component<GemUpgrade, PlayerUpgradeManager>("GemUpgrade");
+    r.Component<LevelUpgrade, PlayerUpgradeManager>("LevelUpgrade");
+    r.Component<UpgradeButton, Component>("UpgradeButton");
+
+    r.Component<GateGroup, Component>("GateGroup");
+    r.Component<Gate, Component>("Gate");
+    r.Component<GateStickman, Component>("GateStickman");
+    r.Component<ItemPickup, Component>("ItemPickup");
+
+    r.Component<CoinManager, Component>("CoinManager");
+    r.Component<CoinWidget, Component>("CoinWidget");
+    r.Component<CoinFeedback, Component>("CoinFeedback");
+
+    r.Component<UiWindow, Component>("UiWindow");
+    r.Component<MenuScreen, UiWindow>("MenuScreen");
+    r.Component<InGameScreen, UiWindow>("InGameScreen");
+    r.Component<FailedScreen, UiWindow>("FailedScreen");
+    r.Component<VictoryScreen, UiWindow>("VictoryScreen");
+    r.Component<InGameUIChecker, Component>("InGameUIChecker");
+    r.Component<LevelProgressionWidget, Component>("LevelProgressionWidget");
+    r.Component<LevelUpTextPrefab, Component>("LevelUpTextPrefab");
+    r.Component<UpdateUIPosition, Component>("UpdateUIPosition");
+
+    r.Component<CameraFollow, Component>("CameraFollow");
+    r.Component<CameraShake, Component>("CameraShake");
+    r.Component<CameraShakeUI, Component>("CameraShakeUI");
+    r.Component<CameraShakeReceiver, Component>("CameraShakeReceiver");
+    r.Component<LookAtCamera, Component>("LookAtCamera");
+    r.Component<LevelUpEnergy, Component>("LevelUpEnergy");
+    r.Component<EffectsController, Component>("EffectsController");
+    r.Component<SpriteFog, Component>("SpriteFog");
+    r.Component<TextFog, Component>("TextFog");
+
+    r.Component<AnalyticsManager, Component>("AnalyticsManager");
+    r.Component<SocialManager, Component>("SocialManager");
+    r.Component<AnalyticsInit, Component>("AnalyticsInit");
 }

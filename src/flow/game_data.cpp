@@ -3,12 +3,6 @@
 #include "platform/field_codecs.h"
 #include "platform/missing_reference.h"
 
-template <class R>
-const R* GameData::Need(const R* record, const char* field) const {
-    if (!record) throw MissingReference(std::string("GameData has no ") + field);
-    return record;
-}
-
 void GameData::Describe(Fields& f) {
     f.Add("_gameplayData", &GameData::_gameplayData)
         .Add("_levelsData", &GameData::_levelsData)

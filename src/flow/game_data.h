@@ -3,6 +3,7 @@
 #include "flow/evolution_data.h"
 #include "flow/gameplay_data.h"
 #include "flow/materials_data.h"
+#include "platform/missing_reference.h"
 #include "platform/record.h"
 #include "track/levels_data.h"
 
@@ -21,7 +22,10 @@ public:
 
 private:
     template <class R>
-    const R* Need(const R* record, const char* field) const;
+    static const R* Need(const R* record, const char* field) {
+        if (!record) throw MissingReference(std::string("GameData has no ") + field);
+        return record;
+    }
 
     const ::GameplayData* _gameplayData = nullptr;
     const ::LevelsData* _levelsData = nullptr;

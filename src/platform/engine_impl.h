@@ -4,20 +4,9 @@
 
 template <class T>
 T* Engine::FindFirst() const {
-    T* found = nullptr;
-    std::function<bool(const GameObject&)> visit = [&](const GameObject& o) {
-        if (!o.activeInHierarchy()) return false;
-        if (T* t = o.GetComponent<T>()) {
-            found = t;
-            return true;
-        }
-        for (const auto& child : o.children())
-            if (visit(*child)) return true;
-        return false;
-    };
     for (const auto& root : roots_)
-        if (visit(*root)) break;
-    return found;
+        if (T* t = root->FindActiveInTree<T>()) return t;
+    return nullptr;
 }
 
 template <class F>
@@ -44,9 +33,4 @@ bool Engine::Guard(const Component& c, const char* callback, F&& call) {
         Log::Exception(c.DebugName() + " " + callback, "unknown error");
     }
     return false;
-}
-
-template <class T>
-T* GameObject::FindFirst() {
-    return Engine::Current().FindFirst<T>();
 }

@@ -62,6 +62,8 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (object) object->transform().root().gameObject().survivesLoad_ = true;
 }
 
+const ObjectList& GameObject::SceneRoots() { return Engine::Current().roots(); }
+
 GameObject* GameObject::FindByPath(const std::string& path) {
     const ObjectList* level = &Engine::Current().roots();
     GameObject* found = nullptr;

@@ -38,6 +38,8 @@ public:
     template <class T>
     static T* FindFirst();
     static GameObject* FindByPath(const std::string& path);
+    // The running scene's root objects.
+    static const ObjectList& SceneRoots();
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<GameObject> Detach();
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void Collect(std::vector<GameObject*>& out, bool includeInactive) const;
+    template <class T>
+    T* FindActiveInTree() const;
 
     Transform transform_{this};
     GameObject* parent_ = nullptr;

@@ -67,3 +67,19 @@ template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
+
+template <class T>
+T* GameObject::FindActiveInTree() const {
+    if (!activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+        if (T* t = child->FindActiveInTree<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::FindFirst() {
+    for (const auto& root : SceneRoots())
+        if (T* t = root->FindActiveInTree<T>()) return t;
+    return nullptr;
+}

@@ -1,5 +1,11 @@
 #include "platform/platform_types.h"
 
+#include "platform/anim/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/material.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/physics/box_collider.h"
@@ -39,4 +45,10 @@ void RegisterPlatformTypes() {
     r.Component<ParticleEffect, Component>("ParticleEffect");
     r.Component<TrackSpline, Component>("TrackSpline");
     r.Component<TrackFollower, Component>("TrackFollower");
+    r.Component<Animator, Component>("Animator");
+    r.Component<Camera, Component>("Camera");
+    r.Component<Light, Component>("Light");
+    r.Component<MeshRenderer, Component>("MeshRenderer");
+    r.Component<RenderSettings, Component>("RenderSettings");
+    r.Component<SpriteRenderer, Component>("SpriteRenderer");
 }

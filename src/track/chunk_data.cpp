@@ -1,7 +1,10 @@
 #include "track/chunk_data.h"
 
 #include "platform/field_codecs.h"
+#include "gates/gate_group.h"
 #include "track/chunk.h"
+#include "track/gate_chunk.h"
+#include "track/item_chunk.h"
 
 void ChunkData::Describe(Fields& f) {
     f.Add("ChunkObject", &ChunkData::ChunkObject)
@@ -26,3 +29,12 @@ void ChunkData::AssignThumbnail() {
     if (OnUpdate.Count() > 0) OnUpdate.Call();
     if (ChunkObject) ChunkThumbnail = ChunkObject;
 }
+
+bool ChunkData::IsGate() const { return dynamic_cast<const GateChunk*>(Chunk()) != nullptr; }
+
+bool ChunkData::IsBigGate() const {
+    const auto* gate = dynamic_cast<const GateChunk*>(Chunk());
+    return gate && gate->GateGroup && gate->GateGroup->gates.size() > 2;
+}
+
+bool ChunkData::IsItem() const { return dynamic_cast<const ItemChunk*>(Chunk()) != nullptr; }

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+class Engine;
+struct GLFWwindow;
+
+// A portrait desktop window with an OpenGL ES 3 context; feeds mouse and keys into the
+// engine's input and reports the framebuffer size.
+class GlfwWindow {
+public:
+    GlfwWindow() = default;
+    ~GlfwWindow();
+    GlfwWindow(const GlfwWindow&) = delete;
+    GlfwWindow& operator=(const GlfwWindow&) = delete;
+
+    // False (with a line on stderr) when no window or context can be made.
+    bool Open(glm::ivec2 size, const std::string& title, Engine& engine);
+    bool ShouldClose() const;
+    void PollEvents();
+    void SwapBuffers();
+    glm::ivec2 FramebufferSize() const;
+    double Now() const;
+
+private:
+    static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
+    static void OnCursor(GLFWwindow* w, double x, double y);
+    static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    glm::vec2 PointerPixels(double x, double y) const;
+
+    GLFWwindow* window_ = nullptr;
+    Engine* engine_ = nullptr;
+};

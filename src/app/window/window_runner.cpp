@@ -1,0 +1,63 @@
+#include "app/window/window_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/window/glfw_window.h"
+#include "platform/audio/audio_toolkit.h"
+#include "platform/automation/script_runner.h"
+#include "platform/engine.h"
+#include "platform/graphics/render_system.h"
+#include "platform/log.h"
+#include "platform/render/image_file.h"
+#include "platform/render/renderer.h"
+
+namespace {
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
+    GlfwWindow window;
+    if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
+    Renderer renderer;
+    renderer.Initialize();
+    if (!renderer.LoadFont(kFont)) Log::Error("no font: texts will not show");
+    RenderSystem render(engine, renderer);
+    engine.SetRenderer(&render);
+
+    std::string screenshot;
+    script.onScreenshot = [&](const std::string& file) { screenshot = file; };
+    // A scripted run replays the same way every time: fixed frame times.
+    const bool fixedStep = !options.scriptFile.empty();
+    double last = window.Now();
+    for (long i = 0; options.frames < 0 || i < options.frames; ++i) {
+        if (window.ShouldClose()) break;
+        window.PollEvents();
+        glm::ivec2 size = window.FramebufferSize();
+        engine.input().SetScreenSize(size);
+        render.SetViewport(size);
+        script.BeforeFrame(engine);
+
+        double now = window.Now();
+        double dt = fixedStep ? options.dt : now - last;
+        last = now;
+        engine.Frame(dt);
+        AudioToolkit::Update(engine.time().unscaledDeltaTime);
+        if (!screenshot.empty()) {
+            ImageFile::SavePng(screenshot, size.x, size.y, renderer.ReadPixels(size.x, size.y));
+            Log::Info("screenshot " + screenshot);
+            screenshot.clear();
+        }
+        window.SwapBuffers();
+
+        int fps = engine.time().targetFrameRate;
+        if (fps > 0 && !fixedStep) {
+            double next = now + 1.0 / fps;
+            double wait = next - window.Now();
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+    engine.SetRenderer(nullptr);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "coins/coin_feedback.h"
+
+#include <algorithm>
+
+#include "coins/coin_manager.h"
+#include "coins/coin_widget.h"
+#include "platform/field_codecs.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/ui_helper.h"
+
+void CoinFeedback::Start() {
+    for (int i = 0; i < quantity; ++i) {
+        GameObject* copy = GameObject::Instantiate(entryPrefab->gameObject(), entryPrefab->parent());
+        copy->transform().SetLocalPosition(entryPrefab->localPosition());
+        copy->SetActive(false);
+        entries.push_back(&copy->transform());
+    }
+    entryPrefab->gameObject().SetActive(false);
+}
+
+void CoinFeedback::EarnCoinFromPosition(int count, glm::vec3 position, bool isWorldPosition) {
+    if (isWorldPosition) position = ConvertWorldPositionToUIPosition(position);
+    GetCoinFromPosition(count, position);
+}
+
+glm::vec3 CoinFeedback::ConvertWorldPositionToUIPosition(glm::vec3 worldPosition) const {
+    return UIHelper::ConvertWorldPositionToUIPosition(worldPosition, *canvas);
+}
+
+void CoinFeedback::GetCoinFromPosition(int count, glm::vec3 position) {
+    int n = std::clamp(count, 0, static_cast<int>(entries.size()));
+    int unpaid = std::max(count, 0);
+    for (int i = 0; i < n; ++i) {
+        auto idle = std::find_if(entries.begin(), entries.end(), [](const Ref<Transform>& e) { return !e->gameObject().activeSelf(); });
+        if (idle == entries.end()) continue;
+        StartFeedback(**idle, position, finalLocation->localPosition(), totalTime + 0.01f * static_cast<float>(i));
+        --unpaid;
+    }
+    // The reward shown is the reward paid: coins without an image are credited at once.
+    if (unpaid > 0) CoinManager::Instance().EarnCoins(unpaid);
+}
+
+void CoinFeedback::StartFeedback(Transform& entryTransform, glm::vec3 position, glm::vec3 finalPosition, float flightTime) {
+    Fly(&entryTransform, position, finalPosition, flightTime);
+}
+
+Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 finalPosition, float flightTime) {
+    Ref<CoinFeedback> self = this;
+    coin->gameObject().SetActive(true);
+    coin->SetLocalPosition(position);
+    glm::vec3 scatter = position + Random::Global().InsideUnitSphere() * static_cast<float>(width);
+    scatter.z = 0.0f;
+    for (float t = 0.0f; t < 1.0f;) {
+        glm::vec3 aim = scatter + (finalPosition - scatter) * std::clamp(self->curve.Evaluate(t), 0.0f, 1.0f);
+        glm::vec3 at = coin->localPosition();
+        coin->SetLocalPosition(at + (aim - at) * t);
+        t += Time::deltaTime() / flightTime;
+        co_await WaitMilliseconds{1};
+    }
+    CoinManager::Instance().EarnCoins(1);
+    self->coinWidget->UpdateWidget();
+    coin->gameObject().SetActive(false);
+}
+
+int CoinFeedback::InFlight() const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Ref<Transform>& e) { return e->gameObject().activeSelf(); }));
+}
+
+void CoinFeedback::Describe(Fields& f) {
+    f.Add("canvas", &CoinFeedback::canvas)
+        .Add("entryPrefab", &CoinFeedback::entryPrefab)
+        .Add("quantity", &CoinFeedback::quantity)
+        .Add("coinWidget", &CoinFeedback::coinWidget)
+        .Add("finalLocation", &CoinFeedback::finalLocation)
+        .Add("totalTime", &CoinFeedback::totalTime)
+        .Add("curve", &CoinFeedback::curve)
+        .Add("width", &CoinFeedback::width)
+        .ShowValue<CoinFeedback>("inFlight", [](const CoinFeedback& c) { return c.InFlight(); });
+}

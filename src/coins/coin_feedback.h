@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation_curve.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/scene_singleton.h"
+
+class RectTransform;
+class CoinWidget;
+
+// Pays coins as a burst of coin images that fly into the counter; each arrival credits one.
+class CoinFeedback : public SceneSingleton<CoinFeedback> {
+public:
+    Ref<RectTransform> canvas;
+    Ref<Transform> entryPrefab;
+    int32_t quantity = 0;
+    Ref<CoinWidget> coinWidget;
+    Ref<Transform> finalLocation;
+    float totalTime = 0.5f;
+    AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
+    int32_t width = 300;
+
+    void Start() override;
+    void EarnCoinFromPosition(int count, glm::vec3 position, bool isWorldPosition);
+    glm::vec3 ConvertWorldPositionToUIPosition(glm::vec3 worldPosition) const;
+    void GetCoinFromPosition(int count, glm::vec3 position);
+    void StartFeedback(Transform& entryTransform, glm::vec3 position, glm::vec3 finalPosition, float flightTime);
+
+    int InFlight() const;
+    static void Describe(Fields& f);
+
+private:
+    Routine Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 finalPosition, float flightTime);
+    std::vector<Ref<Transform>> entries;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class TextLabel;
+class TweenPlayer;
+
+// An on-screen coin counter: shows the balance and pops on every change.
+class CoinWidget : public Component {
+public:
+    Ref<TextLabel> coinText;
+    Ref<TweenPlayer> scaleAnimation;
+
+    void Start() override;
+    void UpdateWidget();
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+};

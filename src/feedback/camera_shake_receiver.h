@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/component.h"
+
+// An entry point for authored events that shake the world camera.
+class CameraShakeReceiver : public Component {
+public:
+    void DoCameraShake();
+    static void Methods(MethodTable& m);
+};

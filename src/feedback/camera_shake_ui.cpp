@@ -1,0 +1,47 @@
+#include "feedback/camera_shake_ui.h"
+
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+void CameraShakeUI::Awake() {
+    if (!camTransform) camTransform = &transform();
+}
+
+void CameraShakeUI::OnEnable() { originalPos = camTransform->localPosition(); }
+
+void CameraShakeUI::Update() {
+    if (shakeDuration > 0.0f) {
+        camTransform->SetLocalPosition(originalPos + Random::Global().InsideUnitSphere() * shakeAmount);
+        shakeDuration -= Time::deltaTime() * decreaseFactor;
+    } else {
+        shakeDuration = 0.0f;
+        camTransform->SetLocalPosition(originalPos);
+    }
+}
+
+void CameraShakeUI::SetBigShake() {
+    shakeDuration = bigShakeDuration;
+    shakeAmount = bigShakeAmount;
+    decreaseFactor = bigShakeAmount / 5.0f;
+}
+
+void CameraShakeUI::SetSmallShake() {
+    shakeDuration = smallShakeDuration;
+    shakeAmount = smallShakeAmount;
+    decreaseFactor = smallShakeAmount / 5.0f;
+}
+
+void CameraShakeUI::Describe(Fields& f) {
+    f.Add("camTransform", &CameraShakeUI::camTransform)
+        .Add("bigShakeAmount", &CameraShakeUI::bigShakeAmount)
+        .Add("bigShakeDuration", &CameraShakeUI::bigShakeDuration)
+        .Add("smallShakeAmount", &CameraShakeUI::smallShakeAmount)
+        .Add("smallShakeDuration", &CameraShakeUI::smallShakeDuration)
+        .Show("shakeDuration", &CameraShakeUI::shakeDuration);
+}
+
+void CameraShakeUI::Methods(MethodTable& m) {
+    m.Add("SetBigShake", &CameraShakeUI::SetBigShake).Add("SetSmallShake", &CameraShakeUI::SetSmallShake);
+}

@@ -1,0 +1,9 @@
+#include "feedback/effects_controller.h"
+
+#include "feedback/extension_methods.h"
+#include "platform/field_codecs.h"
+#include "platform/particles/particle_effect.h"
+
+void EffectsController::PlayConfettiExplosion(glm::vec3 position) { ExtensionMethods::PlayAtPosition(*confettiFx, position); }
+
+void EffectsController::Describe(Fields& f) { f.Add("confettiFx", &EffectsController::confettiFx); }

@@ -1,0 +1,38 @@
+#include "feedback/level_up_energy.h"
+
+#include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+void LevelUpEnergy::Setup(Transform& t, float time) {
+    glm::vec3 r = Random::Global().InsideUnitSphere();
+    speed = glm::vec3(r.x, 0.2f * r.y, r.z) + 0.5f * t.forward();
+    totalTime = time;
+    target = &t;
+}
+
+void LevelUpEnergy::StartAnimation(float delay) { Fly(delay); }
+
+Routine LevelUpEnergy::Fly(float delay) {
+    Ref<LevelUpEnergy> self = this;
+    for (float d = 0.0f; d < delay;) {
+        float dt = Time::deltaTime();
+        self->transform().SetPosition(self->transform().position() + self->speed * dt * 4.0f);
+        d += dt;
+        co_await WaitMilliseconds{1};
+    }
+    for (float t = 0.0f; t <= 1.0f;) {
+        glm::vec3 goal = self->target->position() + glm::vec3(0, 2, 0);
+        glm::vec3 at = self->transform().position();
+        self->transform().SetPosition(at + (goal - at) * t);
+        t += Time::deltaTime() / self->totalTime;
+        co_await WaitMilliseconds{1};
+    }
+    self->gameObject().SetActive(false);
+    self->onFinishAnimation.Call();
+}
+
+void LevelUpEnergy::Describe(Fields& f) {
+    f.Add("totalTime", &LevelUpEnergy::totalTime).Add("speed", &LevelUpEnergy::speed);
+}

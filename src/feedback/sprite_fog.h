@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class SpriteRenderer;
+
+// Fades its sprite out with distance from the camera, matching the scene's fog.
+class SpriteFog : public Component {
+public:
+    void Start() override;
+    void Update() override;
+
+private:
+    Ref<SpriteRenderer> sprite;
+};

@@ -1,0 +1,70 @@
+#include "flow/level_manager.h"
+
+#include <stdexcept>
+
+#include "flow/data_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/log.h"
+#include "platform/method_table.h"
+#include "runner/player.h"
+
+void LevelManager::Awake() {
+    Manager<LevelManager>::Awake();
+    _data = &DataManager::Instance().GameData();
+    _player = &Player::Instance();
+}
+
+void LevelManager::OnDestroy() {
+    if (_levelFollower) _levelFollower->RemoveListeners();
+}
+
+void LevelManager::CreateLevelCreators() {
+    _levelCreator = std::make_unique<LevelCreator>();
+    _levelFollower = std::make_unique<FollowFollower>(*_player);
+}
+
+void LevelManager::NextLevel() {
+    persistentLevel.Value(Level() + 1);
+    onIncreaseLevel.Call();
+}
+
+std::string LevelManager::GetLevelText() { return std::to_string(Level() + 1); }
+
+void LevelManager::GoToLevel() {
+    _levelCreator->DeleteOldLevelIfCreated();
+    CreateNewLevel();
+}
+
+void LevelManager::DeleteOldLevel() {
+    _levelCreator->DeleteOldLevelIfCreated();
+    hasLevel_ = false;
+}
+
+void LevelManager::CreateNewLevel() {
+    hasLevel_ = false;
+    const ::LevelsData& catalogue = _data->LevelsData();
+    const LevelData* level = nullptr;
+    std::string missing;
+    try {
+        level = catalogue.GetLevelData(Level());
+        if (!level) missing = "level id '" + catalogue.LevelsToPlay()[static_cast<size_t>(Level()) % catalogue.LevelsToPlay().size()].Id() + "'";
+    } catch (const std::out_of_range&) {
+        missing = "an entry for level " + std::to_string(Level()) + " (the play order is empty)";
+    }
+    if (!level) {
+        _levelCreator->PlaceStart(catalogue.StartPrefab());
+        Log::Error("The level catalogue has no " + missing);
+        throw std::runtime_error("level not available");
+    }
+    _levelCreator->CreateChunks(*level, catalogue.StartPrefab(), catalogue.FinishPrefab());
+    _levelFollower->CreateFirstLevel(_levelCreator->Chunks());
+    hasLevel_ = true;
+}
+
+void LevelManager::Describe(Fields& f) {
+    f.Show("persistentLevel", &LevelManager::persistentLevel).Show("hasLevel", &LevelManager::hasLevel_);
+}
+
+void LevelManager::Methods(MethodTable& m) {
+    m.Add("NextLevel", &LevelManager::NextLevel).Add("GoToLevel", &LevelManager::GoToLevel);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "flow/game_data.h"
+#include "flow/manager.h"
+#include "platform/callback_list.h"
+#include "platform/persistent_int.h"
+#include "platform/ref.h"
+#include "track/follow_follower.h"
+#include "track/level_creator.h"
+
+class Player;
+
+// The player's progress through the levels: the persisted counter of levels won, and the
+// building of the level that counter selects.
+class LevelManager : public Manager<LevelManager> {
+public:
+    PersistentInt persistentLevel{"Level", 0};
+    CallbackList<> onIncreaseLevel;
+
+    int Level() { return persistentLevel.Value(); }
+    void NextLevel();
+    std::string GetLevelText();
+    // Removes the built track and builds the level the counter selects. Throws
+    // std::runtime_error (after logging which id is missing) when the catalogue cannot supply it.
+    void GoToLevel();
+    void CreateNewLevel();
+    void DeleteOldLevel();
+    void CreateLevelCreators();
+    // Whether the last build succeeded (a track stands and the runner is on it).
+    bool HasLevel() const { return hasLevel_; }
+    const LevelCreator* levelCreator() const { return _levelCreator.get(); }
+
+    void Awake() override;
+    void Start() override { CreateLevelCreators(); }
+    void OnDestroy() override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    std::unique_ptr<LevelCreator> _levelCreator;
+    std::unique_ptr<FollowFollower> _levelFollower;
+    const ::GameData* _data = nullptr;
+    Ref<Player> _player;
+    bool hasLevel_ = false;
+};

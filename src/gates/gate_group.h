@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "flow/materials_data.h"
+#include "gates/gate_config.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class Gate;
+class MeshRenderer;
+
+// A row of two or three gates across the track, flanked by two towers. The gates' levels are
+// fixed when the runner comes within `distance`.
+class GateGroup : public Component {
+public:
+    Ref<MeshRenderer> towerLeft;
+    Ref<MeshRenderer> towerRight;
+    float gateSize = 5.0f;
+    float towerSpace = 1.0f;
+    float distance = 30.0f;
+    std::vector<GateConfig> gates;
+    std::vector<Ref<Gate>> possibleGates;
+    bool forceValues = false;
+    bool setup = false;
+
+    void Start() override;
+    void Update() override;
+    void SetupColors();
+    void Setup();
+    const Material* GetTowerMaterial(const GateConfig& config);
+    void Disable();
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    const MaterialsData* _data = nullptr;
+};

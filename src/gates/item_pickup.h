@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/component.h"
+
+// A pickup on the track worth `level` levels; the runner's contact handling consumes it.
+class ItemPickup : public Component {
+public:
+    int32_t level = 1;
+    static void Describe(Fields& f);
+};

@@ -1,0 +1,54 @@
+#include "platform/graphics/camera.h"
+
+#include "platform/engine.h"
+#include "platform/field_codecs.h"
+#include "platform/input.h"
+#include "platform/ref.h"
+#include "platform/render/camera_matrices.h"
+
+Camera* Camera::main() {
+    static Ref<Camera> cached;
+    if (cached && cached->isActiveAndEnabled()) return cached.Get();
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    Engine::Current().ForEachObject(
+        [&](GameObject& o) {
+            if (tagged) return;
+            Camera* c = o.GetComponent<Camera>();
+            if (!c || !c->enabled()) return;
+            if (!first) first = c;
+            if (o.tag == "MainCamera") tagged = c;
+        },
+        false);
+    cached = tagged ? tagged : first;
+    return cached.TryGet();
+}
+
+float Camera::aspect() const {
+    glm::ivec2 size = Input::screenSize();
+    return size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+}
+
+glm::mat4 Camera::ViewMatrix() const { return CameraMatrices::View(transform().position(), transform().rotation()); }
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    return CameraMatrices::Projection(fieldOfView, aspect(), nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
+    glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
+    float w = clip.w != 0.0f ? clip.w : 1e-6f;
+    glm::vec3 ndc = glm::vec3(clip) / w;
+    float depth = glm::dot(world - transform().position(), transform().forward());
+    return glm::vec3(ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, depth);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+    glm::vec3 v = WorldToViewportPoint(world);
+    glm::vec2 size = glm::vec2(Input::screenSize());
+    return glm::vec3(v.x * size.x, v.y * size.y, v.z);
+}
+
+void Camera::Describe(Fields& f) {
+    f.Add("fieldOfView", &Camera::fieldOfView).Add("nearClip", &Camera::nearClip).Add("farClip", &Camera::farClip);
+}

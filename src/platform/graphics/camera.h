@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+
+// A perspective camera looking along its object's forward (+z). The main camera is the first
+// active one tagged "MainCamera", else the first active camera.
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 500.0f;
+
+    static Camera* main();
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    float aspect() const;
+    // (0, 0) at the lower left of the view, (1, 1) at the upper right; z is the distance
+    // in front of the camera.
+    glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+
+    static void Describe(Fields& f);
+};

@@ -1,0 +1,34 @@
+#include "platform/graphics/mesh_renderer.h"
+
+#include "platform/field_codecs.h"
+
+namespace {
+const Material& DefaultMaterial() {
+    static const Material m;
+    return m;
+}
+}  // namespace
+
+const Material& MeshRenderer::CurrentMaterial() const {
+    if (instance_) return *instance_;
+    return material ? *material : DefaultMaterial();
+}
+
+Material& MeshRenderer::MaterialInstance() {
+    if (!instance_) instance_ = std::make_unique<Material>(CurrentMaterial());
+    return *instance_;
+}
+
+void MeshRenderer::SetCustomMesh(std::shared_ptr<const MeshData> data) {
+    custom_ = std::move(data);
+    ++customVersion_;
+}
+
+void MeshRenderer::Describe(Fields& f) {
+    f.Add("mesh", &MeshRenderer::mesh).Add("material", &MeshRenderer::material);
+    f.ShowValue<MeshRenderer>("colors", [](const MeshRenderer& r) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [name, c] : r.CurrentMaterial().colors) out[name] = {c.r, c.g, c.b, c.a};
+        return out;
+    });
+}

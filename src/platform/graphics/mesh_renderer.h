@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/material.h"
+#include "platform/render/mesh_data.h"
+#include "platform/tween/color_target.h"
+#include "platform/tween/material_target.h"
+
+// Draws a mesh with a material: one of the procedural primitives by name ("Box", "Sphere",
+// "Capsule", "Cylinder", "Cone", "Plane", "Quad") or a mesh built at run time. Changing the
+// material through MaterialInstance gives this renderer a copy of its own.
+class MeshRenderer : public Component, public ColorTarget, public MaterialTarget {
+public:
+    std::string mesh = "Box";
+    const Material* material = nullptr;
+
+    Material& MaterialInstance() override;
+    const Material& CurrentMaterial() const;
+    bool HasInstance() const { return instance_ != nullptr; }
+
+    // A run-time mesh (the track surface); bump its version after changing it.
+    void SetCustomMesh(std::shared_ptr<const MeshData> data);
+    const std::shared_ptr<const MeshData>& customMesh() const { return custom_; }
+    uint32_t customVersion() const { return customVersion_; }
+
+    glm::vec4 GetTweenColor() const override { return CurrentMaterial().GetColor("_BaseColor"); }
+    void SetTweenColor(glm::vec4 color) override { MaterialInstance().SetColor("_BaseColor", color); }
+
+    static void Describe(Fields& f);
+
+private:
+    std::unique_ptr<Material> instance_;
+    std::shared_ptr<const MeshData> custom_;
+    uint32_t customVersion_ = 0;
+};

@@ -1,0 +1,76 @@
+#include "runner/player.h"
+
+#include "flow/data_manager.h"
+#include "flow/game_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "runner/player_body.h"
+#include "runner/player_combat.h"
+#include "runner/player_control.h"
+#include "runner/player_level.h"
+
+void Player::Awake() {
+    Manager<Player>::Awake();
+    _data = &DataManager::Instance().GameData();
+}
+
+PlayerBody* Player::CurrentPlayerBody() const {
+    return playerLevel ? playerLevel->currentPlayerBody.TryGet() : nullptr;
+}
+
+void Player::Init() {
+    if (playerLevel) playerLevel->Init(*_data);
+    if (playerCombat) playerCombat->Init(*_data, playerLevel.TryGet(), playerControl.TryGet());
+    if (playerControl) playerControl->Init(&currentPlayerState);
+    playerFollower->followSpeed = _data->GameplayData().SpeedPlayer();
+}
+
+void Player::Update() {
+    PlayerBody* body = CurrentPlayerBody();
+    if (body && body->animator && playerFollower) body->animator->SetBool("Running", playerFollower->follow);
+}
+
+void Player::StartGame() { playerFollower->follow = true; }
+
+void Player::StopGame() { playerFollower->follow = false; }
+
+void Player::Die() {
+    GameManager::Instance().Fail();
+    playerFollower->follow = false;
+    currentPlayerState = PlayerState::Dead;
+    if (PlayerBody* body = CurrentPlayerBody(); body && body->animator) body->animator->SetBool("IsDead", true);
+    playerFollower->SetEnabled(false);
+    if (playerControl) playerControl->SetEnabled(false);
+    onDie.Call();
+}
+
+void Player::Revive() {
+    currentPlayerState = PlayerState::Alive;
+    playerFollower->SetEnabled(true);
+    if (playerControl) {
+        playerControl->SetEnabled(true);
+        playerControl->Reset();
+    }
+}
+
+void Player::Reset() {
+    onReset.Call();
+    Revive();
+}
+
+void Player::Describe(Fields& f) {
+    f.Add("currentPlayerState", &Player::currentPlayerState)
+        .Add("playerControl", &Player::playerControl)
+        .Add("playerCombat", &Player::playerCombat)
+        .Add("playerLevel", &Player::playerLevel)
+        .Add("playerFollower", &Player::playerFollower);
+}
+
+void Player::Methods(MethodTable& m) {
+    m.Add("StartGame", &Player::StartGame)
+        .Add("StopGame", &Player::StopGame)
+        .Add("Die", &Player::Die)
+        .Add("Revive", &Player::Revive)
+        .Add("Reset", &Player::Reset);
+}

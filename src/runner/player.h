@@ -1,0 +1,43 @@
+#pragma once
+#include "flow/game_data.h"
+#include "flow/manager.h"
+#include "platform/callback_list.h"
+#include "platform/ref.h"
+#include "platform/spline/track_follower.h"
+#include "runner/player_state.h"
+
+class PlayerControl;
+class PlayerCombat;
+class PlayerLevel;
+class PlayerBody;
+
+// The runner's hub: its state, forward movement, death, revival and reset.
+class Player : public Manager<Player> {
+public:
+    PlayerState currentPlayerState = PlayerState::Alive;
+    Ref<PlayerControl> playerControl;
+    Ref<PlayerCombat> playerCombat;
+    Ref<PlayerLevel> playerLevel;
+    Ref<TrackFollower> playerFollower;
+    CallbackList<> onDie;
+    CallbackList<> onReset;
+
+    PlayerBody* CurrentPlayerBody() const;
+
+    void Init();
+    void StartGame();
+    void StopGame();
+    void Die();
+    void Revive();
+    void Reset();
+
+    void Awake() override;
+    void Start() override { Init(); }
+    void Update() override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    const ::GameData* _data = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "runner/player_combat.h"
+
+#include <algorithm>
+
+#include "feedback/vibration_manager.h"
+#include "gates/gate.h"
+#include "gates/gate_group.h"
+#include "gates/gate_stickman.h"
+#include "gates/item_pickup.h"
+#include "platform/anim/animator.h"
+#include "platform/field_codecs.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/physics/collider.h"
+#include "platform/time.h"
+#include "platform/tween/tween_player.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_control.h"
+#include "runner/player_level.h"
+#include "track/temp_finish_line.h"
+
+void PlayerCombat::Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control) {
+    _data = &data;
+    playerLevel = level;
+    playerControl = control;
+}
+
+void PlayerCombat::Start() { Player::Instance().onReset.Register(this, &PlayerCombat::Reset); }
+
+void PlayerCombat::OnTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.CompareTag("Gate")) EnterGate(other);
+    if (o.CompareTag("GateStickman")) MeetStickman(other);
+    if (o.CompareTag("ItemPickup")) TakeItem(other);
+    if (o.CompareTag("Finish")) {
+        TempFinishLine::Instance().Finish();
+        VibrationManager::Instance().Victory();
+    }
+}
+
+void PlayerCombat::EnterGate(Collider& other) {
+    Gate* gate = other.gameObject().GetComponent<Gate>();
+    if (!gate) return;
+    GateGroup* group = gate->transform().parent()->gameObject().GetComponent<GateGroup>();
+    for (const auto& g : group->possibleGates)
+        for (Collider* c : g->gameObject().GetComponents<Collider>()) c->SetEnabled(false);
+    currentGate = gate;
+    gate->Activate();
+    if (gate->config.gateType == GateType::ALLY) MergeGate(*gate);
+    else if (gate->config.gateType == GateType::ENEMY) AttackGate(*gate);
+}
+
+void PlayerCombat::MeetStickman(Collider& other) {
+    // A stickman met while no gate is current has nothing to fight for.
+    if (!currentGate) return;
+    if (GateStickman* stickman = other.gameObject().GetComponent<GateStickman>()) {
+        Gate& gate = *currentGate;
+        if (playerLevel->currentLevel < gate.currentLevel) {
+            if (stickman->impactEffect) stickman->impactEffect->Play();
+            VibrationManager::Instance().Fail();
+            Player::Instance().Die();
+        } else {
+            if (gate.tweenLevel) gate.tweenLevel->PlayForward();
+            stickman->Kill();
+            VibrationManager::Instance().StrongVibration();
+            playerLevel->IncreaseLevelFromKill(gate.currentLevel, transform().position());
+        }
+    }
+    playerControl->Reset2();
+    playerControl->SetEnabled(true);
+    currentGate = nullptr;
+}
+
+void PlayerCombat::TakeItem(Collider& other) {
+    ItemPickup* item = other.gameObject().GetComponent<ItemPickup>();
+    if (!item) return;
+    playerLevel->instantLevel += item->level;
+    for (int i = 0; i < item->level; ++i) playerLevel->UpgradeLevel();
+    item->gameObject().SetActive(false);
+    VibrationManager::Instance().SmallVibration();
+}
+
+void PlayerCombat::AttackGate(Gate& gate) {
+    if (PlayerBody* body = Player::Instance().CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Attack");
+    MoveToMiddleOfGate(gate);
+}
+
+void PlayerCombat::MergeGate(Gate& gate) {
+    if (PlayerBody* body = Player::Instance().CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Merge");
+    MoveToMiddleOfGate(gate);
+}
+
+void PlayerCombat::MoveToMiddleOfGate(Gate& gate) {
+    playerControl->SetEnabled(false);
+    MoveSequence(gate.transform().localPosition());
+}
+
+Routine PlayerCombat::MoveSequence(glm::vec3 target) {
+    Ref<PlayerCombat> self = this;
+    glm::vec3 start = transform().localPosition();
+    float t = 0.0f;
+    do {
+        t += 2.0f * Time::deltaTime();
+        self->transform().SetLocalPosition(start + (target - start) * std::clamp(t, 0.0f, 1.0f));
+        co_await WaitMilliseconds{1};
+    } while (t <= 1.0f);
+}
+
+void PlayerCombat::Describe(Fields& f) {
+    f.Show("currentGate", &PlayerCombat::currentGate);
+}

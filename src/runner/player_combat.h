@@ -1,0 +1,37 @@
+#pragma once
+#include "flow/game_data.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+class PlayerLevel;
+class PlayerControl;
+class Gate;
+
+// What happens when the runner touches something on the track, told apart by the other
+// collider's tag: "Gate", "GateStickman", "ItemPickup" or "Finish".
+class PlayerCombat : public Component {
+public:
+    Ref<Gate> currentGate;
+
+    void Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control);
+    void Reset() {}
+    void AttackGate(Gate& gate);
+    void MergeGate(Gate& gate);
+    void MoveToMiddleOfGate(Gate& gate);
+
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    static void Describe(Fields& f);
+
+private:
+    void EnterGate(Collider& other);
+    void MeetStickman(Collider& other);
+    void TakeItem(Collider& other);
+    Routine MoveSequence(glm::vec3 target);
+
+    Ref<PlayerLevel> playerLevel;
+    Ref<PlayerControl> playerControl;
+    const ::GameData* _data = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "runner/player_control.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/field_codecs.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "runner/player.h"
+
+namespace {
+glm::vec3 MousePosition() {
+    glm::vec2 p = Input::mousePosition();
+    return glm::vec3(p, 0.0f);
+}
+}  // namespace
+
+void PlayerControl::Reset() {
+    transform().SetLocalPosition(glm::vec3(0.0f));
+    desiredLocalPosition = transform().localPosition();
+    lastPosition = MousePosition();
+}
+
+void PlayerControl::Reset2() {
+    desiredLocalPosition = transform().localPosition();
+    lastPosition = MousePosition();
+}
+
+void PlayerControl::Update() {
+    if (!_state || *_state != PlayerState::Alive) return;
+    const float fixedStep = Time::fixedDeltaTime();
+    if (Input::anyKeyDown()) lastPosition = MousePosition();
+
+    if (Input::touchCount() > 0) {
+        desiredLocalPosition.x += Input::GetTouch(0).deltaPosition.x * fixedStep * mobileSpeed;
+    } else if (Input::anyKey()) {
+        desiredLocalPosition.x += (Input::mousePosition().x - lastPosition.x) * fixedStep * pcSpeed;
+    }
+
+    if (Input::anyKey()) {
+        lastPosition = MousePosition();
+    } else {
+        transform().SetLocalRotation(glm::slerp(transform().localRotation(), glm::quat(1, 0, 0, 0), fixedStep * 4.0f));
+    }
+
+    // Before the first piece is attached there is no track to measure.
+    const TrackFollower* follower = Player::Instance().playerFollower.TryGet();
+    if (!follower || !follower->spline) return;
+    float width = follower->spline->Project(transform().position(), 0.0, 1.0).size;
+    desiredLocalPosition.x = std::clamp(desiredLocalPosition.x, -0.5f * width, 0.5f * width);
+
+    glm::vec3 local = transform().localPosition();
+    glm::vec3 target(desiredLocalPosition.x, local.y, local.z);
+    float t = std::clamp(xMultiplier * fixedStep, 0.0f, 1.0f);
+    transform().SetLocalPosition(local + (target - local) * t);
+}
+
+void PlayerControl::Describe(Fields& f) {
+    f.Add("mobileSpeed", &PlayerControl::mobileSpeed)
+        .Add("pcSpeed", &PlayerControl::pcSpeed)
+        .Add("xMultiplier", &PlayerControl::xMultiplier)
+        .Show("desiredLocalPosition", &PlayerControl::desiredLocalPosition);
+}

@@ -1,0 +1,155 @@
+#include "runner/player_level.h"
+
+#include <cmath>
+
+#include "feedback/level_up_energy.h"
+#include "feedback/vibration_manager.h"
+#include "flow/data_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/random.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_upgrade_manager.h"
+#include "ui/level_up_text_prefab.h"
+
+namespace {
+// Waits rounded to whole milliseconds; 0 ms does not wait.
+int64_t WholeMs(float seconds) { return static_cast<int64_t>(std::lround(seconds * 1000.0f)); }
+}  // namespace
+
+void PlayerLevel::Start() {
+    if (!_data) _data = &DataManager::Instance().GameData();
+    UpdateBody();
+    UpdateScale();
+    UpdateText();
+    Player::Instance().onReset.Register(this, &PlayerLevel::Reset);
+}
+
+bool PlayerLevel::CanEvolve() const {
+    const auto& thresholds = _data->EvolutionData().LevelUpConfig;
+    return currentIndex + 1 < static_cast<int>(bodies.size()) && currentIndex < static_cast<int>(thresholds.size());
+}
+
+void PlayerLevel::UpgradeLevel() {
+    VibrationManager::Instance().SmallVibration();
+    ++currentLevel;
+    UpdateText();
+    if (tweenText) {
+        tweenText->PutAtTime(0.0f);
+        tweenText->PlayForward();
+    }
+    UpdateScale();
+    if (CanEvolve() && currentLevel >= _data->EvolutionData().LevelUpConfig[static_cast<size_t>(currentIndex)]) {
+        ++currentIndex;
+        UpdateBody();
+        VibrationManager::Instance().MediumVibration();
+    }
+    if (currentPlayerBody) currentPlayerBody->Shine();
+}
+
+void PlayerLevel::UpdateBody() {
+    currentPlayerBody = bodies.at(static_cast<size_t>(currentIndex));
+    for (const auto& body : bodies) body->gameObject().SetActive(false);
+    if (levelUpParticle) levelUpParticle->Play();
+    currentPlayerBody->gameObject().SetActive(true);
+    if (Animator* animator = currentPlayerBody->animator.TryGet()) {
+        animator->SetTrigger("LevelUp");
+        animator->SetFloat("RunAnimationSpeed", std::max(0.5f, static_cast<float>(currentLevel) * -0.01f + 1.2f));
+        animator->SetFloat("RunningAnimationType", currentPlayerBody->runningType);
+    }
+}
+
+void PlayerLevel::UpdateScale() {
+    transform().SetLocalScale(glm::vec3(1.0f) + glm::vec3(1.0f) * static_cast<float>(currentLevel) * 0.005f);
+}
+
+void PlayerLevel::UpdateText() {
+    if (levelLabel) levelLabel->SetText(std::to_string(currentLevel));
+}
+
+void PlayerLevel::Reset() {
+    if (!_data) _data = &DataManager::Instance().GameData();
+    currentIndex = 0;
+    currentLevel = PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel.Value();
+    const auto& thresholds = _data->EvolutionData().LevelUpConfig;
+    if (bodies.size() > 1 && !thresholds.empty() && currentLevel >= thresholds[0]) {
+        currentIndex = 1;
+        VibrationManager::Instance().MediumVibration();
+    }
+    instantLevel = currentLevel;
+    UpdateBody();
+    UpdateScale();
+    UpdateText();
+}
+
+void PlayerLevel::IncreaseLevelFromKill(int level, glm::vec3 from) { KillSequence(level, from); }
+
+Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
+    // A detached task: orbs and the label finish even if the runner is reset meanwhile.
+    Ref<PlayerLevel> self = this;
+    float step = level > 0 ? 0.2f / static_cast<float>(level) : 0.0f;
+    instantLevel += level;
+    if (levelTextPrefab) levelTextPrefab->levelText->SetText("+" + std::to_string(level));
+    for (int i = 0; i < level; ++i) {
+        self->IncreaseLevelFeedback(from + glm::vec3(0, 0, 1) + glm::vec3(0, 1, 0), step * static_cast<float>(i) + 0.3f);
+        co_await WaitMilliseconds{WholeMs(step)};
+    }
+    co_await WaitSeconds(0.7);
+    if (self->levelTextPrefab) {
+        LevelUpTextPrefab& label = *self->levelTextPrefab;
+        if (PlayerBody* body = self->currentPlayerBody.TryGet(); body && body->levelLocator)
+            label.transform().SetPosition(body->levelLocator->position());
+        label.levelLabelTween->PutAtTime(0.0f);
+        label.levelLabelTween->PlayForward();
+    }
+}
+
+void PlayerLevel::IncreaseLevelFeedback(glm::vec3 from, float delay) {
+    glm::vec3 at = from + glm::vec3(0, 1, 0) + 0.5f * Random::Global().InsideUnitSphere();
+    LevelUpEnergy* orb = GameObject::Instantiate(*levelUpEnergy, at, glm::quat(1, 0, 0, 0));
+    orb->Setup(transform(), 0.3f);
+    orb->StartAnimation(delay);
+    orb->onFinishAnimation.Register(this, &PlayerLevel::UpgradeLevel);
+}
+
+void PlayerLevel::IncreaseLevelFromItem(int level) {
+    instantLevel += level;
+    for (int i = 0; i < level; ++i) UpgradeLevel();
+}
+
+void PlayerLevel::IncreaseLevelFromMerge(int level) { MergeSequence(level); }
+
+Routine PlayerLevel::MergeSequence(int level) {
+    Ref<PlayerLevel> self = this;
+    float step = level > 0 ? 0.3f / static_cast<float>(level) : 0.0f;
+    instantLevel += level;
+    for (int i = 0; i < level; ++i) {
+        self->UpgradeLevel();
+        co_await WaitMilliseconds{WholeMs(step)};
+    }
+}
+
+void PlayerLevel::Describe(Fields& f) {
+    f.Add("currentLevel", &PlayerLevel::currentLevel)
+        .Add("instantLevel", &PlayerLevel::instantLevel)
+        .Add("tweenText", &PlayerLevel::tweenText)
+        .Add("levelLabel", &PlayerLevel::levelLabel)
+        .Add("currentPlayerBody", &PlayerLevel::currentPlayerBody)
+        .Add("bodies", &PlayerLevel::bodies)
+        .Add("levelUpEnergy", &PlayerLevel::levelUpEnergy)
+        .Add("levelUpParticle", &PlayerLevel::levelUpParticle)
+        .Add("currentIndex", &PlayerLevel::currentIndex)
+        .Add("levelTextPrefab", &PlayerLevel::levelTextPrefab);
+}
+
+void PlayerLevel::Methods(MethodTable& m) {
+    m.Add("Reset", &PlayerLevel::Reset)
+        .Add("UpgradeLevel", &PlayerLevel::UpgradeLevel)
+        .Add("IncreaseLevelFromItem", &PlayerLevel::IncreaseLevelFromItem)
+        .Add("IncreaseLevelFromMerge", &PlayerLevel::IncreaseLevelFromMerge);
+}

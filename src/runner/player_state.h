@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "platform/enum_names.h"
+
+enum class PlayerState : int32_t { Alive = 0, Dead = 1 };
+
+template <>
+struct EnumNames<PlayerState> {
+    static constexpr std::pair<PlayerState, std::string_view> values[] = {{PlayerState::Alive, "Alive"}, {PlayerState::Dead, "Dead"}};
+};

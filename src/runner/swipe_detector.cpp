@@ -1,0 +1,56 @@
+#include "runner/swipe_detector.h"
+
+#include <cmath>
+
+#include "platform/event_list_codec.h"
+#include "platform/input.h"
+
+void SwipeDetector::Update() {
+    _minDistanceForSwipe = distanceForSwipe * static_cast<float>(Input::screenSize().x);
+    if (!Input::isMobilePlatform()) {
+        if (Input::anyKeyDown()) fingerUp = fingerDown = Input::mousePosition();
+        if (!detectSwipeAfterRelease && Input::anyKey()) {
+            fingerDown = Input::mousePosition();
+            DetectSwipe();
+        }
+        if (Input::GetMouseButtonUp(0)) {
+            fingerDown = Input::mousePosition();
+            DetectSwipe();
+        }
+        return;
+    }
+    if (Input::touchCount() == 0) return;
+    Touch touch = Input::GetTouch(0);
+    if (touch.phase == TouchPhase::Began) fingerUp = fingerDown = touch.position;
+    if (!detectSwipeAfterRelease && touch.phase == TouchPhase::Moved) {
+        fingerDown = touch.position;
+        DetectSwipe();
+    }
+    if (touch.phase == TouchPhase::Ended) {
+        fingerDown = touch.position;
+        DetectSwipe();
+    }
+}
+
+float SwipeDetector::VerticalMovementDistance() const { return std::abs(fingerDown.y - fingerUp.y); }
+float SwipeDetector::HorizontalMovementDistance() const { return std::abs(fingerDown.x - fingerUp.x); }
+bool SwipeDetector::IsVerticalSwipe() const { return VerticalMovementDistance() > HorizontalMovementDistance(); }
+
+bool SwipeDetector::SwipeDistanceCheckMet() const {
+    return VerticalMovementDistance() > _minDistanceForSwipe || HorizontalMovementDistance() > _minDistanceForSwipe;
+}
+
+void SwipeDetector::DetectSwipe() {
+    if (!SwipeDistanceCheckMet()) return;
+    SwipeDirection direction;
+    if (IsVerticalSwipe()) direction = fingerDown.y - fingerUp.y > 0 ? SwipeDirection::Up : SwipeDirection::Down;
+    else direction = fingerDown.x - fingerUp.x > 0 ? SwipeDirection::Right : SwipeDirection::Left;
+    swipeEvent.InvokeWith(nlohmann::json::array({static_cast<int>(direction)}));
+    fingerUp = fingerDown;
+}
+
+void SwipeDetector::Describe(Fields& f) {
+    f.Add("swipeEvent", &SwipeDetector::swipeEvent)
+        .Add("distanceForSwipe", &SwipeDetector::distanceForSwipe)
+        .Add("detectSwipeAfterRelease", &SwipeDetector::detectSwipeAfterRelease);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+#include "platform/event_list.h"
+#include "platform/ref.h"
+#include "runner/swipe_direction.h"
+
+// Recognises swipes from the mouse or the first touch and announces each one.
+class SwipeDetector : public Component {
+public:
+    static inline Ref<SwipeDetector> instance;
+    EventList swipeEvent;  // each call receives the direction
+    float distanceForSwipe = 0.15f;
+    bool detectSwipeAfterRelease = false;
+
+    void Awake() override { instance = this; }
+    void Update() override;
+
+    void DetectSwipe();
+    bool SwipeDistanceCheckMet() const;
+    float VerticalMovementDistance() const;
+    float HorizontalMovementDistance() const;
+    bool IsVerticalSwipe() const;
+
+    static void Describe(Fields& f);
+
+private:
+    glm::vec2 fingerUp{0.0f};
+    glm::vec2 fingerDown{0.0f};
+    float _minDistanceForSwipe = 0.0f;
+};

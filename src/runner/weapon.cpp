@@ -1,0 +1,5 @@
+#include "runner/weapon.h"
+
+#include "platform/field_codecs.h"
+
+void Weapon::Describe(Fields& f) { f.Add("hand", &Weapon::hand); }

@@ -1,0 +1,20 @@
+#include "services/analytics_manager.h"
+
+#include <string>
+
+#include "flow/level_manager.h"
+#include "platform/services/analytics_service.h"
+#include "services/social_manager.h"
+
+void AnalyticsManager::RegisterStart(int level) {
+    AnalyticsService::NewProgressionEvent(ProgressionStatus::Start, std::to_string(level));
+}
+
+void AnalyticsManager::RegisterFail(int level) {
+    AnalyticsService::NewProgressionEvent(ProgressionStatus::Fail, std::to_string(level));
+}
+
+void AnalyticsManager::RegisterCompletion(int level) {
+    SocialManager::Instance().RegisterCompletion(LevelManager::Instance().Level());
+    AnalyticsService::NewProgressionEvent(ProgressionStatus::Complete, std::to_string(level));
+}

@@ -1,0 +1,19 @@
+#include "track/finish_chunk.h"
+
+#include "flow/game_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/physics/collider.h"
+#include "runner/player.h"
+
+void FinishChunk::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (Player* player = other.gameObject().GetComponentInParent<Player>()) player->playerFollower->follow = false;
+    if (ConfettiFx) ConfettiFx->Play();
+    GameManager::Instance().Victory();
+}
+
+void FinishChunk::Describe(Fields& f) {
+    Chunk::Describe(f);
+    f.Add("ConfettiFx", &FinishChunk::ConfettiFx);
+}

@@ -1,0 +1,29 @@
+#include "track/gate_chunk.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "gates/gate_group.h"
+#include "platform/field_codecs.h"
+#include "platform/random.h"
+#include "track/chunk_data.h"
+
+void GateChunk::OnInit() {
+    std::vector<GateConfig>& gates = GateGroup->gates;
+    if (gates.size() < 2) throw std::out_of_range("a gate group needs at least two gates");
+    gates[0].gateType = _data->Type1;
+    gates[0].level = _data->GateLevel1;
+    gates[1].gateType = _data->Type2;
+    gates[1].level = _data->GateLevel2;
+    if (gates.size() > 2) {
+        gates[2].gateType = _data->Type3;
+        gates[2].level = _data->GateLevel3;
+    }
+    // Even odds that the first two gates trade places.
+    if (Random::Global().Range(0, 100) <= 49) std::swap(gates[0], gates[1]);
+}
+
+void GateChunk::Describe(Fields& f) {
+    Chunk::Describe(f);
+    f.Add("GateGroup", &GateChunk::GateGroup);
+}

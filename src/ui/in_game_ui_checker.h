@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/component.h"
+
+class UiWindow;
+
+// Keeps its object visible only while the play screen is current.
+class InGameUIChecker : public Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+    void CheckUI(UiWindow* obj);
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/component.h"
+
+// A placeholder the play screen carries; it has no behaviour of its own.
+class LevelProgressionWidget : public Component {};

@@ -1,0 +1,9 @@
+#include "ui/level_up_text_prefab.h"
+
+#include "platform/field_codecs.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+
+void LevelUpTextPrefab::Describe(Fields& f) {
+    f.Add("levelLabelTween", &LevelUpTextPrefab::levelLabelTween).Add("levelText", &LevelUpTextPrefab::levelText);
+}

@@ -1,0 +1,68 @@
+#include "ui/menu_screen.h"
+
+#include "flow/level_manager.h"
+#include "flow/playtime_controller.h"
+#include "platform/field_codecs.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/method_table.h"
+#include "platform/time.h"
+#include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "runner/player_upgrade_manager.h"
+#include "runner/upgrade_button.h"
+#include "ui/ui_helper.h"
+
+void MenuScreen::Awake() {
+    instance = this;
+    _levelManager = &LevelManager::Instance();
+    _player = &Player::Instance();
+    PlayerUpgradeManager& upgrades = PlayerUpgradeManager::Instance();
+    if (levelUpgrade) levelUpgrade->Setup(upgrades.currentWeaponUpgradeLevel);
+    if (gemUpgrade) gemUpgrade->Setup(upgrades.currentGemUpgradeLevel);
+}
+
+void MenuScreen::Show() {
+    UiWindow::Show();
+    levelLabel->SetText("LEVEL " + _levelManager->GetLevelText());
+    _player->Reset();
+    bool built = true;
+    try {
+        _levelManager->GoToLevel();
+    } catch (const std::exception&) {
+        built = false;  // the level manager logged which level is missing
+    }
+    if (messageLabel) {
+        messageLabel->gameObject().SetActive(!built);
+        if (!built) messageLabel->SetText("This level could not be loaded");
+    }
+    if (levelUpgrade) levelUpgrade->Show();
+    if (gemUpgrade) gemUpgrade->Show();
+}
+
+void MenuScreen::Update() {
+    FadeStep();
+    // A run starts once: only from the menu that is current and not fading, once per frame,
+    // and only when its level was built.
+    if (hide || PlaytimeController::instance->currentScreen != this || !_levelManager->HasLevel()) return;
+    if (startedFrame_ == Time::frameCount()) return;
+    bool tap = !UIHelper::IsOverUI() && Input::anyKeyDown();
+    bool key = Input::GetAxis("Vertical") > 0.0f;
+    if (tap || key) StartGame();
+}
+
+void MenuScreen::StartGame() {
+    startedFrame_ = Time::frameCount();
+    PlaytimeController::instance->StartGame();
+    _player->playerFollower->follow = true;
+}
+
+void MenuScreen::Describe(Fields& f) {
+    UiWindow::Describe(f);
+    f.Add("levelLabel", &MenuScreen::levelLabel)
+        .Add("messageLabel", &MenuScreen::messageLabel)
+        .Add("levelUpgrade", &MenuScreen::levelUpgrade)
+        .Add("gemUpgrade", &MenuScreen::gemUpgrade);
+}
+
+void MenuScreen::Methods(MethodTable& m) { m.Add("StartGame", &MenuScreen::StartGame); }

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ref.h"
+#include "ui/ui_window.h"
+
+class TextLabel;
+class UpgradeButton;
+class LevelManager;
+class Player;
+
+// The menu: shows the level about to be played, prepares a fresh run of it on every show,
+// and starts the run on a tap outside its controls.
+class MenuScreen : public UiWindow {
+public:
+    static inline Ref<MenuScreen> instance;
+    Ref<TextLabel> levelLabel;
+    // Says that the level could not be loaded (a catalogue fault); hidden otherwise.
+    Ref<TextLabel> messageLabel;
+    Ref<UpgradeButton> levelUpgrade;
+    Ref<UpgradeButton> gemUpgrade;
+
+    void Awake() override;
+    void Show() override;
+    void Update() override;
+    void StartGame();
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    Ref<LevelManager> _levelManager;
+    Ref<Player> _player;
+    int64_t startedFrame_ = -1;
+};

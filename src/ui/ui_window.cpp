@@ -1,0 +1,69 @@
+#include "ui/ui_window.h"
+
+#include <algorithm>
+
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/time.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/ui_group.h"
+
+const std::vector<Ref<UiWindow>>& UiWindow::Screens() { return PlaytimeController::instance->allScreens; }
+
+void UiWindow::ShowScreen(UiWindow& target) {
+    PlaytimeController& controller = *PlaytimeController::instance;
+    target.Show();
+    controller.onScreenLoaded.Call(&target);
+    controller.currentScreen = &target;
+}
+
+void UiWindow::Show() {
+    canvasGroup->alpha = 1.0f;
+    hide = false;
+    gameObject().SetActive(true);
+    Play();
+    onShow.Call();
+}
+
+void UiWindow::Hide() {
+    hide = true;
+    onHide.Call();
+}
+
+void UiWindow::Play() {
+    for (const auto& tween : tweens) {
+        tween->PutAtTime(0.0f);
+        tween->PlayForward();
+    }
+}
+
+void UiWindow::CleanTweens() {
+    std::erase_if(tweens, [](const Ref<TweenPlayer>& t) { return !t; });
+}
+
+void UiWindow::GetTweens() {
+    tweens.clear();
+    for (TweenPlayer* t : gameObject().GetComponentsInChildren<TweenPlayer>(false)) tweens.push_back(t);
+}
+
+void UiWindow::FadeStep() {
+    if (!hide) return;
+    canvasGroup->alpha = std::clamp(canvasGroup->alpha - Time::unscaledDeltaTime() * hideSpeed, 0.0f, 1.0f);
+    if (canvasGroup->alpha <= 0.0f) gameObject().SetActive(false);
+}
+
+void UiWindow::Update() { FadeStep(); }
+
+void UiWindow::Describe(Fields& f) {
+    f.Add("canvasGroup", &UiWindow::canvasGroup)
+        .Add("tweens", &UiWindow::tweens)
+        .Add("hide", &UiWindow::hide)
+        .Add("hideSpeed", &UiWindow::hideSpeed);
+}
+
+void UiWindow::Methods(MethodTable& m) {
+    m.Add("Show", static_cast<void (UiWindow::*)()>(&UiWindow::Show))
+        .Add("Hide", &UiWindow::Hide)
+        .Add("CleanTweens", &UiWindow::CleanTweens)
+        .Add("GetTweens", &UiWindow::GetTweens);
+}
