@@ -8,12 +8,13 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_position.h"
 #include "ui/ui_helper.h"
 
 void CoinFeedback::Start() {
     for (int i = 0; i < quantity; ++i) {
         GameObject* copy = GameObject::Instantiate(entryPrefab->gameObject(), entryPrefab->parent());
-        copy->transform().SetLocalPosition(entryPrefab->localPosition());
+        UiPosition::Set(copy->transform(), UiPosition::Get(*entryPrefab));
         copy->SetActive(false);
         entries.push_back(&copy->transform());
     }
@@ -35,7 +36,7 @@ void CoinFeedback::GetCoinFromPosition(int count, glm::vec3 position) {
     for (int i = 0; i < n; ++i) {
         auto idle = std::find_if(entries.begin(), entries.end(), [](const Ref<Transform>& e) { return !e->gameObject().activeSelf(); });
         if (idle == entries.end()) continue;
-        StartFeedback(**idle, position, finalLocation->localPosition(), totalTime + 0.01f * static_cast<float>(i));
+        StartFeedback(**idle, position, UiPosition::Get(*finalLocation), totalTime + 0.01f * static_cast<float>(i));
         --unpaid;
     }
     // The reward shown is the reward paid: coins without an image are credited at once.
@@ -49,13 +50,13 @@ void CoinFeedback::StartFeedback(Transform& entryTransform, glm::vec3 position, 
 Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 finalPosition, float flightTime) {
     Ref<CoinFeedback> self = this;
     coin->gameObject().SetActive(true);
-    coin->SetLocalPosition(position);
+    UiPosition::Set(*coin, position);
     glm::vec3 scatter = position + Random::Global().InsideUnitSphere() * static_cast<float>(width);
     scatter.z = 0.0f;
     for (float t = 0.0f; t < 1.0f;) {
         glm::vec3 aim = scatter + (finalPosition - scatter) * std::clamp(self->curve.Evaluate(t), 0.0f, 1.0f);
-        glm::vec3 at = coin->localPosition();
-        coin->SetLocalPosition(at + (aim - at) * t);
+        glm::vec3 at = UiPosition::Get(*coin);
+        UiPosition::Set(*coin, at + (aim - at) * t);
         t += Time::deltaTime() / flightTime;
         co_await WaitMilliseconds{1};
     }

@@ -12,6 +12,7 @@ class RectTransform;
 class CoinWidget;
 
 // Pays coins as a burst of coin images that fly into the counter; each arrival credits one.
+// Positions are local to the coins' parent: anchored positions for interface elements.
 class CoinFeedback : public SceneSingleton<CoinFeedback> {
 public:
     Ref<RectTransform> canvas;

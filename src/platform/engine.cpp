@@ -63,7 +63,23 @@ void Engine::BringToLife(const std::vector<GameObject*>& stagedRoots) {
         roots_.push_back(std::move(owned));
         MakeLive(*object);
     }
-    for (GameObject* object : stagedRoots) RefreshActive(*object);
+    // Every object is active before any creation step runs, so a creation step can find any
+    // object of the new trees, whether its own creation step has run yet or not.
+    std::vector<GameObject*> activated;
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        bool parentActive = !o.parent_ || o.parent_->activeInHierarchy_;
+        o.activeInHierarchy_ = o.live_ && o.activeSelf_ && parentActive;
+        if (!o.activeInHierarchy_) return;
+        activated.push_back(&o);
+        for (const auto& child : o.children_) mark(*child);
+    };
+    for (GameObject* object : stagedRoots) mark(*object);
+    for (GameObject* o : activated) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (!o->activeInHierarchy_) break;  // a creation step deactivated it
+            Activate(*o->components_[i]);
+        }
+    }
 }
 
 void Engine::Activate(Component& c) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/track_surface.h"
 #include "platform/material.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/physics/box_collider.h"
@@ -51,4 +52,5 @@ void RegisterPlatformTypes() {
     r.Component<MeshRenderer, Component>("MeshRenderer");
     r.Component<RenderSettings, Component>("RenderSettings");
     r.Component<SpriteRenderer, Component>("SpriteRenderer");
+    r.Component<TrackSurface, Component>("TrackSurface");
 }

@@ -5,6 +5,7 @@
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_position.h"
 #include "runner/player_upgrade_manager.h"
 
 int VictoryScreen::Reward() { return 15 + 5 * PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(); }
@@ -15,7 +16,7 @@ void VictoryScreen::Show() {
 }
 
 void VictoryScreen::EarnCoinsFromVictory(int) {
-    CoinManager::Instance().EarnCoinFromPosition(Reward(), coinWidget->transform().localPosition(), false);
+    CoinManager::Instance().EarnCoinFromPosition(Reward(), UiPosition::Get(coinWidget->transform()), false);
 }
 
 void VictoryScreen::NoThanks() { PlaytimeController::instance->LoadMenuWindow(); }
