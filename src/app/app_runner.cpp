@@ -11,6 +11,7 @@
 #include "platform/audio/audio_toolkit.h"
 #include "platform/audio/openal_backend.h"
 #include "platform/audio/silent_backend.h"
+#include "platform/application.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
 #include "platform/content/content_db.h"
@@ -36,6 +37,7 @@ bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
 
 int RunApp(const Options& options) {
     RegisterAllTypes();
+    Application::SetEditor(options.editor);
     std::unique_ptr<Script> script;
     if (!options.scriptFile.empty()) {
         try {
