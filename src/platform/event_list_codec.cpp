@@ -11,6 +11,7 @@ void FieldCodec<EventList>::Load(EventList& v, const nlohmann::json& j, LoadCont
                 throw ContentError("a call needs \"target\" and \"method\"");
             EventCall call;
             FieldCodec<Ref<Component>>::Load(call.target, e["target"], ctx);
+            if (!call.target) throw ContentError("a call needs a target component");
             call.method = e["method"].get<std::string>();
             if (e.contains("args")) {
                 if (!e["args"].is_array()) throw ContentError("\"args\" must be a list");

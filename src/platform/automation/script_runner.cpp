@@ -30,13 +30,15 @@ void ScriptRunner::Call(const std::string& target, const std::string& method, co
 void ScriptRunner::BeforeFrame(Engine& engine) {
     long frame = static_cast<long>(engine.time().frameCount) + 1;
     double time = engine.time().time;
-    while (next_ < script_.steps.size()) {
-        const ScriptStep& step = script_.steps[next_];
+    // A step runs when it is due, even if a step before it in the list still waits.
+    for (size_t i = next_; i < script_.steps.size(); ++i) {
+        const ScriptStep& step = script_.steps[i];
         bool due = step.atFrame ? step.frame <= frame : step.time <= time;
-        if (!due) break;
-        ++next_;
+        if (ran_[i] || !due) continue;
+        ran_[i] = true;
         Run(step, engine);
     }
+    while (next_ < script_.steps.size() && ran_[next_]) ++next_;
 }
 
 void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/automation/script.h"
 
@@ -10,7 +11,7 @@ class Component;
 // Plays a script into an engine: before each frame, the steps due at its start run in order.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(Script script) : script_(std::move(script)) {}
+    explicit ScriptRunner(Script script) : script_(std::move(script)), ran_(script_.steps.size(), false) {}
 
     std::function<void(const std::string& file)> onDump;
     std::function<void(const std::string& file)> onScreenshot;  // empty: not a window build
@@ -26,5 +27,6 @@ public:
 private:
     void Run(const ScriptStep& step, Engine& engine);
     Script script_;
-    size_t next_ = 0;
+    std::vector<bool> ran_;
+    size_t next_ = 0;  // every step before it has run
 };

@@ -157,6 +157,10 @@ void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& l
 void ObjectTreeLoader::ApplyModifications(GameObject& instance, const nlohmann::json& list, const std::string& path) {
     if (!list.is_array()) throw ContentError(Where() + ": field 'modify': expected a list", true);
     for (const auto& entry : list) {
+        // Checked here: value() on anything else would throw a JSON error, not a content error.
+        if (!entry.is_object() || (entry.contains("object") && !entry["object"].is_string()) ||
+            (entry.contains("component") && !entry["component"].is_string()))
+            throw ContentError(Where() + ": modify: expected {\"object\": path, \"component\": type, \"fields\": {...}}", true);
         std::string inner = entry.value("object", "");
         std::string typeName = entry.value("component", "");
         GameObject* target = inner.empty() ? &instance : Descend(&instance, SplitPath(inner), 0);

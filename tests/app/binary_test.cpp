@@ -1,0 +1,197 @@
+// The gate-runner binary, run headless as CI and automated play run it: exit codes, messages
+// on stderr, scripts and byte-identical dumps.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/temp_folder.h"
+
+namespace binary_test {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::string kFixtures = GR_FIXTURES;
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class BinaryTest : public ::testing::Test {
+protected:
+    // Runs the binary with `args` (and a data folder of its own unless `env` or `args` name
+    // one); keeps stderr.
+    int Run(std::vector<std::string> args, const std::string& env = "") {
+        bool hasDataDir = !env.empty();
+        for (const auto& a : args) hasDataDir = hasDataDir || a == "--data-dir";
+        if (!hasDataDir) {
+            args.insert(args.begin(), {"--data-dir", (folder.Path() / ("data" + std::to_string(runs))).string()});
+        }
+        std::string command = env + " " + Quote(GR_GAME_BINARY);
+        for (const auto& a : args) command += " " + Quote(a);
+        fs::path err = folder.Path() / ("stderr" + std::to_string(runs++));
+        command += " >/dev/null 2>" + Quote(err.string());
+        int status = std::system(command.c_str());
+        stderrText = ReadFile(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(folder.Path() / name) << text; }
+
+    TempFolder folder;
+    std::string stderrText;
+    int runs = 0;
+};
+
+TEST_F(BinaryTest, HeadlessRunOnTheShippedContentDumpsItsState) {
+    ASSERT_EQ(Run({"--headless", "--frames", "10", "--dump", Path("out.json")}), 0) << stderrText;
+    json dump = json::parse(ReadFile(Path("out.json")));
+    EXPECT_EQ(dump["frame"], 10);
+    EXPECT_NEAR(dump["time"].get<double>(), 10.0 / 60.0, 1e-5);
+    bool hasDataManager = false;  // the scene was built
+    for (const auto& o : dump["objects"])
+        for (const auto& c : o["components"]) hasDataManager = hasDataManager || c["type"] == "DataManager";
+    EXPECT_TRUE(hasDataManager);
+    for (const auto& line : dump["journal"]["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+}
+
+TEST_F(BinaryTest, SameArgumentsGiveTheSameBytes) {
+    const std::vector<std::string> common = {"--headless", "--frames", "30", "--seed", "4", "--dt", "0.02"};
+    std::vector<std::string> first = common, second = common;
+    first.insert(first.end(), {"--dump", Path("a.json")});
+    second.insert(second.end(), {"--dump", Path("b.json")});
+    ASSERT_EQ(Run(first), 0) << stderrText;
+    ASSERT_EQ(Run(second), 0) << stderrText;
+    std::string a = ReadFile(Path("a.json"));
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, ReadFile(Path("b.json")));
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+void PrintTo(const BadRun& c, std::ostream* out) { *out << c.name; }
+
+class UsageMistakes : public BinaryTest, public ::testing::WithParamInterface<BadRun> {};
+
+const BadRun kBadRuns[] = {
+    {"UnknownFlag", {"--headless", "--warp"}, "unknown flag '--warp'"},
+    {"PlainWord", {"--headless", "level1"}, "unknown flag 'level1'"},
+    {"MissingValue", {"--headless", "--frames"}, "--frames needs a value"},
+    {"NegativeFrames", {"--headless", "--frames", "-3"}, "--frames expects a whole number from 0"},
+    {"FramesWithJunk", {"--headless", "--frames", "10x"}, "--frames expects a whole number"},
+    {"SeedNotANumber", {"--headless", "--seed", "abc"}, "--seed expects a whole number"},
+    {"DtNotANumber", {"--headless", "--dt", "soon"}, "--dt expects a number"},
+    {"ZeroDt", {"--headless", "--dt", "0"}, "--dt expects seconds between 0 and 1"},
+    {"HugeDt", {"--headless", "--dt", "5"}, "--dt expects seconds between 0 and 1"},
+    {"SizeWithoutX", {"--headless", "--size", "1080"}, "--size expects WxH"},
+    {"SizeZero", {"--headless", "--size", "0x100"}, "--size expects a whole number from 1"},
+    {"MissingScript", {"--headless", "--frames", "1", "--script", "/nonexistent/gr-script.json"}, "gr-script.json"},
+};
+
+TEST_P(UsageMistakes, ExitWithTwoAndOneLineOnStderr) {
+    EXPECT_EQ(Run(GetParam().args), 2);
+    std::vector<std::string> lines = Lines(stderrText);
+    ASSERT_EQ(lines.size(), 1u) << stderrText;
+    EXPECT_NE(lines[0].find(GetParam().message), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsageMistakes, ::testing::ValuesIn(kBadRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BinaryTest, BrokenScriptsExitWithTwo) {
+    const std::pair<const char*, const char*> scripts[] = {
+        {"malformed.json", "[{\"frame\": 1, \"do\": \"keyDown\", "},
+        {"not_a_list.json", "{\"frame\": 1}"},
+        {"bad_step.json", "[{\"frame\": 1, \"do\": \"teleport\"}]"},
+    };
+    for (const auto& [name, text] : scripts) {
+        Write(name, text);
+        EXPECT_EQ(Run({"--headless", "--frames", "1", "--script", Path(name)}), 2) << name;
+        std::vector<std::string> lines = Lines(stderrText);
+        ASSERT_EQ(lines.size(), 1u) << name << ": " << stderrText;
+        EXPECT_NE(lines[0].find("script"), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(BinaryTest, BrokenReferenceInContentExitsWithOneAndSaysWhere) {
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_broken_reference"}), 1);
+    for (const char* part : {"scenes/main.json", "Services/Data", "_gameData", "records/no_such_record.json"})
+        EXPECT_NE(stderrText.find(part), std::string::npos) << part << " not in: " << stderrText;
+}
+
+TEST_F(BinaryTest, ScriptStepsDriveTheGame) {
+    std::string mid = Path("mid.json");
+    Write("play.json", json::array({
+                           {{"frame", 2}, {"do", "pointerDown"}, {"x", 540}, {"y", 960}},
+                           {{"frame", 3}, {"do", "pointerUp"}, {"x", 540}, {"y", 960}},
+                           {{"frame", 3}, {"do", "keyDown"}, {"key", "space"}},
+                           {{"frame", 4}, {"do", "keyUp"}, {"key", "space"}},
+                           {{"frame", 4}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"},
+                            {"args", {0.25}}},
+                           {{"frame", 5}, {"do", "setInt"}, {"key", "COINS"}, {"value", 7}},
+                           {{"frame", 6}, {"do", "dump"}, {"file", mid}},
+                       })
+                           .dump());
+    ASSERT_EQ(Run({"--headless", "--frames", "8", "--content", kFixtures + "/app_script", "--script", Path("play.json"),
+                   "--dump", Path("end.json")}),
+              0)
+        << stderrText;
+    json dump = json::parse(ReadFile(mid));
+    EXPECT_EQ(dump["frame"], 5);  // the step runs before frame 6
+    EXPECT_EQ(dump["store"]["COINS"], 7);
+    ASSERT_EQ(dump["objects"].size(), 1u);
+    const json& group = dump["objects"][0]["components"][1];
+    EXPECT_EQ(group["type"], "UiGroup");
+    EXPECT_EQ(group["fields"]["alpha"], 0.25);
+    for (const auto& line : dump["journal"]["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+    EXPECT_EQ(json::parse(ReadFile(Path("end.json")))["frame"], 8);
+}
+
+TEST_F(BinaryTest, SaveFileGoesToTheUsersDataHomeByDefault) {
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_script"},
+                  "XDG_DATA_HOME=" + Quote(Path("home"))),
+              0)
+        << stderrText;
+    EXPECT_TRUE(fs::exists(folder.Path() / "home" / "gate-runner" / "progress.db"));
+}
+
+TEST_F(BinaryTest, StoredValuesOutliveTheProcess) {
+    Write("set.json", json::array({{{"frame", 1}, {"do", "setInt"}, {"key", "Level"}, {"value", 3}}}).dump());
+    std::string data = Path("shared-data");
+    const std::string content = kFixtures + "/app_script";
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--content", content, "--script", Path("set.json"), "--data-dir", data}), 0)
+        << stderrText;
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--content", content, "--data-dir", data, "--dump", Path("after.json")}), 0)
+        << stderrText;
+    EXPECT_EQ(json::parse(ReadFile(Path("after.json")))["store"]["Level"], 3);
+}
+
+}  // namespace binary_test

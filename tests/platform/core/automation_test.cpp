@@ -1,0 +1,189 @@
+// Automation scripts: parsing, when each step runs, what it does; and the state dump.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/automation/script.h"
+#include "platform/automation/script_runner.h"
+#include "platform/automation/state_dumper.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "platform/core/engine_fixture.h"
+#include "platform/core/hook_component.h"
+#include "platform/core/holder_component.h"
+
+namespace automation_test {
+
+using nlohmann::json;
+
+class AutomationTest : public EngineFixture {
+protected:
+    AutomationTest() { HolderComponent::Register(); }
+
+    // Runs `frames` frames of `script`, calling `each` inside every Update.
+    void Play(const json& steps, int frames) {
+        ScriptRunner runner(Script::Parse(steps));
+        runner.onDump = [this](const std::string& file) { dumps.push_back(file + "@" + std::to_string(Time::frameCount())); };
+        for (int i = 0; i < frames; ++i) {
+            runner.BeforeFrame(engine);
+            engine.Frame(0.02);
+        }
+        EXPECT_TRUE(runner.Done());
+    }
+    // Records what the input looks like during each frame's Update.
+    void WatchInput(const std::function<std::string()>& describe) {
+        auto* watcher = GameObject::Create("watcher")->AddComponent<HookComponent>();
+        watcher->update = [this, describe](HookComponent&) {
+            std::string seen = describe();
+            if (!seen.empty()) frames.push_back(std::to_string(Time::frameCount()) + ":" + seen);
+        };
+    }
+
+    std::vector<std::string> dumps;
+    std::vector<std::string> frames;
+};
+
+struct BadScript {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadScript& c, std::ostream* out) { *out << c.name; }
+
+class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
+
+const BadScript kBadScripts[] = {
+    {"NotAList", R"({"frame": 1})", "expected a JSON list"},
+    {"StepNotAnObject", R"([{"frame": 1, "do": "keyDown", "key": "a"}, 3])", "step 1: expected an object"},
+    {"NoWhen", R"([{"do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
+    {"BothWhens", R"([{"frame": 1, "time": 0.5, "do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
+    {"FrameZero", R"([{"frame": 0, "do": "keyDown", "key": "a"}])", "\"frame\" must be a whole number from 1"},
+    {"FractionalFrame", R"([{"frame": 1.5, "do": "keyDown", "key": "a"}])", "\"frame\" must be a whole number"},
+    {"UnknownAction", R"([{"frame": 1, "do": "jump"}])", "unknown action \"jump\""},
+    {"PointerWithoutY", R"([{"frame": 1, "do": "pointerDown", "x": 3}])", "missing \"y\""},
+    {"KeyNotAString", R"([{"frame": 1, "do": "keyUp", "key": 4}])", "\"key\" must be a string"},
+    {"SetIntNotInteger", R"([{"frame": 1, "do": "setInt", "key": "COINS", "value": 1.5}])", "\"value\" must be an integer"},
+    {"CallArgsNotAList", R"([{"frame": 1, "do": "call", "target": "a#B", "method": "M", "args": 3}])", "\"args\" must be a list"},
+    {"DumpWithoutFile", R"([{"frame": 1, "do": "dump"}])", "missing \"file\""},
+};
+
+TEST_P(ScriptErrors, NameTheStepAndTheProblem) {
+    try {
+        Script::Parse(json::parse(GetParam().text));
+        FAIL() << "parsed";
+    } catch (const std::runtime_error& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptErrors, ::testing::ValuesIn(kBadScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutomationTest, PointerStepsRunAtTheStartOfTheirFrame) {
+    WatchInput([] {
+        std::string s;
+        if (Input::GetMouseButtonDown(0)) s += "down ";
+        if (Input::GetMouseButton(0)) s += "held ";
+        if (Input::GetMouseButtonUp(0)) s += "up ";
+        if (!s.empty()) s += std::to_string(int(Input::mousePosition().x)) + "," + std::to_string(int(Input::mousePosition().y));
+        return s;
+    });
+    Play(json::parse(R"([
+        {"frame": 2, "do": "pointerDown", "x": 10, "y": 20},
+        {"frame": 3, "do": "pointerMove", "x": 30, "y": 40},
+        {"frame": 4, "do": "pointerUp", "x": 50, "y": 60}
+    ])"),
+         5);
+    EXPECT_EQ(frames, (std::vector<std::string>{"2:down held 10,20", "3:held 30,40", "4:up 50,60"}));
+}
+
+TEST_F(AutomationTest, KeyAndTouchStepsGiveEdgesOnce) {
+    WatchInput([] {
+        std::string s;
+        if (Input::GetKeyDown("space")) s += "keyDown ";
+        if (Input::GetKey("space")) s += "key ";
+        if (Input::State().GetKeyUp("space")) s += "keyUp ";
+        if (Input::touchCount() > 0) {
+            Touch t = Input::GetTouch(0);
+            const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
+            s += std::string("touch ") + phases[int(t.phase)] + " " + std::to_string(int(t.position.x));
+        }
+        return s;
+    });
+    Play(json::parse(R"([
+        {"frame": 1, "do": "keyDown", "key": "space"},
+        {"frame": 3, "do": "keyUp", "key": "space"},
+        {"frame": 5, "do": "touchBegin", "x": 100, "y": 5},
+        {"frame": 6, "do": "touchMove", "x": 140, "y": 5},
+        {"frame": 8, "do": "touchEnd", "x": 150, "y": 5}
+    ])"),
+         9);
+    EXPECT_EQ(frames, (std::vector<std::string>{"1:keyDown key ", "2:key ", "3:keyUp ", "5:touch began 100",
+                                                "6:touch moved 140", "7:touch stationary 140", "8:touch ended 150"}));
+}
+
+TEST_F(AutomationTest, CallSetIntAndDumpSteps) {
+    GameObject* world = GameObject::Create("World");
+    auto* holder = GameObject::Create("Player", &world->transform())->AddComponent<HolderComponent>();
+    Play(json::parse(R"([
+        {"frame": 2, "do": "call", "target": "World/Player#TestHolder", "method": "Add", "args": [4]},
+        {"frame": 2, "do": "call", "target": "World/Player#TestHolder", "method": "Rename", "args": ["hero"]},
+        {"frame": 3, "do": "setInt", "key": "COINS", "value": 12},
+        {"time": 0.09, "do": "dump", "file": "late.json"},
+        {"frame": 4, "do": "call", "target": "World/Nobody#TestHolder", "method": "Add", "args": [1]},
+        {"frame": 4, "do": "call", "target": "World/Player#TestHolder", "method": "Explode"},
+        {"frame": 4, "do": "call", "target": "World/Player#TestHolder", "method": "Add", "args": ["four"]},
+        {"frame": 4, "do": "dump", "file": "early.json"}
+    ])"),
+         8);
+    EXPECT_EQ(holder->calls, (std::vector<std::string>{"Add 4"}));
+    EXPECT_EQ(holder->count, 4);
+    EXPECT_EQ(holder->label, "hero");
+    EXPECT_EQ(store.GetInt("COINS"), 12);
+    // A step runs before its frame; a timed step waits for the first frame that begins at or
+    // after its time (0.09 s: frame 6, after five frames of 0.02 s), and does not hold up the
+    // frame steps listed after it.
+    EXPECT_EQ(dumps, (std::vector<std::string>{"early.json@3", "late.json@5"}));
+    EXPECT_EQ(CountLog(LogLevel::Error, {"script", "World/Nobody#TestHolder", "no such object"}), 1) << JournalText();
+    EXPECT_EQ(CountLog(LogLevel::Error, {"script", "no method 'Explode'"}), 1) << JournalText();
+    EXPECT_EQ(CountLog(LogLevel::Exception, {"World/Player#TestHolder Add"}), 1) << JournalText();
+}
+
+TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
+    GameObject* world = GameObject::Create("World");
+    GameObject* player = GameObject::Create("Player", &world->transform());
+    player->transform().SetLocalPosition({1, 2, 3});
+    auto* holder = player->AddComponent<HolderComponent>();
+    holder->count = 9;
+    holder->target = world;
+    GameObject::Create("Off", &world->transform())->SetActive(false);
+    store.SetInt("COINS", 3);
+    Frames(2);
+    Log::Info("hello");
+
+    DumpContext ctx;
+    json dump = StateDumper::Dump(engine, ctx);
+    EXPECT_EQ(dump["frame"], 2);
+    EXPECT_NEAR(dump["time"].get<double>(), 0.04, 1e-6);
+    ASSERT_EQ(dump["objects"].size(), 3u);
+    EXPECT_EQ(dump["objects"][1]["path"], "World/Player");
+    EXPECT_EQ(dump["objects"][2]["path"], "World/Off");
+    EXPECT_EQ(dump["objects"][2]["active"], false);
+    const json& components = dump["objects"][1]["components"];
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_EQ(components[0]["type"], "Transform");
+    EXPECT_EQ(components[0]["fields"]["localPosition"], json::array({1, 2, 3}));
+    EXPECT_EQ(components[1]["type"], "TestHolder");
+    EXPECT_EQ(components[1]["fields"]["count"], 9);
+    EXPECT_EQ(components[1]["fields"]["target"], "World");
+    EXPECT_EQ(components[1]["fields"]["awakes"], 1);
+    EXPECT_EQ(dump["store"], json({{"COINS", 3}}));
+    EXPECT_EQ(dump["journal"]["log"].back(), json({{"level", "info"}, {"text", "hello"}}));
+}
+
+}  // namespace automation_test
