@@ -24,7 +24,7 @@ public:
     // A callback with no identity (never equal to another).
     void Register(std::function<void(Args...)> call) {
         Entry e;
-        e.call = std::move(call);
+        e.call = std::make_shared<const std::function<void(Args...)>>(std::move(call));
         entries_.push_back(std::move(e));
     }
     template <class C>
@@ -32,25 +32,30 @@ public:
         Entry probe = Bind(target, method);
         for (auto& existing : entries_)
             if (existing.Same(probe)) existing = Entry{};
+        Compact();
     }
     void UnregisterAll() { entries_.clear(); }
 
     // The length is read afresh each step: callbacks registered during the call are reached,
     // and UnregisterAll inside a callback ends the call.
     void Call(Args... args) {
+        ++calling_;
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (!entries_[i].call) continue;
-            auto call = entries_[i].call;  // the entry may go while it runs
+            // Shared, so the callable survives its entry being removed while it runs.
+            std::shared_ptr<const std::function<void(Args...)>> call = entries_[i].call;
             try {
                 if (entries_[i].tracked && entries_[i].life.expired())
                     throw MissingReference("the callback's target was destroyed");
-                call(args...);
+                (*call)(args...);
             } catch (const std::exception& e) {
                 Log::Exception("callback", e);
             } catch (...) {
                 Log::Exception("callback", "unknown error");
             }
         }
+        --calling_;
+        Compact();
     }
 
     size_t Count() const {
@@ -60,8 +65,13 @@ public:
     }
 
 private:
+    // Drops the entries left empty by Unregister, except while a call walks the list.
+    void Compact() {
+        if (calling_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.call; });
+    }
+
     struct Entry {
-        std::function<void(Args...)> call;
+        std::shared_ptr<const std::function<void(Args...)>> call;
         const void* target = nullptr;
         unsigned char method[sizeof(void (Object::*)()) * 2] = {};
         bool bound = false;
@@ -76,7 +86,7 @@ private:
     static Entry Bind(C* target, void (C::*method)(Args...)) {
         static_assert(sizeof(method) <= sizeof(Entry::method));
         Entry e;
-        e.call = [target, method](Args... args) { (target->*method)(args...); };
+        e.call = std::make_shared<const std::function<void(Args...)>>([target, method](Args... args) { (target->*method)(args...); });
         e.target = target;
         std::memcpy(e.method, &method, sizeof(method));
         e.bound = true;
@@ -88,4 +98,5 @@ private:
     }
 
     std::vector<Entry> entries_;
+    int calling_ = 0;
 };
