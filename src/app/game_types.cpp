@@ -12,6 +12,7 @@
 #include "feedback/look_at_camera.h"
 #include "feedback/sprite_fog.h"
 #include "feedback/text_fog.h"
+#include "feedback/time_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/playtime_controller.h"
@@ -28,23 +29,45 @@
 #include "runner/player_controller.h"
 #include "runner/player_level.h"
 #include "runner/player_upgrade_manager.h"
+#include "runner/stickman_pose.h"
 #include "runner/swipe_detector.h"
 #include "runner/upgrade_button.h"
 #include "runner/weapon.h"
+#include "services/ad_manager.h"
 #include "services/analytics_init.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"
 #include "track/chunk.h"
+#include "track/end_level_step.h"
+#include "track/fail_trigger.h"
 #include "track/finish_chunk.h"
+#include "track/finish_line.h"
 #include "track/gate_chunk.h"
 #include "track/item_chunk.h"
+#include "track/play_fail.h"
 #include "track/temp_finish_line.h"
+#include "track/victory_trigger.h"
+#include "ui/alert_popup.h"
+#include "ui/developer_panel.h"
 #include "ui/failed_screen.h"
+#include "ui/first_run_hint.h"
 #include "ui/in_game_screen.h"
 #include "ui/in_game_ui_checker.h"
 #include "ui/level_progression_widget.h"
 #include "ui/level_up_text_prefab.h"
 #include "ui/menu_screen.h"
+#include "ui/text_color_animation.h"
+#include "ui/text_manager.h"
+#include "ui/text_pool.h"
+#include "ui/text_prefab.h"
+#include "ui/popup_manager.h"
+#include "ui/reward_video_button.h"
+#include "ui/rewarded_video_popup.h"
+#include "ui/settings_popup.h"
+#include "ui/settings_widget.h"
+#include "ui/tutorial_hand.h"
+#include "ui/tutorial_movement.h"
+#include "ui/ui_popup.h"
 #include "ui/ui_window.h"
 #include "ui/update_ui_position.h"
 #include "ui/victory_screen.h"
@@ -94,12 +117,18 @@ void RegisterAllTypes() {
     r.Component<ItemChunk, Chunk>("ItemChunk");
     r.Component<FinishChunk, Chunk>("FinishChunk");
     r.Component<TempFinishLine, Component>("TempFinishLine");
+    r.Component<FinishLine, Component>("FinishLine");
+    r.Component<EndLevelStep, Component>("EndLevelStep");
+    r.Component<PlayFail, Component>("PlayFail");
+    r.Component<VictoryTrigger, Component>("VictoryTrigger");
+    r.Component<FailTrigger, Component>("FailTrigger");
 
     r.Component<Player, Component>("Player");
     r.Component<PlayerControl, Component>("PlayerControl");
     r.Component<PlayerCombat, Component>("PlayerCombat");
     r.Component<PlayerLevel, Component>("PlayerLevel");
     r.Component<PlayerBody, Component>("PlayerBody");
+    r.Component<StickmanPose, Component>("StickmanPose");
     r.Component<PlayerController, Component>("PlayerController");
     r.Component<Weapon, Component>("Weapon");
     r.Component<SwipeDetector, Component>("SwipeDetector");
@@ -122,9 +151,24 @@ void RegisterAllTypes() {
     r.Component<InGameScreen, UiWindow>("InGameScreen");
     r.Component<FailedScreen, UiWindow>("FailedScreen");
     r.Component<VictoryScreen, UiWindow>("VictoryScreen");
+    r.Component<UiPopup, Component>("UiPopup");
+    r.Component<AlertPopup, UiPopup>("AlertPopup");
+    r.Component<PopupManager, Component>("PopupManager");
+    r.Component<SettingsPopup, UiPopup>("SettingsPopup");
+    r.Component<RewardedVideoPopup, UiPopup>("RewardedVideoPopup");
+    r.Component<SettingsWidget, Component>("SettingsWidget");
+    r.Component<RewardVideoButton, Component>("RewardVideoButton");
+    r.Component<TutorialHand, Component>("TutorialHand");
+    r.Component<TutorialMovement, Component>("TutorialMovement");
+    r.Component<DeveloperPanel, Component>("DeveloperPanel");
     r.Component<InGameUIChecker, Component>("InGameUIChecker");
     r.Component<LevelProgressionWidget, Component>("LevelProgressionWidget");
     r.Component<LevelUpTextPrefab, Component>("LevelUpTextPrefab");
+    r.Component<FirstRunHint, Component>("FirstRunHint");
+    r.Component<TextManager, Component>("TextManager");
+    r.Component<TextPool, Component>("TextPool");
+    r.Component<TextPrefab, Component>("TextPrefab");
+    r.Component<TextColorAnimation, Component>("TextColorAnimation");
     r.Component<UpdateUIPosition, Component>("UpdateUIPosition");
 
     r.Component<CameraFollow, Component>("CameraFollow");
@@ -136,7 +180,9 @@ void RegisterAllTypes() {
     r.Component<EffectsController, Component>("EffectsController");
     r.Component<SpriteFog, Component>("SpriteFog");
     r.Component<TextFog, Component>("TextFog");
+    r.Component<TimeManager, Component>("TimeManager");
 
+    r.Component<AdManager, Component>("AdManager");
     r.Component<AnalyticsManager, Component>("AnalyticsManager");
     r.Component<SocialManager, Component>("SocialManager");
     r.Component<AnalyticsInit, Component>("AnalyticsInit");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "gates/gate.h"
 #include "gates/gate_group.h"
@@ -18,6 +19,11 @@
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 #include "track/temp_finish_line.h"
+
+namespace {
+constexpr float kKillStopDuration = 0.015f;  // game seconds
+constexpr float kKillStopScale = 0.1f;
+}  // namespace
 
 void PlayerCombat::Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control) {
     _data = &data;
@@ -39,6 +45,8 @@ void PlayerCombat::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerCombat::EnterGate(Collider& other) {
+    // Touching two gates of a group in one step reports both; the first switched the rest off.
+    if (!other.enabled()) return;
     Gate* gate = other.gameObject().GetComponent<Gate>();
     if (!gate) return;
     GateGroup* group = gate->transform().parent()->gameObject().GetComponent<GateGroup>();
@@ -63,6 +71,8 @@ void PlayerCombat::MeetStickman(Collider& other) {
             if (gate.tweenLevel) gate.tweenLevel->PlayForward();
             stickman->Kill();
             VibrationManager::Instance().StrongVibration();
+            // A hit-stop of about 0.15 s of real time: felt, never in the way.
+            if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kKillStopDuration, kKillStopScale);
             playerLevel->IncreaseLevelFromKill(gate.currentLevel, transform().position());
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "feedback/level_up_energy.h"
+#include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "flow/data_manager.h"
 #include "platform/anim/animator.h"
@@ -20,6 +21,8 @@
 namespace {
 // Waits rounded to whole milliseconds; 0 ms does not wait.
 int64_t WholeMs(float seconds) { return static_cast<int64_t>(std::lround(seconds * 1000.0f)); }
+constexpr float kEvolutionSlowDuration = 0.4f;  // game seconds
+constexpr float kEvolutionSlowFrom = 0.35f;
 }  // namespace
 
 void PlayerLevel::Start() {
@@ -48,6 +51,8 @@ void PlayerLevel::UpgradeLevel() {
         ++currentIndex;
         UpdateBody();
         VibrationManager::Instance().MediumVibration();
+        // Under a second of real time, so the new body shows without holding up the run.
+        if (TimeManager::Exists()) TimeManager::Instance().StartSlowMotionWithCurve(kEvolutionSlowDuration, kEvolutionSlowFrom);
     }
     if (currentPlayerBody) currentPlayerBody->Shine();
 }

@@ -46,7 +46,7 @@ void MenuScreen::Update() {
     // and only when its level was built.
     if (hide || PlaytimeController::instance->currentScreen != this || !_levelManager->HasLevel()) return;
     if (startedFrame_ == Time::frameCount()) return;
-    bool tap = !UIHelper::IsOverUI() && Input::anyKeyDown();
+    bool tap = Input::anyKeyDown() && !UIHelper::IsOverUI();  // the scene is searched only on a press
     bool key = Input::GetAxis("Vertical") > 0.0f;
     if (tap || key) StartGame();
 }

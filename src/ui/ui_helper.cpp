@@ -1,5 +1,6 @@
 #include "ui/ui_helper.h"
 
+#include "platform/game_object.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -10,4 +11,7 @@ glm::vec3 UIHelper::ConvertWorldPositionToUIPosition(glm::vec3 worldPosition, co
     return glm::vec3(v.x * size.x - size.x / 2.0f, v.y * size.y - size.y / 2.0f, 0.0f);
 }
 
-bool UIHelper::IsOverUI() { return EventSystem::IsPointerOverUi(); }
+bool UIHelper::IsOverUI() {
+    // Without an event system no element takes the pointer, so nothing is in its way.
+    return GameObject::FindFirst<EventSystem>() && EventSystem::IsPointerOverUi();
+}

@@ -4,9 +4,9 @@
 
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
-#include "platform/time.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/ui_group.h"
+#include "ui/ui_fade.h"
 
 const std::vector<Ref<UiWindow>>& UiWindow::Screens() { return PlaytimeController::instance->allScreens; }
 
@@ -30,12 +30,7 @@ void UiWindow::Hide() {
     onHide.Call();
 }
 
-void UiWindow::Play() {
-    for (const auto& tween : tweens) {
-        tween->PutAtTime(0.0f);
-        tween->PlayForward();
-    }
-}
+void UiWindow::Play() { UiFade::Replay(tweens); }
 
 void UiWindow::CleanTweens() {
     std::erase_if(tweens, [](const Ref<TweenPlayer>& t) { return !t; });
@@ -47,9 +42,7 @@ void UiWindow::GetTweens() {
 }
 
 void UiWindow::FadeStep() {
-    if (!hide) return;
-    canvasGroup->alpha = std::clamp(canvasGroup->alpha - Time::unscaledDeltaTime() * hideSpeed, 0.0f, 1.0f);
-    if (canvasGroup->alpha <= 0.0f) gameObject().SetActive(false);
+    if (hide) UiFade::Step(*canvasGroup, gameObject(), hideSpeed);
 }
 
 void UiWindow::Update() { FadeStep(); }

@@ -13,16 +13,12 @@
 #include "platform/render/image_file.h"
 #include "platform/render/renderer.h"
 
-namespace {
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
-
 int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
     GlfwWindow window;
     if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
     Renderer renderer;
     renderer.Initialize();
-    if (!renderer.LoadFont(kFont)) Log::Error("no font: texts will not show");
+    if (!renderer.LoadFont(GR_FONT_FILE)) Log::Error("no font: texts will not show");
     RenderSystem render(engine, renderer);
     engine.SetRenderer(&render);
 

@@ -140,7 +140,10 @@ void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
     TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
         if (!label.isActiveAndEnabled() || label.text.empty()) return;
         const TextRun& run = Layout(&label, label.text);
-        glm::mat4 model = Billboard(label.transform().position(), cameraRotation, label.transform().lossyScale());
+        // Labels face the camera upright; their x scale sizes them (a squashed parent must not
+        // squash the text).
+        float size = std::abs(label.transform().lossyScale().x);
+        glm::mat4 model = Billboard(label.transform().position(), cameraRotation, glm::vec3(size));
         renderer_.DrawText(run, model, label.Style());
     });
 }

@@ -9,7 +9,16 @@ std::string& ReportFile::Path() {
     return path;
 }
 
+ReportFile::Sink& ReportFile::SinkSlot() {
+    static Sink sink;
+    return sink;
+}
+
 void ReportFile::Append(const nlohmann::json& line) {
+    if (SinkSlot()) {
+        SinkSlot()(line);
+        return;
+    }
     if (Path().empty()) return;
     std::ofstream out(Path(), std::ios::app);
     if (!out) {

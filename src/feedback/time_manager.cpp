@@ -1,0 +1,50 @@
+#include "feedback/time_manager.h"
+
+#include <algorithm>
+
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/time.h"
+
+void TimeManager::SetTime(float timeScale) {
+    Time::SetTimeScale(timeScale);
+    Time::SetFixedDeltaTime(Time::timeScale() * kBaseFixedStep);
+}
+
+void TimeManager::ResetTime() { SetTime(1.0f); }
+
+void TimeManager::StartSlowMotionWithCurve(float duration, float from, const AnimationCurve& curve) {
+    effect_.Stop();
+    effect_ = StartRoutine(SlowMotion(duration, from, curve));
+}
+
+void TimeManager::SmallStop(float duration, float timeScale) {
+    effect_.Stop();
+    effect_ = StartRoutine(ShortStop(duration, timeScale));
+}
+
+Routine TimeManager::SlowMotion(float duration, float from, AnimationCurve curve) {
+    // Progress runs on game time, so the effect lasts `duration` of slowed time.
+    float t = 0.0f;
+    do {
+        t += Time::deltaTime() / duration;
+        SetTime(from + (1.0f - from) * std::clamp(curve.Evaluate(t), 0.0f, 1.0f));
+        co_await NextFrame();
+    } while (t < 1.0f);
+    ResetTime();
+}
+
+Routine TimeManager::ShortStop(float duration, float timeScale) {
+    SetTime(timeScale);
+    co_await WaitSeconds(duration);
+    ResetTime();
+}
+
+void TimeManager::Describe(Fields& f) { f.Add("defaultCurve", &TimeManager::defaultCurve); }
+
+void TimeManager::Methods(MethodTable& m) {
+    m.Add("SetTime", &TimeManager::SetTime)
+        .Add("ResetTime", &TimeManager::ResetTime)
+        .Add("StartSlowMotionWithCurve", static_cast<void (TimeManager::*)(float, float)>(&TimeManager::StartSlowMotionWithCurve))
+        .Add("SmallStop", &TimeManager::SmallStop);
+}

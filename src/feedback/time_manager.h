@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/animation_curve.h"
+#include "platform/routine.h"
+#include "platform/scene_singleton.h"
+
+// Slows the game's clock for dramatic moments and brings it back. The fixed physics step follows
+// the time scale so physics keeps in step with the slowed clock. One effect runs at a time: the
+// last one started owns the clock and restores normal speed when it ends.
+class TimeManager : public SceneSingleton<TimeManager> {
+public:
+    // The fixed step at normal speed: 50 physics steps per second of game time.
+    static constexpr float kBaseFixedStep = 0.02f;
+
+    // Progress 0..1 of a slow motion to the blend 0 (its starting speed) .. 1 (normal speed).
+    AnimationCurve defaultCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+
+    void SetTime(float timeScale);
+    void ResetTime();
+    // Starts at `from` and eases back to normal speed over `duration` seconds of game time.
+    void StartSlowMotionWithCurve(float duration, float from, const AnimationCurve& curve);
+    void StartSlowMotionWithCurve(float duration, float from) { StartSlowMotionWithCurve(duration, from, defaultCurve); }
+    // Holds `timeScale` for `duration` seconds of game time.
+    void SmallStop(float duration, float timeScale);
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    Routine SlowMotion(float duration, float from, AnimationCurve curve);
+    Routine ShortStop(float duration, float timeScale);
+
+    Routine effect_;
+};

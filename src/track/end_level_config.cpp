@@ -1,0 +1,7 @@
+#include "track/end_level_config.h"
+
+#include "platform/field_codecs.h"
+
+void EndLevelConfig::Describe(Fields& f) {
+    f.Add("color", &EndLevelConfig::color).Add("number", &EndLevelConfig::number).Add("scale", &EndLevelConfig::scale);
+}

@@ -1,0 +1,58 @@
+#include "track/end_level_step.h"
+
+#include <algorithm>
+#include <string>
+
+#include "flow/game_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/method_table.h"
+#include "platform/physics/collider.h"
+#include "platform/time.h"
+#include "platform/ui/text_label.h"
+#include "track/finish_line.h"
+
+void EndLevelStep::Setup(int number, glm::vec4 c) {
+    originalColor = c;
+    multiplierText->SetText("x " + std::to_string(number));
+    Paint(c);
+}
+
+void EndLevelStep::Paint(glm::vec4 c) {
+    Material& material = topRenderer->MaterialInstance();
+    material.SetColor("_BaseColor", c);
+    material.SetColor("_ColorDim", c * 0.8f);
+}
+
+void EndLevelStep::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().CompareTag("Player")) AnimateColor();
+}
+
+void EndLevelStep::AnimateColor() {
+    FinishLine& line = FinishLine::Instance();
+    if (line.activateMultiplier) return;
+    line.activateMultiplier = true;
+    GameManager::Instance().Victory();
+    StartRoutine(Flash());
+}
+
+Routine EndLevelStep::Flash() {
+    // Owned by the step: it ends with the step's object.
+    for (int pass = 0; pass < 5; ++pass) {
+        float t = 0.0f;
+        do {
+            t += Time::deltaTime() * 3.0f;
+            Paint(glm::mix(originalColor, glm::vec4(1.0f), std::clamp(curve.Evaluate(t), 0.0f, 1.0f)));
+            co_await NextFrame();
+        } while (t < 1.0f);
+    }
+}
+
+void EndLevelStep::Describe(Fields& f) {
+    f.Add("topRenderer", &EndLevelStep::topRenderer)
+        .Add("multiplierText", &EndLevelStep::multiplierText)
+        .Add("curve", &EndLevelStep::curve)
+        .Show("originalColor", &EndLevelStep::originalColor);
+}
+
+void EndLevelStep::Methods(MethodTable& m) { m.Add("AnimateColor", &EndLevelStep::AnimateColor); }

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation_curve.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+class MeshRenderer;
+class TextLabel;
+
+// One step of the multiplier row at the end of the track. The first step the runner reaches
+// wins the level and flashes towards white.
+class EndLevelStep : public Component {
+public:
+    Ref<MeshRenderer> topRenderer;
+    Ref<TextLabel> multiplierText;
+    // The flash's blend towards white over one pass, read at 0 ... 1.
+    AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+    void Setup(int number, glm::vec4 c);
+    void AnimateColor();
+
+    void OnTriggerEnter(Collider& other) override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    void Paint(glm::vec4 c);
+    Routine Flash();
+
+    glm::vec4 originalColor{1.0f};
+};

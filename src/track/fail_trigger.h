@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/component.h"
+
+// A zone beside the track that the runner passes through without consequence: a run is lost
+// only in a fight, never here.
+class FailTrigger : public Component {};

@@ -1,0 +1,9 @@
+#include "track/play_fail.h"
+
+#include "platform/field_codecs.h"
+#include "platform/tween/tween_player.h"
+#include "runner/player.h"
+
+void PlayFail::Start() { Player::Instance().onDie.Register(fail.Get(), &TweenPlayer::PlayForward); }
+
+void PlayFail::Describe(Fields& f) { f.Add("fail", &PlayFail::fail); }

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class TweenPlayer;
+
+// Plays a failure tween every time the runner dies.
+class PlayFail : public Component {
+public:
+    Ref<TweenPlayer> fail;
+
+    void Start() override;
+    static void Describe(Fields& f);
+};

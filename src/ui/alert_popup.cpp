@@ -1,0 +1,3 @@
+#include "ui/alert_popup.h"
+
+void AlertPopup::Awake() { instance = this; }

@@ -1,0 +1,48 @@
+#include "ui/popup_manager.h"
+
+#include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/method_table.h"
+#include "ui/ui_popup.h"
+
+void PopupManager::Awake() {
+    instance = this;
+    popups.clear();
+    for (UiPopup* popup : gameObject().GetComponentsInChildren<UiPopup>(true)) popups.push_back(popup);
+    // Activating each popup runs its creation step, so the popups' own instances are set from the start.
+    for (const auto& popup : popups) {
+        popup->gameObject().SetActive(true);
+        popup->onClose.Register(this, &PopupManager::OnPopupClose);
+    }
+}
+
+void PopupManager::AddPopupToQueue(UiPopup* popup) { popupQueue.push_back(popup); }
+
+void PopupManager::ShowPopup(UiPopup* uiPopup) {
+    if (currentPopup == uiPopup) return;
+    currentPopup = uiPopup;
+    for (const auto& popup : popups)
+        if (&popup->gameObject() == &uiPopup->gameObject()) popup->Show();
+}
+
+void PopupManager::HideAll() {
+    for (const auto& popup : popups) popup->gameObject().SetActive(false);
+    currentPopup = nullptr;
+}
+
+void PopupManager::OnPopupClose() {
+    if (!popupQueue.empty()) popupQueue.erase(popupQueue.begin());
+    currentPopup = nullptr;
+}
+
+void PopupManager::Update() {
+    if (!currentPopup && !popupQueue.empty()) ShowPopup(popupQueue.front().Get());
+}
+
+void PopupManager::Describe(Fields& f) {
+    f.Add("popups", &PopupManager::popups)
+        .Show("currentPopup", &PopupManager::currentPopup)
+        .Show("popupQueue", &PopupManager::popupQueue);
+}
+
+void PopupManager::Methods(MethodTable& m) { m.Add("HideAll", &PopupManager::HideAll); }

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class UiPopup;
+
+// Owns every popup below its object and shows the requested ones strictly one at a time, in
+// the order of the requests. A request stays at the head of the queue while its popup is
+// shown and goes with that popup's close notice.
+class PopupManager : public Component {
+public:
+    static inline Ref<PopupManager> instance;
+    std::vector<Ref<UiPopup>> popups;
+    Ref<UiPopup> currentPopup;
+    std::vector<Ref<UiPopup>> popupQueue;  // oldest first
+
+    // The popup shows on a later frame, once it heads the queue and no popup is shown.
+    void AddPopupToQueue(UiPopup* popup);
+    // Shows every popup on the object of `uiPopup`; the queue is left as it is.
+    void ShowPopup(UiPopup* uiPopup);
+    // Deactivates every popup at once, without a close notice; the queue is left as it is.
+    void HideAll();
+
+    void Awake() override;
+    void Start() override { HideAll(); }
+    void Update() override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    void OnPopupClose();
+};

@@ -1,0 +1,22 @@
+#include "ui/reward_video_button.h"
+
+#include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
+#include "services/ad_manager.h"
+
+void RewardVideoButton::Awake() {
+    if (!rewardButton) rewardButton = GetComponent<Button>();
+}
+
+void RewardVideoButton::Update() {
+    bool available = AdManager::Instance().HasRewardedVideo();
+    watchAdIcon->SetActive(available);
+    loadingAdIcon->SetActive(!available);
+}
+
+void RewardVideoButton::Describe(Fields& f) {
+    f.Add("rewardButton", &RewardVideoButton::rewardButton)
+        .Add("watchAdIcon", &RewardVideoButton::watchAdIcon)
+        .Add("loadingAdIcon", &RewardVideoButton::loadingAdIcon);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/ref.h"
+#include "ui/ui_popup.h"
+
+// Stands in for a rewarded advertisement: its controls end the request with the reward or
+// without it. However it closes, the rewards still pending are dropped, so a request grants
+// at most once and a refused one leaves nothing for the next.
+class RewardedVideoPopup : public UiPopup {
+public:
+    static inline Ref<UiPopup> instance;
+
+    void Awake() override { instance = this; }
+    void Close() override;
+    // The video was not watched to the end.
+    void Fail() { Close(); }
+    // The video was watched to the end.
+    void Success();
+
+    static void Methods(MethodTable& m);
+};

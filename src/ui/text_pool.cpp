@@ -1,0 +1,47 @@
+#include "ui/text_pool.h"
+
+#include <stdexcept>
+
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "ui/text_prefab.h"
+
+void TextPool::Start() {
+    prefab->gameObject().SetActive(false);
+    CreatePool();
+}
+
+void TextPool::CreatePool() {
+    for (int i = 0; i < poolsize; ++i) {
+        GameObject* copy = GameObject::Instantiate(prefab->gameObject(), &transform());
+        instantiatedPrefabs.push_back(copy->GetComponent<TextPrefab>());
+    }
+}
+
+void TextPool::IncreasePool() {
+    CreatePool();
+    poolsize *= 2;
+}
+
+TextPrefab* TextPool::FirstAvailable() const {
+    for (const auto& text : instantiatedPrefabs)
+        if (text->IsAvailable()) return text.Get();
+    return nullptr;
+}
+
+TextPrefab& TextPool::GetAvailableTextPrefab() {
+    TextPrefab* text = FirstAvailable();
+    if (!text) {
+        IncreasePool();
+        text = FirstAvailable();
+    }
+    if (!text) throw std::logic_error("the text pool has no text to give (poolsize " + std::to_string(poolsize) + ")");
+    text->gameObject().SetActive(true);
+    return *text;
+}
+
+void TextPool::Describe(Fields& f) {
+    f.Add("prefab", &TextPool::prefab).Add("poolsize", &TextPool::poolsize).Show("instantiatedPrefabs", &TextPool::instantiatedPrefabs);
+}
+
+void TextPool::Methods(MethodTable& m) { m.Add("IncreasePool", &TextPool::IncreasePool); }

@@ -1,0 +1,24 @@
+#include "ui/text_prefab.h"
+
+#include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
+#include "platform/render/camera_matrices.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+
+void TextPrefab::Setup(const std::string& label, glm::vec3 worldPosition, float size) {
+    transform().SetPosition(worldPosition);
+    tween->PutAtTime(0.0f);
+    text->SetText(label);
+    text->SetFontSize(size);
+    tween->PlayForward();
+    FaceCamera();
+}
+
+bool TextPrefab::IsAvailable() const { return !tween->IsPlaying(); }
+
+void TextPrefab::FaceCamera() {
+    if (Camera* camera = Camera::main()) transform().SetRotation(CameraMatrices::LookRotation(camera->transform().forward()));
+}
+
+void TextPrefab::Describe(Fields& f) { f.Add("text", &TextPrefab::text).Add("tween", &TextPrefab::tween); }

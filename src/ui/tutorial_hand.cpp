@@ -1,0 +1,53 @@
+#include "ui/tutorial_hand.h"
+
+#include <stdexcept>
+
+#include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/method_table.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/ui_helper.h"
+
+namespace {
+glm::vec2 ScreenDirection(SwipeDirection direction) {
+    switch (direction) {
+        case SwipeDirection::Up: return {0.0f, 1.0f};
+        case SwipeDirection::Down: return {0.0f, -1.0f};
+        case SwipeDirection::Right: return {1.0f, 0.0f};
+        case SwipeDirection::Left: return {-1.0f, 0.0f};
+    }
+    throw std::invalid_argument("direction");
+}
+}  // namespace
+
+void TutorialHand::Start() {
+    Instance();  // found while the hand is still active, and kept once it hides
+    gameObject().SetActive(false);
+}
+
+void TutorialHand::AnimateHandPosition(glm::vec3 position, SwipeDirection direction) {
+    gameObject().SetActive(true);
+    glm::vec2 start(UIHelper::ConvertWorldPositionToUIPosition(position, *canvasRect));
+    // The start is aimed before the direction is checked: a bad one leaves the hand shown there.
+    positionTween->SetFirst(glm::vec4(start, 0.0f, 0.0f), positionTween->FirstEnd());
+    glm::vec2 end = start + ScreenDirection(direction) * distance;
+    positionTween->SetFirst(glm::vec4(start, 0.0f, 0.0f), glm::vec4(end, 0.0f, 0.0f));
+    positionTween->PlayForward();
+    GetComponent<RectTransform>()->SetAnchoredPosition(start + offset);
+}
+
+void TutorialHand::Stop() {
+    gameObject().SetActive(false);
+    positionTween->PutAtTime(0.0f);
+    positionTween->Stop();
+}
+
+void TutorialHand::Describe(Fields& f) {
+    f.Add("offset", &TutorialHand::offset)
+        .Add("canvasRect", &TutorialHand::canvasRect)
+        .Add("positionTween", &TutorialHand::positionTween)
+        .Add("distance", &TutorialHand::distance);
+}
+
+void TutorialHand::Methods(MethodTable& m) { m.Add("Stop", &TutorialHand::Stop); }

@@ -1,0 +1,20 @@
+#include "ui/tutorial_movement.h"
+
+#include <cmath>
+
+#include "platform/field_codecs.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "platform/ui/ui_position.h"
+
+void TutorialMovement::Update() {
+    double u = Time::time() * speed;
+    double s = 2.0 / (3.0 - std::cos(2.0 * u));
+    // On the interface the local position is the anchored position.
+    UiPosition::Set(transform(), glm::vec3(static_cast<float>(radiusX * s * std::cos(u)),
+                                           static_cast<float>(radiusY * s * std::sin(2.0 * u) * 0.5), 0.0f));
+}
+
+void TutorialMovement::Describe(Fields& f) {
+    f.Add("radiusX", &TutorialMovement::radiusX).Add("radiusY", &TutorialMovement::radiusY).Add("speed", &TutorialMovement::speed);
+}

@@ -1,0 +1,20 @@
+#include "ui/ui_fade.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/time.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/ui_group.h"
+
+void UiFade::Replay(const std::vector<Ref<TweenPlayer>>& tweens) {
+    for (const auto& tween : tweens) {
+        tween->PutAtTime(0.0f);
+        tween->PlayForward();
+    }
+}
+
+void UiFade::Step(UiGroup& group, GameObject& object, float hideSpeed) {
+    group.alpha = std::clamp(group.alpha - Time::unscaledDeltaTime() * hideSpeed, 0.0f, 1.0f);
+    if (group.alpha <= 0.0f) object.SetActive(false);
+}

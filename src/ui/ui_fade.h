@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/ref.h"
+
+class GameObject;
+class TweenPlayer;
+class UiGroup;
+
+// What screens and popups share: their tweens replay from the start on every show, and once
+// dismissed they fade out on real time, so slow motion and a stopped clock do not hold them up.
+class UiFade {
+public:
+    static void Replay(const std::vector<Ref<TweenPlayer>>& tweens);
+    // One frame of the fade-out; the object goes inactive once the group is transparent.
+    static void Step(UiGroup& group, GameObject& object, float hideSpeed);
+};

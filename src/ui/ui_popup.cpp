@@ -1,0 +1,52 @@
+#include "ui/ui_popup.h"
+
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/ui_group.h"
+#include "ui/popup_manager.h"
+#include "ui/ui_fade.h"
+
+void UiPopup::Show() {
+    canvasGroup->alpha = 1.0f;
+    hide = false;
+    gameObject().SetActive(true);
+    Play();
+    onShow.Call();
+}
+
+void UiPopup::Close() {
+    hide = true;
+    onClose.Call();
+}
+
+void UiPopup::Play() { UiFade::Replay(tweens); }
+
+void UiPopup::Rewind() {
+    for (const auto& tween : tweens) tween->PlayBackward();
+}
+
+void UiPopup::GetTweens() {
+    tweens.clear();
+    for (TweenPlayer* t : gameObject().GetComponentsInChildren<TweenPlayer>(false)) tweens.push_back(t);
+}
+
+void UiPopup::AddPopup() { PopupManager::instance->AddPopupToQueue(this); }
+
+void UiPopup::Update() {
+    if (hide) UiFade::Step(*canvasGroup, gameObject(), hideSpeed);
+}
+
+void UiPopup::Describe(Fields& f) {
+    f.Add("canvasGroup", &UiPopup::canvasGroup)
+        .Add("tweens", &UiPopup::tweens)
+        .Add("hide", &UiPopup::hide)
+        .Add("hideSpeed", &UiPopup::hideSpeed);
+}
+
+void UiPopup::Methods(MethodTable& m) {
+    m.Add("Close", &UiPopup::Close)
+        .Add("Rewind", &UiPopup::Rewind)
+        .Add("GetTweens", &UiPopup::GetTweens)
+        .Add("AddPopup", &UiPopup::AddPopup);
+}

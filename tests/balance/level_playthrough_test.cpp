@@ -1,0 +1,170 @@
+// Plays every shipped level headless with a steering bot that drags the pointer like a
+// player: each level must be winnable by reading the gates, and a wrong gate must kill.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game_types.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "gates/gate.h"
+#include "gates/gate_group.h"
+#include "gates/item_pickup.h"
+#include "platform/content/content_db.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics/collider.h"
+#include "platform/store/memory_store.h"
+#include "runner/player.h"
+#include "runner/player_control.h"
+#include "runner/player_level.h"
+
+namespace {
+
+enum class Choice { Best, Wrong };
+
+class Playthrough {
+public:
+    Playthrough(int levelCounter, int startLevel) : engine_(7) {
+        Log::SetEcho(false);
+        RegisterAllTypes();
+        store_.SetInt("Level", levelCounter);
+        store_.SetInt("WEAPON_UPGRADE", startLevel);
+        engine_.SetStore(&store_);
+        engine_.input().SetScreenSize({1080, 1920});
+        content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine_);
+        engine_.LoadSceneNow(0);
+    }
+
+    GameManager::GameState Run(Choice choice, int maxFrames = 60 * 90) {
+        using S = GameManager::GameState;
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            S state = GameManager::Instance().currentGameState;
+            if (state == S::VICTORY || state == S::FAILED) return state;
+            if (state == S::MENU && frame == 10) Tap();
+            if (state == S::INGAME) Steer(choice);
+            engine_.Frame(1.0 / 60.0);
+        }
+        return GameManager::Instance().currentGameState;
+    }
+
+    int RunnerLevel() { return Player::Instance().playerLevel->currentLevel; }
+
+private:
+    void Tap() {
+        engine_.input().Queue({InputState::EventKind::PointerDown, pointer_, {}});
+        engine_.input().Queue({InputState::EventKind::PointerUp, pointer_, {}});
+    }
+
+    // The gate of a set-up group the bot walks into: the strongest it can beat, or for a wrong
+    // choice one that beats it.
+    static Gate* Pick(const GateGroup& group, int level, Choice choice) {
+        Gate* pick = nullptr;
+        for (size_t i = 0; i < group.gates.size(); ++i) {
+            Gate* g = group.possibleGates[i].Get();
+            bool beatable = g->currentLevel <= level;
+            if (choice == Choice::Best && beatable && (!pick || g->currentLevel > pick->currentLevel)) pick = g;
+            if (choice == Choice::Wrong && !beatable && !pick) pick = g;
+        }
+        return pick;
+    }
+
+    // The x the runner should be at: the chosen gate of the nearest group ahead that is set
+    // up, else a pickup just ahead, else the centre.
+    float TargetX(Choice choice) {
+        Player& player = Player::Instance();
+        glm::vec3 at = player.playerControl->transform().position();
+        glm::vec3 ahead = player.transform().forward();
+        int level = player.playerLevel->currentLevel;
+        GateGroup* nearest = nullptr;
+        float nearestDistance = 1e9f;
+        for (GateGroup* group : GroupsAhead(at, ahead)) {
+            float distance = glm::dot(group->transform().position() - at, ahead);
+            if (group->setup && distance < nearestDistance) {
+                nearest = group;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest)
+            if (Gate* gate = Pick(*nearest, level, choice)) return gate->transform().localPosition().x;
+        if (choice == Choice::Best)
+            for (ItemPickup* item : Items()) {
+                float distance = glm::dot(item->transform().position() - at, ahead);
+                if (distance > 0.0f && distance < 25.0f) return item->transform().localPosition().x;
+            }
+        return 0.0f;
+    }
+
+    std::vector<GateGroup*> GroupsAhead(glm::vec3 at, glm::vec3 ahead) {
+        std::vector<GateGroup*> out;
+        engine_.ForEachObject([&](GameObject& o) {
+            auto* group = o.GetComponent<GateGroup>();
+            if (!group || o.destroyed()) return;
+            float distance = glm::dot(o.transform().position() - at, ahead);
+            bool open = group->possibleGates.empty() || group->possibleGates[0]->gameObject().GetComponent<Collider>()->enabled();
+            if (distance > -1.0f && open) out.push_back(group);
+        }, false);
+        return out;
+    }
+
+    std::vector<ItemPickup*> Items() {
+        std::vector<ItemPickup*> out;
+        engine_.ForEachObject([&](GameObject& o) {
+            if (auto* item = o.GetComponent<ItemPickup>()) out.push_back(item);
+        }, false);
+        return out;
+    }
+
+    // Drags the held pointer so the steering's desired offset reaches the target.
+    void Steer(Choice choice) {
+        PlayerControl& control = *Player::Instance().playerControl;
+        float wanted = TargetX(choice) - control.desiredLocal().x;
+        float pixels = std::clamp(wanted / (0.02f * control.pcSpeed), -40.0f, 40.0f);
+        if (!held_) {
+            engine_.input().Queue({InputState::EventKind::PointerDown, pointer_, {}});
+            held_ = true;
+            return;
+        }
+        pointer_.x += pixels;
+        engine_.input().Queue({InputState::EventKind::PointerMove, pointer_, {}});
+    }
+
+    Engine engine_;
+    MemoryStore store_;
+    std::unique_ptr<ContentDb> content_;
+    glm::vec2 pointer_{540.0f, 900.0f};
+    bool held_ = false;
+};
+
+int LevelCount() {
+    Engine engine;
+    MemoryStore store;
+    engine.SetStore(&store);
+    RegisterAllTypes();
+    ContentDb content(GR_SOURCE_CONTENT, engine);
+    const auto* levels = content.Load<LevelsData>("records/levels_data.json");
+    return levels ? static_cast<int>(levels->LevelsToPlay().size()) : 0;
+}
+
+}  // namespace
+
+TEST(LevelPlaythrough, EveryLevelCanBeWonFromSeveralStartLevels) {
+    int count = LevelCount();
+    ASSERT_GE(count, 10);
+    for (int level = 0; level < count; ++level) {
+        for (int start : {1, 7, 25}) {
+            Playthrough run(level, start);
+            EXPECT_EQ(run.Run(Choice::Best), GameManager::GameState::VICTORY) << "level " << level + 1 << " from " << start;
+            EXPECT_GT(run.RunnerLevel(), start) << "level " << level + 1 << " from " << start;
+        }
+    }
+}
+
+TEST(LevelPlaythrough, AWrongGateKillsInEveryLevel) {
+    int count = LevelCount();
+    for (int level = 0; level < count; ++level) {
+        Playthrough run(level, 1);
+        EXPECT_EQ(run.Run(Choice::Wrong), GameManager::GameState::FAILED) << "level " << level + 1;
+    }
+}

@@ -1,0 +1,87 @@
+// The wallet: every change is stored at once and announced once, with no bounds of its own.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "coins/coin_manager.h"
+#include "coins/coin_widget.h"
+#include "gameplay_fixture.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+
+namespace coin_manager_test {
+
+class CoinManagerTest : public GameplayFixture {
+protected:
+    void SetUp() override {
+        Load();
+        Frames(1);
+        CoinManager::Instance().onCoinChange.Register([this] { ++announced; });
+    }
+    CoinWidget& menuCounter() { return Find<CoinWidget>("Canvas/Menu/Coins"); }
+    // What a fresh start of the game would read from the save file.
+    int32_t Saved() { return SqliteStore(folder.Path() / "save.db").GetInt("COINS").value_or(0); }
+
+    int announced = 0;
+};
+
+TEST_F(CoinManagerTest, AFreshInstallShowsNoCoins) {
+    EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 0);
+    EXPECT_EQ(menuCounter().coinText->text, "0");
+    EXPECT_FALSE(store->HasKey("COINS"));
+}
+
+TEST_F(CoinManagerTest, EveryChangeIsStoredAndAnnouncedOnce) {
+    CoinManager& wallet = CoinManager::Instance();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        int32_t balance;
+        const char* shown;
+    };
+    const Change changes[] = {
+        {"EarnCoins(100)", [&] { wallet.EarnCoins(100); }, 100, "100"},
+        {"SpendCoins()", [&] { wallet.SpendCoins(); }, -400, "-400"},
+        {"EarnCoins()", [&] { wallet.EarnCoins(); }, 100, "100"},
+        {"EarnCoins(-30)", [&] { wallet.EarnCoins(-30); }, 70, "70"},
+        {"SpendCoins(75)", [&] { wallet.SpendCoins(75); }, -5, "-5"},
+        {"EarnCoins(0)", [&] { wallet.EarnCoins(0); }, -5, "-5"},
+    };
+    int expectedAnnouncements = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        ++expectedAnnouncements;
+        EXPECT_EQ(wallet.coinCurrency.Value(), change.balance);
+        EXPECT_EQ(announced, expectedAnnouncements);
+        EXPECT_EQ(Saved(), change.balance);
+        EXPECT_EQ(menuCounter().coinText->text, change.shown);
+    }
+}
+
+// Counting up during a reward is many changes of one, each restarting the counter's pop.
+TEST_F(CoinManagerTest, TwentySingleCoinsRefreshTheCounterTwentyTimes) {
+    CoinWidget& counter = menuCounter();
+    const glm::vec3 popStart(glm::vec3(counter.scaleAnimation->FirstStart()));
+    for (int i = 1; i <= 20; ++i) {
+        Frames(5);  // the pop moves on
+        ASSERT_NE(counter.transform().localScale(), popStart);
+        CoinManager::Instance().EarnCoins(1);
+        EXPECT_EQ(counter.transform().localScale(), popStart) << "coin " << i;
+        EXPECT_TRUE(counter.scaleAnimation->IsPlaying());
+        EXPECT_EQ(counter.coinText->text, std::to_string(i));
+    }
+    EXPECT_EQ(announced, 20);
+}
+
+TEST_F(CoinManagerTest, TheBalanceSurvivesARestart) {
+    CoinManager::Instance().EarnCoins(42);
+    store = std::make_unique<SqliteStore>(folder.Path() / "save.db");
+    engine.SetStore(store.get());
+    engine.LoadSceneNow(kFlowScene);
+    Frames(1);
+    EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 42);
+    EXPECT_EQ(menuCounter().coinText->text, "42");
+}
+
+}  // namespace coin_manager_test

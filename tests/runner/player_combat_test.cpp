@@ -1,0 +1,216 @@
+// The runner's contacts on the track: gates, their stickmen and item pickups, met by running
+// into them along the track.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flow/game_manager.h"
+#include "gameplay_fixture.h"
+#include "gates/gate.h"
+#include "gates/gate_group.h"
+#include "gates/gate_stickman.h"
+#include "platform/anim/animator.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/physics/collider.h"
+#include "platform/tween/tween_player.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_combat.h"
+#include "runner/player_control.h"
+#include "runner/player_level.h"
+#include "ui/failed_screen.h"
+
+namespace player_combat_test {
+
+class PlayerCombatTest : public GameplayFixture {
+protected:
+    void StartAt(int startLevel) {
+        store->SetInt("WEAPON_UPGRADE", startLevel);
+        Load();
+        Frames(1);
+        ASSERT_EQ(runnerLevel().currentLevel, startLevel) << Problems();
+    }
+    PlayerCombat& combat() { return *runner().playerCombat; }
+    PlayerControl& control() { return *runner().playerControl; }
+    float SteerX() { return control().transform().localPosition().x; }
+    bool Entered(Gate& gate) { return !gate.gradient->gameObject().activeSelf(); }
+    // Runs until a gate is current and then until it is not any more (the stickman was met).
+    void RunThroughGate() {
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(combat().currentGate); }, 5.0)) << "no gate entered";
+        ASSERT_TRUE(RunUntil([&] { return !combat().currentGate; }, 2.0)) << "no stickman met";
+    }
+    void Pointer(InputState::EventKind kind, float x) {
+        engine.input().Queue({kind, {x, 900.0f}, ""});
+        Frames(1);
+    }
+};
+
+struct FightCase {
+    const char* name;
+    int runnerLevel;
+    GateType type;
+    int gateLevel;
+    bool wins;
+};
+
+void PrintTo(const FightCase& c, std::ostream* out) { *out << c.name; }
+
+class Fights : public PlayerCombatTest, public ::testing::WithParamInterface<FightCase> {};
+
+// The same rule for both kinds of gate: at least the gate's level wins it whole, below dies.
+TEST_P(Fights, TheShownLevelAgainstTheGateDecides) {
+    const FightCase& c = GetParam();
+    StartAt(c.runnerLevel);
+    GateGroup& group = PlaceGates({Config(GateType::ENEMY, 1), Config(c.type, c.gateLevel), Config(GateType::ENEMY, 1)}, 15.0f);
+    StartRun();
+    RunThroughGate();
+
+    Gate& gate = *group.possibleGates[1];
+    GateStickman& stickman = *gate.gateStickman;
+    EXPECT_TRUE(Entered(gate));
+    EXPECT_EQ(gate.currentLevel, c.gateLevel);
+    EXPECT_TRUE(runner().CurrentPlayerBody()->animator->IsTriggerSet(c.type == GateType::ALLY ? "Merge" : "Attack"));
+    Animator& enemy = *stickman.CurrentPlayerBody()->animator;
+    EXPECT_TRUE(enemy.IsTriggerSet("Interact"));
+    if (c.wins) {
+        EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
+        EXPECT_TRUE(enemy.IsTriggerSet("Death"));
+        EXPECT_TRUE(gate.tweenLevel->IsPlaying());
+        EXPECT_EQ(Haptics("HeavyImpact"), 1);
+        EXPECT_EQ(runnerLevel().instantLevel, c.runnerLevel + c.gateLevel);
+        RunFor(1.2);
+        EXPECT_EQ(runnerLevel().currentLevel, c.runnerLevel + c.gateLevel);
+        EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::INGAME);
+    } else {
+        EXPECT_EQ(runner().currentPlayerState, PlayerState::Dead);
+        EXPECT_FALSE(enemy.IsTriggerSet("Death"));
+        EXPECT_TRUE(stickman.impactEffect->IsAlive());
+        EXPECT_EQ(Haptics("HeavyImpact"), 0);
+        EXPECT_EQ(Haptics("Failure"), 2) << "one for the lost fight, one for the failed level";
+        EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::FAILED);
+        EXPECT_TRUE(FailedScreen::instance->gameObject().activeSelf());
+        RunFor(1.2);
+        EXPECT_EQ(runnerLevel().currentLevel, c.runnerLevel);
+    }
+    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, Fights,
+    ::testing::Values(FightCase{"EqualEnemyWins", 7, GateType::ENEMY, 7, true},
+                      FightCase{"OneBelowEnemyDies", 6, GateType::ENEMY, 7, false},
+                      FightCase{"AllyAboveKills", 10, GateType::ALLY, 20, false},
+                      FightCase{"AllyBelowWins", 8, GateType::ALLY, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerCombatTest, AGainStillInFlightDoesNotCount) {
+    StartAt(10);
+    PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 12), Config(GateType::ENEMY, 1)}, 3.0f);
+    runnerLevel().IncreaseLevelFromKill(5, runnerLevel().transform().position());
+    StartRun();
+    RunThroughGate();
+    EXPECT_EQ(runnerLevel().instantLevel, 15);
+    EXPECT_EQ(runner().currentPlayerState, PlayerState::Dead) << "shown level " << runnerLevel().currentLevel;
+}
+
+// The runner running down the seam between two gates touches both at once: it still enters one.
+TEST_F(PlayerCombatTest, TheRunnerEntersOneGateOfAGroupOnce) {
+    StartAt(5);
+    GateGroup& group = PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ALLY, 1)}, 15.0f);
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(combat().currentGate); }, 5.0));
+    Gate& entered = *combat().currentGate;
+    Gate& other = *group.possibleGates[&entered == group.possibleGates[0].TryGet() ? 1 : 0];
+    EXPECT_TRUE(Entered(entered));
+    EXPECT_FALSE(Entered(other));
+    for (const auto& gate : group.possibleGates) EXPECT_FALSE(gate->GetComponent<Collider>()->enabled()) << gate->gameObject().name;
+
+    // Pushed into the other gate before its stickman: nothing happens there.
+    control().transform().SetLocalPosition({other.transform().localPosition().x, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_FALSE(Entered(other));
+    EXPECT_EQ(combat().currentGate.TryGet(), &entered);
+
+    ASSERT_TRUE(RunUntil([&] { return !combat().currentGate; }, 2.0));
+    RunFor(1.2);
+    EXPECT_GT(SteerX() * entered.transform().localPosition().x, 0.0f) << "pulled towards the entered gate only";
+    EXPECT_EQ(runnerLevel().currentLevel, 6) << "one fight";
+    EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
+}
+
+// Steering is off from the gate to its stickman; a drag made meanwhile is not applied later.
+TEST_F(PlayerCombatTest, NoSteeringBetweenTheGateAndItsStickman) {
+    StartAt(5);
+    PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1)}, 15.0f);
+    StartRun();
+    Pointer(InputState::EventKind::PointerDown, 500.0f);
+    Pointer(InputState::EventKind::PointerMove, 525.0f);  // 25 px x 0.02 s x 2 = one unit right
+    EXPECT_FLOAT_EQ(control().desiredLocal().x, 1.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(combat().currentGate); }, 5.0));
+    EXPECT_FALSE(control().enabled());
+    float before = SteerX();
+    Pointer(InputState::EventKind::PointerMove, 625.0f);  // would be four more units
+    EXPECT_FLOAT_EQ(control().desiredLocal().x, 1.0f);
+    EXPECT_LT(SteerX(), before) << "moving towards the middle of the gate";
+
+    float atContact = 0.0f;
+    while (combat().currentGate) {
+        atContact = SteerX();
+        Frames(1);
+    }
+    EXPECT_TRUE(control().enabled());
+    EXPECT_NEAR(control().desiredLocal().x, atContact, 0.05f) << "steering resumes from where the runner is";
+
+    // The pull ends in the gate's middle, then steering glides back to its offset: no jumps.
+    float last = SteerX();
+    for (int i = 0; i < 80; ++i) {
+        Frames(1);
+        EXPECT_LT(std::abs(SteerX() - last), 0.12f) << "frame " << i;
+        last = SteerX();
+    }
+    EXPECT_NEAR(SteerX(), control().desiredLocal().x, 0.05f);
+
+    float desired = control().desiredLocal().x;
+    Pointer(InputState::EventKind::PointerMove, 650.0f);  // one unit more
+    EXPECT_NEAR(control().desiredLocal().x, desired + 1.0f, 1e-4f);
+}
+
+// The gate's collider stands in front of its stickman, so this only happens when a stickman
+// is touched away from its gate: nothing comes of it.
+TEST_F(PlayerCombatTest, AStickmanMetWithoutAGateIsIgnored) {
+    StartAt(1);
+    GateGroup& group = PlaceGates({Config(GateType::ENEMY, 50), Config(GateType::ENEMY, 50), Config(GateType::ENEMY, 50)}, 10.0f);
+    Frames(1);
+    Gate& middle = *group.possibleGates[1];
+    middle.GetComponent<Collider>()->SetEnabled(false);
+    StartRun();
+    RunFor(1.5);  // past the stickman
+    ASSERT_GT(runner().transform().position().z, middle.gateStickman->transform().position().z + 1.0f);
+    EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
+    EXPECT_EQ(runnerLevel().currentLevel, 1);
+    EXPECT_EQ(runnerLevel().instantLevel, 1);
+    EXPECT_FALSE(middle.gateStickman->CurrentPlayerBody()->animator->IsTriggerSet("Death"));
+    EXPECT_TRUE(control().enabled());
+    EXPECT_EQ(LogCount(LogLevel::Error) + LogCount(LogLevel::Exception), 0) << Problems();
+}
+
+// An item adds its level within one frame: a light haptic for the pickup and one per level.
+TEST_F(PlayerCombatTest, AnItemPaysItsLevelsInOneFrame) {
+    StartAt(4);
+    GameObject* item = Spawn("prefabs/item.json", {0.0f, 0.0f, 8.0f});
+    StartRun();
+    int light = 0;
+    for (int frame = 0; frame < 300 && item->activeSelf(); ++frame) {
+        light = Haptics("LightImpact");
+        Frames(1);
+    }
+    ASSERT_FALSE(item->activeSelf()) << "the pickup disappears";
+    EXPECT_EQ(runnerLevel().currentLevel, 7);
+    EXPECT_EQ(runnerLevel().instantLevel, 7);
+    EXPECT_EQ(Haptics("LightImpact") - light, 4);
+    EXPECT_EQ(Haptics("MediumImpact"), 1) << "level 5 reached on the way";
+}
+
+}  // namespace player_combat_test

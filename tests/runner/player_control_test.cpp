@@ -1,0 +1,125 @@
+// Steering: the horizontal drag moves the desired sideways offset, clamped to half the track's
+// width, and the steered object glides toward it at xMultiplier x the fixed step per frame.
+#include <gtest/gtest.h>
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "game_fixture.h"
+#include "platform/spline/track_spline.h"
+#include "runner/player.h"
+#include "runner/player_control.h"
+
+namespace {
+
+// Steering works in fixed steps of 0.02 s whatever the frame time (here 1/60 s): pcSpeed 2,
+// mobileSpeed 3, xMultiplier 5 (a glide of 10% of the way per frame); the road is 8 wide.
+class PlayerControlTest : public GameFixture {
+protected:
+    void Frames(int count) { GameFixture::Frames(count, 1.0 / 60.0); }
+    void SetUp() override {
+        Load("scenes/steering.json");
+        road = GameObject::FindByPath("Road")->GetComponent<TrackSpline>();
+        follower().SetSpline(road);
+        follower().RebuildImmediate();
+        Frames(1);
+    }
+    PlayerControl& control() { return *player().playerControl; }
+    float desired() { return control().desiredLocal().x; }
+    float offset() { return control().transform().localPosition().x; }
+    void Press(float x) { Send(Event::PointerDown, {x, 900}); Frames(1); }
+    void MoveTo(float x) { Send(Event::PointerMove, {x, 900}); Frames(1); }
+    void Release(float x) { Send(Event::PointerUp, {x, 900}); Frames(1); }
+    void SetWidth(float width) {
+        for (auto& p : road->points) p.size = width;
+        road->Rebuild();
+    }
+
+    TrackSpline* road = nullptr;
+};
+
+TEST_F(PlayerControlTest, AMouseDragMovesTheOffsetInProportionAndTheRunnerGlidesAfterIt) {
+    Press(500);
+    EXPECT_EQ(desired(), 0.0f);  // the press frame only takes the pointer's place
+    MoveTo(510);
+    EXPECT_NEAR(desired(), 10 * 0.02f * 2, 1e-5f);
+    EXPECT_NEAR(offset(), 0.4f * 0.1f, 1e-5f);
+    Frames(1);  // held still
+    EXPECT_NEAR(desired(), 0.4f, 1e-5f);
+    EXPECT_NEAR(offset(), 0.04f + (0.4f - 0.04f) * 0.1f, 1e-5f);
+    MoveTo(490);
+    EXPECT_NEAR(desired(), 0.4f - 0.8f, 1e-5f);
+    Release(490);
+    MoveTo(900);  // the button is up: moving the pointer steers nothing
+    EXPECT_NEAR(desired(), -0.4f, 1e-5f);
+    Frames(100);
+    EXPECT_NEAR(offset(), -0.4f, 1e-4f);
+}
+
+TEST_F(PlayerControlTest, TheOffsetStaysWithinHalfTheTracksWidth) {
+    Press(500);
+    MoveTo(2000);  // 60 units to the right
+    EXPECT_EQ(desired(), 4.0f);
+    MoveTo(2500);
+    EXPECT_EQ(desired(), 4.0f);
+    Frames(200);
+    EXPECT_NEAR(offset(), 4.0f, 1e-4f);
+    MoveTo(-3000);
+    EXPECT_EQ(desired(), -4.0f);
+}
+
+TEST_F(PlayerControlTest, WhenTheTrackNarrowsTheRunnerGlidesInsideOnTheNextFrame) {
+    Press(500);
+    MoveTo(2000);
+    Release(2000);
+    Frames(300);
+    ASSERT_NEAR(offset(), 4.0f, 1e-4f);
+    SetWidth(2.0f);
+    Frames(1);
+    EXPECT_EQ(desired(), 1.0f);
+    EXPECT_NEAR(offset(), 4.0f + (1.0f - 4.0f) * 0.1f, 1e-4f);
+}
+
+TEST_F(PlayerControlTest, TouchTakesPrecedenceOverTheMouseWhichStillTracksThePointer) {
+    Press(500);
+    Send(Event::TouchBegin, {100, 900});
+    Frames(1);
+    Send(Event::TouchMove, {110, 900});
+    Send(Event::PointerMove, {600, 900});
+    Frames(1);
+    EXPECT_NEAR(desired(), 10 * 0.02f * 3, 1e-5f);
+    Send(Event::TouchEnd, {110, 900});
+    Frames(1);
+    Frames(1);  // mouse alone again: it moved nothing since the last frame
+    EXPECT_NEAR(desired(), 0.6f, 1e-5f);
+}
+
+TEST_F(PlayerControlTest, WithoutInputTheRotationEasesBackToNone) {
+    control().transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Frames(1);
+    EXPECT_NEAR(glm::degrees(glm::angle(control().transform().localRotation())), 90.0f * (1 - 0.02f * 4), 1e-2f);
+    Frames(300);
+    EXPECT_NEAR(glm::angle(control().transform().localRotation()), 0.0f, 1e-3f);
+    EXPECT_EQ(desired(), 0.0f);
+}
+
+TEST_F(PlayerControlTest, ResetPutsTheRunnerOnTheCentreLineAtOnce) {
+    Press(500);
+    MoveTo(560);
+    Frames(50);
+    ASSERT_GT(offset(), 2.0f);
+    control().Reset();
+    EXPECT_EQ(control().transform().localPosition(), glm::vec3(0.0f));
+    Frames(1);  // the pointer's place was taken anew: still held, nothing moves
+    EXPECT_EQ(offset(), 0.0f);
+    EXPECT_EQ(desired(), 0.0f);
+}
+
+TEST_F(PlayerControlTest, ADeadRunnerIsNotSteeredEvenWithSteeringOn) {
+    player().currentPlayerState = PlayerState::Dead;
+    Press(500);
+    MoveTo(600);
+    EXPECT_EQ(desired(), 0.0f);
+    EXPECT_EQ(offset(), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The runner's level: bodies by threshold (5, 12, 30), the start level bought in the shop,
+// growth, and the gain of a won fight played out by orbs.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "feedback/level_up_energy.h"
+#include "gameplay_fixture.h"
+#include "platform/anim/animator.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/time.h"
+#include "platform/tween/shader_tween.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_level.h"
+#include "ui/level_up_text_prefab.h"
+
+namespace player_level_test {
+
+class PlayerLevelTest : public GameplayFixture {
+protected:
+    // The menu's first show resets the runner to the bought start level.
+    void StartAt(int startLevel) {
+        store->SetInt("WEAPON_UPGRADE", startLevel);
+        Load();
+        Frames(1);
+        ASSERT_EQ(runnerLevel().currentLevel, startLevel) << Problems();
+    }
+    // Index of the one body shown, -1 when not exactly one is shown.
+    int ShownBody() {
+        int shown = -1, count = 0;
+        for (size_t i = 0; i < runnerLevel().bodies.size(); ++i)
+            if (runnerLevel().bodies[i]->gameObject().activeSelf()) shown = static_cast<int>(i), ++count;
+        return count == 1 ? shown : -1;
+    }
+    Animator& CurrentAnimator() { return *runnerLevel().currentPlayerBody->animator; }
+    int OrbCount() {
+        int n = 0;
+        engine.ForEachObject([&n](GameObject& o) { n += o.GetComponent<LevelUpEnergy>() ? 1 : 0; });
+        return n;
+    }
+};
+
+TEST_F(PlayerLevelTest, EachThresholdMovesTheRunnerOneBodyOnWithItsFeedback) {
+    StartAt(1);
+    PlayerLevel& level = runnerLevel();
+    EXPECT_EQ(ShownBody(), 0);
+    struct Step {
+        int level;
+        int body;
+        bool evolves;
+    };
+    const Step steps[] = {{2, 0, false}, {3, 0, false}, {4, 0, false}, {5, 1, true},  {6, 1, false},
+                          {11, 1, false}, {12, 2, true}, {29, 2, false}, {30, 3, true}, {31, 3, false}};
+    for (const Step& step : steps) {
+        while (level.currentLevel < step.level - 1) level.UpgradeLevel();
+        int light = Haptics("LightImpact"), medium = Haptics("MediumImpact");
+        CurrentAnimator().ResetTrigger("LevelUp");  // nothing in this scene plays the bodies' animations
+        level.levelUpParticle->Stop();
+        for (const auto& body : level.bodies) body->GetComponent<ShaderTween>()->Stop();
+        level.UpgradeLevel();
+        SCOPED_TRACE("level " + std::to_string(step.level));
+        EXPECT_EQ(level.currentLevel, step.level);
+        EXPECT_EQ(ShownBody(), step.body);
+        EXPECT_EQ(level.currentIndex, step.body);
+        EXPECT_EQ(level.currentPlayerBody.TryGet(), level.bodies[static_cast<size_t>(step.body)].TryGet());
+        EXPECT_EQ(Haptics("LightImpact"), light + 1);
+        EXPECT_EQ(Haptics("MediumImpact"), medium + (step.evolves ? 1 : 0));
+        EXPECT_EQ(CurrentAnimator().IsTriggerSet("LevelUp"), step.evolves);
+        EXPECT_TRUE(level.currentPlayerBody->GetComponent<ShaderTween>()->IsPlaying()) << "the shine plays on every level";
+        EXPECT_EQ(level.levelLabel->text, std::to_string(step.level));
+        EXPECT_EQ(level.levelUpParticle->IsAlive(), step.evolves);
+    }
+    // The last body stays whatever the level.
+    for (int i = 0; i < 100; ++i) level.UpgradeLevel();
+    EXPECT_EQ(ShownBody(), 3);
+}
+
+struct StartCase {
+    int startLevel;
+    int body;
+    bool mediumHaptic;
+    int bodyAfterOneMoreLevel;
+};
+
+class StartLevels : public PlayerLevelTest, public ::testing::WithParamInterface<StartCase> {};
+
+// Only the first threshold is tested at a reset: past the second, the runner still starts on
+// the second body and catches up on the next level gained.
+TEST_P(StartLevels, ResetTestsOnlyTheFirstThreshold) {
+    const StartCase& c = GetParam();
+    StartAt(c.startLevel);
+    EXPECT_EQ(ShownBody(), c.body);
+    EXPECT_EQ(runnerLevel().instantLevel, c.startLevel);
+    EXPECT_EQ(Haptics("MediumImpact"), c.mediumHaptic ? 1 : 0);
+    runnerLevel().UpgradeLevel();
+    EXPECT_EQ(ShownBody(), c.bodyAfterOneMoreLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds5_12_30, StartLevels,
+                         ::testing::Values(StartCase{1, 0, false, 0}, StartCase{4, 0, false, 1}, StartCase{7, 1, true, 1},
+                                           StartCase{13, 1, true, 2}));
+
+struct LookCase {
+    int level;
+    float scale;
+    float runSpeed;
+};
+
+class LevelLooks : public PlayerLevelTest, public ::testing::WithParamInterface<LookCase> {};
+
+// Size grows by 0.005 per level; the run animation slows by 0.01 per level down to 0.5.
+TEST_P(LevelLooks, ScaleAndRunSpeedFollowTheLevel) {
+    const LookCase& c = GetParam();
+    StartAt(c.level);
+    glm::vec3 scale = runnerLevel().transform().localScale();
+    EXPECT_FLOAT_EQ(scale.x, c.scale);
+    EXPECT_FLOAT_EQ(scale.y, c.scale);
+    EXPECT_FLOAT_EQ(scale.z, c.scale);
+    EXPECT_NEAR(CurrentAnimator().GetFloat("RunAnimationSpeed"), c.runSpeed, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLooks,
+                         ::testing::Values(LookCase{1, 1.005f, 1.19f}, LookCase{50, 1.25f, 0.7f}, LookCase{69, 1.345f, 0.51f},
+                                           LookCase{70, 1.35f, 0.5f}, LookCase{100, 1.5f, 0.5f}, LookCase{200, 2.0f, 0.5f}));
+
+// Orb i leaves 0.2 / level x i after the fight, drifts until 0.3 s later and homes in 0.3 s:
+// it arrives about 2 x step x i + 0.6 s after the fight. The gain label pops after about 0.9 s.
+TEST_F(PlayerLevelTest, AWonFightPaysOneLevelPerArrivingOrb) {
+    StartAt(4);
+    PlayerLevel& level = runnerLevel();
+    LevelUpTextPrefab& label = *level.levelTextPrefab;
+    int light = Haptics("LightImpact");
+    const double fight = Time::time();
+
+    level.IncreaseLevelFromKill(3, level.transform().position());
+    EXPECT_EQ(level.instantLevel, 7);
+    EXPECT_EQ(level.currentLevel, 4);
+    EXPECT_EQ(label.levelText->text, "+3");
+
+    std::vector<double> arrivals;
+    bool labelPopped = false;
+    double labelPop = 0.0;
+    while (Time::time() - fight < 1.5) {
+        int before = level.currentLevel;
+        Frames(1);
+        ASSERT_LE(level.currentLevel - before, 1) << "one level per orb";
+        if (level.currentLevel > before) arrivals.push_back(Time::time() - fight);
+        if (!labelPopped && label.levelLabelTween->IsPlaying()) labelPopped = true, labelPop = Time::time() - fight;
+    }
+    ASSERT_EQ(arrivals.size(), 3u);
+    const float step = 0.2f / 3.0f;
+    for (size_t i = 0; i < arrivals.size(); ++i) EXPECT_NEAR(arrivals[i], 2.0 * step * i + 0.6, 0.05) << "orb " << i;
+    EXPECT_EQ(level.currentLevel, 7);
+    EXPECT_EQ(level.instantLevel, 7);
+    EXPECT_EQ(Haptics("LightImpact"), light + 3);
+    EXPECT_EQ(ShownBody(), 1) << "level 5 was reached on the way";
+    ASSERT_TRUE(labelPopped);
+    EXPECT_NEAR(labelPop, 0.9, 0.05);
+    EXPECT_EQ(OrbCount(), 3) << "arrived orbs stay, hidden";
+}
+
+TEST_F(PlayerLevelTest, AVeryLargeGainLaunchesEveryOrbAtOnce) {
+    StartAt(1);
+    PlayerLevel& level = runnerLevel();
+    level.IncreaseLevelFromKill(500, level.transform().position());
+    EXPECT_EQ(OrbCount(), 500);
+    EXPECT_EQ(level.instantLevel, 501);
+    EXPECT_TRUE(RunUntil([&] { return level.currentLevel == 501; }, 2.0)) << level.currentLevel;
+    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+}
+
+}  // namespace player_level_test

@@ -1,0 +1,155 @@
+// The upgrade shop on the menu: prices, purchases, the buttons' state, and what a purchase
+// changes at once (the standing runner) and later (the next reward).
+#include <gtest/gtest.h>
+
+#include "coins/coin_feedback.h"
+#include "coins/coin_manager.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/playtime_controller.h"
+#include "gameplay_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_level.h"
+#include "runner/player_upgrade_manager.h"
+#include "runner/upgrade_button.h"
+#include "ui/menu_screen.h"
+#include "ui/victory_screen.h"
+
+namespace player_upgrade_manager_test {
+
+class UpgradeTest : public GameplayFixture {
+protected:
+    // A player who has won a level and holds `coins`, on the menu after its refresh.
+    void OnTheMenuWith(int coins) {
+        store->SetInt("Level", 1);
+        store->SetInt("COINS", coins);
+        Load();
+        Frames(1);
+        RunFor(0.6);
+    }
+    UpgradeButton& weapon() { return Find<UpgradeButton>("Canvas/Menu/WeaponUpgrade"); }
+    UpgradeButton& gem() { return Find<UpgradeButton>("Canvas/Menu/GemUpgrade"); }
+    static Button& ButtonOf(UpgradeButton& b) { return *b.GetComponent<Button>(); }
+    static int32_t Coins() { return CoinManager::Instance().coinCurrency.Value(); }
+    static void ExpectShows(UpgradeButton& b, const std::string& level, const std::string& price) {
+        EXPECT_EQ(b.levelLabel->text, level);
+        EXPECT_EQ(b.priceLabel->text, price);
+    }
+};
+
+TEST_F(UpgradeTest, EachLevelCostsTenTimesItselfPlusTen) {
+    Load();
+    Frames(1);
+    PersistentInt& level = PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel;
+    for (auto [value, price] : {std::pair{1, 20}, std::pair{2, 30}, std::pair{5, 60}, std::pair{40, 410}}) {
+        level.Value(value);
+        EXPECT_EQ(PlayerUpgradeManager::Instance().Cost(level), price) << value;
+    }
+}
+
+// The shop appears on the menu only once a level has been won.
+TEST_F(UpgradeTest, ButtonsAreHiddenUntilTheFirstVictory) {
+    Load();
+    Frames(1);
+    EXPECT_FALSE(weapon().gameObject().activeSelf());
+    EXPECT_FALSE(gem().gameObject().activeSelf());
+
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance().currentGameState == GameManager::GameState::VICTORY; }, 20.0))
+        << "the finish piece wins the level\n" << Problems();
+    EXPECT_EQ(LevelManager::Instance().Level(), 1);
+    VictoryScreen::instance->NoThanks();
+    Frames(1);
+    EXPECT_TRUE(weapon().gameObject().activeSelf());
+    EXPECT_TRUE(gem().gameObject().activeSelf());
+    ExpectShows(weapon(), "LEVEL 1", "20");
+    ExpectShows(gem(), "LEVEL 1", "20");
+}
+
+struct PurchaseCase {
+    int coins;
+    bool bought;
+    int left;
+};
+
+class WeaponPurchases : public UpgradeTest, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(WeaponPurchases, TheWeaponButtonBuysWhatTheCoinsAllow) {
+    const PurchaseCase& c = GetParam();
+    OnTheMenuWith(c.coins);
+    EXPECT_EQ(ButtonOf(weapon()).interactable, c.bought);
+    int light = Haptics("LightImpact");
+    ButtonOf(weapon()).interactable = true;  // a press reaches the button either way
+    ButtonOf(weapon()).Click();
+    EXPECT_EQ(Coins(), c.left);
+    EXPECT_EQ(store->GetInt("WEAPON_UPGRADE").value_or(1), c.bought ? 2 : 1);
+    ExpectShows(weapon(), c.bought ? "LEVEL 2" : "LEVEL 1", c.bought ? "30" : "20");
+    EXPECT_FALSE(ButtonOf(weapon()).interactable);
+    EXPECT_EQ(LogCount(LogLevel::Info, "NEW VALUE -> 2"), c.bought ? 1 : 0);
+    EXPECT_EQ(Haptics("LightImpact") - light, c.bought ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, WeaponPurchases,
+                         ::testing::Values(PurchaseCase{25, true, 5}, PurchaseCase{20, true, 0}, PurchaseCase{19, false, 19}));
+
+// A purchase refreshes only its own button: the other stays interactable until the menu is
+// shown again, and pressing it then only makes it not interactable.
+TEST_F(UpgradeTest, TheOtherButtonKeepsItsStateUntilPressed) {
+    OnTheMenuWith(25);
+    ButtonOf(weapon()).Click();
+    ASSERT_EQ(Coins(), 5);
+    EXPECT_TRUE(ButtonOf(gem()).interactable);
+    ExpectShows(gem(), "LEVEL 1", "20");
+    ButtonOf(gem()).Click();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(), 1);
+    EXPECT_FALSE(ButtonOf(gem()).interactable);
+}
+
+TEST_F(UpgradeTest, AWeaponPurchaseResetsTheStandingRunner) {
+    store->SetInt("WEAPON_UPGRADE", 4);
+    OnTheMenuWith(100);
+    PlayerLevel& level = runnerLevel();
+    ASSERT_EQ(level.currentLevel, 4);
+    ASSERT_EQ(level.currentPlayerBody.TryGet(), level.bodies[0].TryGet());
+    int medium = Haptics("MediumImpact");
+    ButtonOf(weapon()).Click();
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(level.currentLevel, 5);
+    EXPECT_EQ(level.instantLevel, 5);
+    EXPECT_EQ(level.currentPlayerBody.TryGet(), level.bodies[1].TryGet());
+    EXPECT_TRUE(level.bodies[1]->gameObject().activeSelf());
+    EXPECT_FALSE(level.bodies[0]->gameObject().activeSelf());
+    EXPECT_EQ(level.levelLabel->text, "5");
+    EXPECT_FLOAT_EQ(level.transform().localScale().x, 1.025f);
+    EXPECT_EQ(Haptics("MediumImpact"), medium + 1);
+}
+
+class Rewards : public UpgradeTest, public ::testing::WithParamInterface<bool> {};
+
+// The victory screen pays 15 + 5 x the gem level, and its reward control pays what it shows.
+TEST_P(Rewards, AGemPurchaseRaisesTheNextReward) {
+    const bool buyGem = GetParam();
+    OnTheMenuWith(20);
+    if (buyGem) ButtonOf(gem()).Click();
+    const int reward = buyGem ? 25 : 20;
+    const int32_t before = Coins();
+
+    StartRun();
+    Frames(1);
+    GameManager::Instance().Victory();
+    Frames(1);
+    VictoryScreen& victory = *VictoryScreen::instance;
+    EXPECT_EQ(victory.coinLabel->text, "+" + std::to_string(reward));
+    Find<Button>("Canvas/Victory/Claim").Click();
+    EXPECT_EQ(PlaytimeController::instance->currentScreen.TryGet(), MenuScreen::instance.TryGet()) << "paid, then back to the menu";
+    ASSERT_TRUE(RunUntil([] { return CoinFeedback::Instance().InFlight() == 0; }, 3.0));
+    EXPECT_EQ(Coins(), before + reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(GemLevel, Rewards, ::testing::Bool());
+
+}  // namespace player_upgrade_manager_test

@@ -1,0 +1,112 @@
+// The multiplier row at the end of the track: built from one template step, laid out edge to
+// edge, and won once by the first step the runner reaches.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "gameplay_fixture.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/ui/text_label.h"
+#include "track/end_level_step.h"
+#include "track/finish_line.h"
+
+namespace finish_line_test {
+
+class FinishLineTest : public GameplayFixture {
+protected:
+    // The row across the track at `z`, its middle step (x 10, width 4) straddling the runner's path.
+    FinishLine& PlaceLine(float z) {
+        Load();
+        Frames(1);
+        GameObject* row = Spawn("prefabs/finish_line.json", {-6.0f, 0.0f, z});
+        line = row->GetComponent<FinishLine>();
+        stepTemplate = line->endLevelSteps.at(0).Get();
+        Frames(1);
+        return *line;
+    }
+    EndLevelStep& step(size_t i) { return *line->endLevelSteps.at(i); }
+    static glm::vec4 Top(EndLevelStep& s, const char* property = "_BaseColor") {
+        return s.topRenderer->CurrentMaterial().GetColor(property);
+    }
+
+    FinishLine* line = nullptr;
+    EndLevelStep* stepTemplate = nullptr;
+};
+
+TEST_F(FinishLineTest, StepsStandEdgeToEdgeWithTheirOwnLook) {
+    PlaceLine(60.0f);
+    ASSERT_EQ(line->endLevelSteps.size(), 3u);
+    EXPECT_FALSE(stepTemplate->gameObject().activeSelf());
+    for (const auto& built : line->endLevelSteps) EXPECT_NE(built.TryGet(), stepTemplate);
+
+    const struct {
+        float x, width, labelScale;
+        const char* text;
+        glm::vec4 color;
+    } expected[] = {{3.0f, 2.0f, 1.5f, "x 5", {1, 0, 0, 1}}, {6.0f, 4.0f, 0.75f, "x 10", {0, 1, 0, 1}}, {9.0f, 2.0f, 1.5f, "x 20", {0, 0, 1, 1}}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        EndLevelStep& s = step(i);
+        EXPECT_EQ(s.transform().parent(), &line->transform());
+        EXPECT_EQ(s.transform().localPosition(), glm::vec3(expected[i].x, 0.0f, 0.0f));
+        EXPECT_EQ(s.transform().localScale(), glm::vec3(expected[i].width, 0.3f, 3.0f));
+        EXPECT_FLOAT_EQ(s.multiplierText->transform().localScale().x, expected[i].labelScale);
+        EXPECT_EQ(s.multiplierText->text, expected[i].text);
+        EXPECT_EQ(Top(s), expected[i].color);
+        EXPECT_EQ(Top(s, "_ColorDim"), expected[i].color * 0.8f) << "alpha dimmed too";
+    }
+    EXPECT_EQ(line->lastLocalPosition, glm::vec3(10.0f, 0.0f, 0.0f)) << "the right edge of the last step";
+    EXPECT_FALSE(line->activateMultiplier);
+}
+
+// Five passes of about a third of a second each, from the step's colour towards white.
+TEST_F(FinishLineTest, TheFirstStepReachedWinsOnceAndFlashes) {
+    store->SetInt("Level", 2);
+    PlaceLine(15.0f);
+    StartRun();
+    EndLevelStep& middle = step(1);
+    ASSERT_TRUE(RunUntil([&] { return line->activateMultiplier; }, 3.0));
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
+    EXPECT_EQ(LevelManager::Instance().Level(), 3);
+
+    // A second step activated later changes nothing, even when a victory would count again.
+    GameManager::Instance().currentGameState = GameManager::GameState::INGAME;
+    const glm::vec4 lastColour = Top(step(2));
+    step(2).AnimateColor();
+
+    int restarts = 0;
+    float weight = Top(middle).x, peak = weight;
+    for (int frame = 0; frame < 250; ++frame) {
+        Frames(1);
+        float now = Top(middle).x;  // green to white: red is the blend weight
+        EXPECT_EQ(Top(middle, "_ColorDim"), Top(middle) * 0.8f);
+        if (now < weight - 0.5f) ++restarts;
+        peak = std::max(peak, now);
+        weight = now;
+    }
+    EXPECT_EQ(restarts, 4);
+    EXPECT_FLOAT_EQ(weight, 1.0f) << "ends white";
+    EXPECT_EQ(Top(step(0)), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(Top(step(2)), lastColour);
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::INGAME);
+    EXPECT_EQ(LevelManager::Instance().Level(), 3);
+}
+
+TEST_F(FinishLineTest, TheFlashLastsAboutOneAndAHalfSecondsAtNormalSpeed) {
+    PlaceLine(60.0f);
+    StartRun();
+    step(0).AnimateColor();
+    RunFor(0.5);
+    float midway = Top(step(0), "_BaseColor").y;  // red to white: green is the blend weight
+    EXPECT_GT(midway, 0.2f);
+    EXPECT_LT(midway, 0.8f);
+    RunFor(1.3);
+    glm::vec4 settled = Top(step(0));
+    EXPECT_EQ(settled, glm::vec4(1.0f));
+    RunFor(0.5);
+    EXPECT_EQ(Top(step(0)), settled);
+}
+
+}  // namespace finish_line_test

@@ -1,0 +1,36 @@
+// The failure tween plays each time the runner dies.
+#include <gtest/gtest.h>
+
+#include "gameplay_fixture.h"
+#include "platform/tween/tween_player.h"
+#include "runner/player.h"
+#include "track/play_fail.h"
+
+namespace play_fail_test {
+
+class PlayFailTest : public GameplayFixture {};
+
+TEST_F(PlayFailTest, TheFailTweenPlaysAtEveryDeath) {
+    Load();
+    Frames(1);
+    GameObject* banner = GameObject::Create("FailBanner");
+    TweenPlayer* tween = banner->AddComponent<TweenPlayer>();
+    tween->tweens.emplace_back();
+    tween->tweens.back().duration = 0.2f;
+    banner->AddComponent<PlayFail>()->fail = tween;
+    Frames(1);
+
+    for (int death = 1; death <= 2; ++death) {
+        SCOPED_TRACE("death " + std::to_string(death));
+        StartRun();
+        Frames(5);
+        EXPECT_FALSE(tween->IsPlaying());
+        runner().Die();
+        EXPECT_TRUE(tween->IsPlaying());
+        RunFor(0.3);
+        EXPECT_FALSE(tween->IsPlaying());
+        runner().Reset();
+    }
+}
+
+}  // namespace play_fail_test

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Smoke test of the window build: opens the demo scene (tests/fixtures/demo) on a virtual
+# display, takes a screenshot and checks that it shows the scene. Exits 77 (skipped) when Xvfb
+# or python3 is missing.
+#   window_smoke.sh GATE_RUNNER [SCREENSHOT.png]
+set -u
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "window_smoke: Xvfb is not installed (Debian package xvfb); skipped"
+    exit 77
+fi
+if ! command -v python3 >/dev/null 2>&1; then
+    echo "window_smoke: python3 is not installed; skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+shot=${2:-$work/shot.png}
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 640x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+display=$(cat "$work/display")
+if [ -z "$display" ]; then
+    echo "window_smoke: Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+
+rm -f "$shot"
+echo "[{\"frame\": 30, \"do\": \"screenshot\", \"file\": \"$shot\"}]" >"$work/script.json"
+DISPLAY=:$display "$game" --content "$here/fixtures/demo" --size 540x960 --script "$work/script.json" \
+    --frames 32 --data-dir "$work" >"$work/game.log" 2>&1
+code=$?
+if [ "$code" -ne 0 ] || [ ! -s "$shot" ] || grep -q '^\[error\]\|^\[exception\]' "$work/game.log"; then
+    echo "window_smoke: the game exited with $code; screenshot: $([ -s "$shot" ] && echo yes || echo none)"
+    cat "$work/game.log"
+    exit 1
+fi
+python3 "$here/window_smoke_png.py" "$shot" 540 960

@@ -1,0 +1,646 @@
+#!/usr/bin/env python3
+"""Writes the game's authored content (track pieces, gates, runner, scene, levels) as JSON.
+
+The content files are the source of truth for the game; this script is the authoring tool
+that lays them out consistently (piece lengths, gate rows, the interface layout). Run it from
+the repository root after changing a layout here: python3 tools/author_content.py
+Body prefabs (prefabs/bodies/) and the sound recipes are authored by hand and left alone.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+TRACK_WIDTH = 10.0
+STAGES = 6
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def obj(name, components=(), children=(), pos=None, rot=None, scale=None, active=None, tag=None, prefab=None, modify=None):
+    o = {"name": name}
+    if prefab:
+        o["prefab"] = prefab
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = scale if isinstance(scale, (int, float)) else list(scale)
+    if components:
+        o["components"] = list(components)
+    if modify:
+        o["modify"] = modify
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    c.update(fields)
+    return c
+
+
+def mesh(name, mesh_name, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None, children=()):
+    return obj(name, [comp("MeshRenderer", mesh=mesh_name, material=material)], children, pos=pos, rot=rot, scale=scale)
+
+
+def material(name, color, shading="Lit", transparent=False, fog=True, emission=0.0, dim=None):
+    colors = {"_BaseColor": color}
+    if dim:
+        colors["_ColorDim"] = dim
+    write("materials/%s.json" % name, {"type": "Material", "shading": shading, "transparent": transparent,
+                                        "fog": fog, "emission": emission, "colors": colors})
+    return "materials/%s.json" % name
+
+
+# ---------------------------------------------------------------- materials
+
+M = {
+    "road": material("track_road", "#d7deea"),
+    "edge": material("track_edge", "#ff8a3d"),
+    "mark": material("lane_mark", "#ffffff", shading="Unlit"),
+    "ground": material("ground", "#4fb8a0"),
+    "post": material("gate_post", "#ffffff"),
+    "gold": material("gold", "#ffc933", emission=0.15),
+    "orb": material("energy_orb", "#8ff6ff", shading="Unlit"),
+    "white": material("banner_white", "#ffffff"),
+    "dark": material("banner_dark", "#27324a"),
+    "step": material("finish_step", "#ffffff"),
+    "gem": material("item_gem", "#5df2a0", emission=0.2),
+}
+
+
+# ---------------------------------------------------------------- track pieces
+
+def spline_points(points):
+    return [{"position": list(p), "size": s} for p, s in points]
+
+
+def straight_points(length, width=TRACK_WIDTH):
+    return spline_points([((0, 0, 0), width), ((0, 0, length / 2), width), ((0, 0, length), width)])
+
+
+def bend_points(angle_deg, radius, lead=4.0, width=TRACK_WIDTH):
+    """A straight lead-in, an arc turning by angle_deg (positive: right), a straight lead-out."""
+    pts = [((0, 0, 0), width), ((0, 0, lead), width)]
+    a = math.radians(abs(angle_deg))
+    sign = 1 if angle_deg > 0 else -1
+    steps = 6
+    for i in range(1, steps + 1):
+        t = a * i / steps
+        x = sign * radius * (1 - math.cos(t))
+        z = lead + radius * math.sin(t)
+        pts.append(((round(x, 4), 0, round(z, 4)), width))
+    ex, _, ez = pts[-1][0]
+    d = (sign * math.sin(a), 0, math.cos(a))
+    pts.append(((round(ex + d[0] * lead, 4), 0, round(ez + d[2] * lead, 4)), width))
+    return spline_points(pts)
+
+
+def slope_points(length, rise, width=TRACK_WIDTH):
+    pts = []
+    for i in range(7):
+        t = i / 6
+        # Smooth step in height, so both ends meet level track without a kink.
+        h = rise * (3 * t * t - 2 * t * t * t)
+        pts.append(((0, round(h, 4), round(length * t, 4)), width))
+    return spline_points(pts)
+
+
+def surface_children():
+    return [
+        obj("Road", [comp("MeshRenderer", mesh="Box", material=M["road"])]),
+        obj("Edges", [comp("MeshRenderer", mesh="Box", material=M["edge"])]),
+        obj("Marks", [comp("MeshRenderer", mesh="Box", material=M["mark"])]),
+    ]
+
+
+def surface(root):
+    return comp("TrackSurface", spline=root + "#TrackSpline", road=root + "/Road#MeshRenderer",
+                edges=root + "/Edges#MeshRenderer", marks=root + "/Marks#MeshRenderer")
+
+
+def piece(name, points, chunk_type="Chunk", kind="Traversal", extra_fields=None, children=()):
+    fields = {"Type": kind, "ChunkSpline": name + "#TrackSpline"}
+    fields.update(extra_fields or {})
+    return obj(name, [comp("TrackSpline", points=points), comp(chunk_type, **fields), surface(name)],
+               surface_children() + list(children))
+
+
+# ---------------------------------------------------------------- stickmen
+
+def stage_path(i):
+    return "prefabs/bodies/stage_%d.json" % i
+
+
+def bodies(prefix):
+    return [obj("Body%d" % i, prefab=stage_path(i), active=(i == 0)) for i in range(STAGES)]
+
+
+def burst(name, palette, count=24, speed=(3, 7), size=(0.15, 0.35), life=(0.4, 0.8), gravity=6.0, pos=(0, 1, 0), look="Standard"):
+    return obj(name, [comp("ParticleEffect", capacity=count, bursts=[{"time": 0, "count": count}],
+                           lifetimeMin=life[0], lifetimeMax=life[1], speedMin=speed[0], speedMax=speed[1],
+                           sizeMin=size[0], sizeMax=size[1], palette=palette, gravity=gravity, look=look,
+                           colorOverLife=["#ffffffff", "#ffffff00"])], pos=pos)
+
+
+def text_tween_pop(target):
+    return comp("TweenPlayer", tweens=[
+        {"kind": "Scale", "target": target, "from": [1, 1, 1, 0], "to": [1.5, 1.5, 1.5, 0], "duration": 0.08, "ease": "OutQuad"},
+        {"kind": "Scale", "target": target, "from": [1.5, 1.5, 1.5, 0], "to": [1, 1, 1, 0], "duration": 0.15, "delay": 0.08, "ease": "OutBack"}])
+
+
+# ---------------------------------------------------------------- gates
+
+def gate(name, group_path):
+    p = group_path + "/" + name
+    stick = p + "/Stickman"
+    label = p + "/LevelParent"
+    return obj(name, [
+        comp("BoxCollider", center=[0, 1.5, 0], size=[4.0, 3.0, 0.6]),
+        comp("Gate", left=p + "/PostLeft#MeshRenderer", right=p + "/PostRight#MeshRenderer",
+             gradient=p + "/Gradient#MeshRenderer", tweenLevel=p + "#TweenPlayer",
+             gateStickman=stick + "#GateStickman", levelLabel=label + "/Label#TextLabel",
+             levelParent=label + "#Transform", tweenScale=stick + "#TweenPlayer"),
+        comp("TweenPlayer", tweens=[
+            {"kind": "Scale", "target": label, "from": [1, 1, 1, 0], "to": [1.6, 1.6, 1.6, 0], "duration": 0.12, "ease": "OutQuad"},
+            {"kind": "Scale", "target": label, "from": [1.6, 1.6, 1.6, 0], "to": [0, 0, 0, 0], "duration": 0.25, "delay": 0.12, "ease": "InBack"}]),
+    ], [
+        mesh("PostLeft", "Box", M["post"], pos=(-2, 1.6, 0), scale=(0.45, 3.2, 0.45)),
+        mesh("PostRight", "Box", M["post"], pos=(2, 1.6, 0), scale=(0.45, 3.2, 0.45)),
+        obj("Gradient", [comp("MeshRenderer", mesh="Quad", material="materials/blue_gradient.json")],
+            pos=(0, 1.5, 0), scale=(4.0, 3.0, 1)),
+        obj("Stickman", [
+            comp("CapsuleCollider", center=[0, 1, 0], radius=0.6, height=2.0),
+            comp("GateStickman", impactEffect=stick + "/Impact#ParticleEffect", mergeEffect=stick + "/Merge#ParticleEffect",
+                 disappearEffect=stick + "/Impact#ParticleEffect",
+                 bodies=[stick + "/Body%d#PlayerBody" % i for i in range(STAGES)]),
+            comp("TweenPlayer", tweens=[{"kind": "Scale", "from": [0, 0, 0, 0], "to": [1, 1, 1, 0], "duration": 0.35, "ease": "OutBack"}]),
+        ], bodies("Gate") + [
+            burst("Impact", ["#ffffff", "#ffd23f", "#ff6b6b"], count=28),
+            burst("Merge", ["#7fc8ff", "#ffffff"], count=20, gravity=-2.0),
+        ], pos=(0, 0, 2.2), rot=(0, 180, 0), tag="GateStickman"),
+        obj("LevelParent", [], [
+            obj("Label", [comp("TextLabel", text="0", fontSize=1.3, outline=0.08, color="#ffffff"), comp("TextFog")]),
+        ], active=False),
+    ], tag="Gate")
+
+
+def gate_group(count, gate_size):
+    path = "GateGroup"
+    names = ["Gate%d" % i for i in range(count)]
+    return obj(path, [comp("GateGroup", towerLeft=path + "/TowerLeft#MeshRenderer", towerRight=path + "/TowerRight#MeshRenderer",
+                           gateSize=gate_size, towerSpace=0.8, distance=30,
+                           gates=[{"gateType": "ENEMY", "level": 0} for _ in range(count)],
+                           possibleGates=[path + "/" + n + "#Gate" for n in names])],
+               [mesh("TowerLeft", "Box", "materials/red_tower.json", pos=(-6, -2, 0), scale=(1.2, 10, 1.2)),
+                mesh("TowerRight", "Box", "materials/blue_tower.json", pos=(6, -2, 0), scale=(1.2, 10, 1.2))]
+               + [gate(n, path) for n in names])
+
+
+def gate_piece(name, count, gate_size):
+    g = gate_group(count, gate_size)
+    # Paths inside the piece start with the piece's name.
+    text = json.dumps(g).replace('"GateGroup/', '"%s/GateGroup/' % name)
+    g = json.loads(text)
+    g["components"][0]["towerLeft"] = name + "/GateGroup/TowerLeft#MeshRenderer"
+    g["components"][0]["towerRight"] = name + "/GateGroup/TowerRight#MeshRenderer"
+    g["position"] = [0, 0, 20]
+    return piece(name, straight_points(30), "GateChunk", "Gameplay", {"GateGroup": name + "/GateGroup#GateGroup"}, [g])
+
+
+def item_piece(name, level, x):
+    item = obj("Item", [comp("SphereCollider", center=[0, 1, 0], radius=1.0), comp("ItemPickup", level=level),
+                        comp("TweenPlayer", tweens=[{"kind": "Rotation", "target": name + "/Item/Gem", "from": [0, 0, 0, 0],
+                                                     "to": [0, 360, 0, 0], "duration": 1.6, "loop": "Loop"}])],
+               [mesh("Gem", "Box", M["gem"], pos=(0, 1.2, 0), rot=(45, 0, 45), scale=(0.9, 0.9, 0.9)),
+                obj("Label", [comp("TextLabel", text="+%d" % level, fontSize=1.0, outline=0.08, color="#d9ffe9")], pos=(0, 2.6, 0))],
+               pos=(x, 0, 15), tag="ItemPickup")
+    return piece(name, straight_points(30), "ItemChunk", "Gameplay", {"ItemPickup": name + "/Item#ItemPickup"}, [item])
+
+
+def finish_piece():
+    name = "Finish"
+    banner = [mesh("PostL", "Box", M["white"], pos=(-5.6, 3, 12), scale=(0.6, 6, 0.6)),
+              mesh("PostR", "Box", M["white"], pos=(5.6, 3, 12), scale=(0.6, 6, 0.6)),
+              mesh("Banner", "Box", M["dark"], pos=(0, 6.2, 12), scale=(11.8, 1.2, 0.4)),
+              obj("Title", [comp("TextLabel", text="FINISH", fontSize=1.6, outline=0.06, color="#ffffff")], pos=(0, 6.2, 11.7))]
+    checker = []
+    for i in range(10):
+        for j in range(2):
+            mat = M["white"] if (i + j) % 2 == 0 else M["dark"]
+            checker.append(mesh("Check%d_%d" % (i, j), "Box", mat, pos=(-4.5 + i, 0.01, 11.5 + j), scale=(1, 0.04, 1)))
+    confetti = obj("Confetti", [comp("ParticleEffect", capacity=160, bursts=[{"time": 0, "count": 160}], lifetimeMin=1.6,
+                                     lifetimeMax=2.6, speedMin=6, speedMax=12, sizeMin=0.18, sizeMax=0.32, look="Confetti",
+                                     shape="Cone", coneAngle=35, gravity=9)], pos=(0, 1, 16), rot=(-90, 0, 0))
+    root = piece(name, straight_points(24), "FinishChunk", "Connection", {"ConfettiFx": name + "/Confetti#ParticleEffect"},
+                 banner + checker + [confetti])
+    root["components"].append(comp("BoxCollider", center=[0, 1.5, 12], size=[TRACK_WIDTH, 3, 1]))
+    return root
+
+
+def multiplier_piece():
+    name = "FinishSteps"
+    line = name + "/Line"
+    template = line + "/Step"
+    colors = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa"]
+    step = obj("Step", [comp("EndLevelStep", topRenderer=template + "/Top#MeshRenderer", multiplierText=template + "/Label#TextLabel",
+                             curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 4},
+                                             {"time": 0.5, "value": 1, "inTangent": 0, "outTangent": 0},
+                                             {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
+                        comp("BoxCollider", center=[0, 2, 0], size=[1, 8, 3.3])], [
+        mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
+        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.9, outline=0.08, color="#ffffff")], pos=(0, 6, 0)),
+    ])
+    configs = [{"color": c, "number": i + 1, "scale": 2.5} for i, c in enumerate(colors)]
+    finish_line = obj("Line", [comp("FinishLine", endLevelSteps=[template + "#EndLevelStep"], count=len(colors), endLevelConfigs=configs)],
+                      [step], pos=(0, 0, 0), rot=(0, -90, 0))
+    return piece(name, straight_points(22), "Chunk", "Connection", children=[finish_line])
+
+
+def start_piece():
+    # The road goes on behind the start line, so the camera never looks past its end.
+    apron = [mesh("Apron", "Box", M["road"], pos=(0, -0.5, -15), scale=(TRACK_WIDTH, 1, 30)),
+             mesh("ApronEdgeL", "Box", M["edge"], pos=(-TRACK_WIDTH / 2 + 0.175, 0.125, -15), scale=(0.35, 0.25, 30)),
+             mesh("ApronEdgeR", "Box", M["edge"], pos=(TRACK_WIDTH / 2 - 0.175, 0.125, -15), scale=(0.35, 0.25, 30))]
+    return piece("Start", straight_points(16), "Chunk", "Connection", children=apron)
+
+
+def write_pieces():
+    pieces = {
+        "start": start_piece(),
+        "straight": piece("Straight", straight_points(30)),
+        "curve_left": piece("CurveLeft", bend_points(-45, 22)),
+        "curve_right": piece("CurveRight", bend_points(45, 22)),
+        "slope_up": piece("SlopeUp", slope_points(30, 4)),
+        "slope_down": piece("SlopeDown", slope_points(30, -4)),
+        "gate2": gate_piece("Gate2", 2, 4.6),
+        "gate3": gate_piece("Gate3", 3, 3.3),
+        "item_left": item_piece("ItemLeft", 3, -3),
+        "item_right": item_piece("ItemRight", 5, 3),
+        "finish": finish_piece(),
+        "finish_steps": multiplier_piece(),
+    }
+    for file, data in pieces.items():
+        write("prefabs/track/%s.json" % file, data)
+
+
+# ---------------------------------------------------------------- runner
+
+def runner():
+    r = "Runner"
+    steer = r + "/Steer"
+    level = steer + "/Level"
+    return obj(r, [
+        comp("Player", playerControl=steer + "#PlayerControl", playerCombat=steer + "#PlayerCombat",
+             playerLevel=level + "#PlayerLevel", playerFollower=r + "#TrackFollower"),
+        comp("TrackFollower", follow=False, followSpeed=10),
+        comp("Rigidbody"),
+    ], [
+        obj("Steer", [comp("PlayerControl", mobileSpeed=3, pcSpeed=2, xMultiplier=8),
+                      comp("PlayerCombat"),
+                      comp("CapsuleCollider", center=[0, 1, 0], radius=0.45, height=2.0)], [
+            obj("Level", [comp("PlayerLevel", tweenText=r + "/LevelLabel#TweenPlayer", levelLabel=r + "/LevelLabel/Text#TextLabel",
+                               bodies=[level + "/Body%d#PlayerBody" % i for i in range(STAGES)],
+                               levelUpEnergy="prefabs/orb.json#LevelUpEnergy", levelUpParticle=level + "/LevelUpFx#ParticleEffect",
+                               levelTextPrefab=r + "/GainLabel#LevelUpTextPrefab")],
+                bodies("Runner") + [burst("LevelUpFx", ["#8ff6ff", "#ffffff", "#ffe066"], count=30, gravity=-1.0, life=(0.4, 0.7))]),
+        ], tag="Player"),
+        obj("LevelLabel", [comp("LookAtCamera", playerLevel=level + "#PlayerLevel", offset=[0, 0.35, 0]),
+                           text_tween_pop(r + "/LevelLabel/Text")], [
+            obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff")]),
+        ]),
+        obj("GainLabel", [comp("LevelUpTextPrefab", levelLabelTween=r + "/GainLabel#TweenPlayer", levelText=r + "/GainLabel/Text#TextLabel"),
+                          comp("TweenPlayer", tweens=[
+                              {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.2, 1.2, 1.2, 0], "duration": 0.15, "ease": "OutBack"},
+                              {"kind": "Color", "target": r + "/GainLabel/Text", "from": [1, 0.9, 0.3, 1], "to": [1, 0.9, 0.3, 0], "duration": 0.4, "delay": 0.6},
+                          ])], [
+            obj("Text", [comp("TextLabel", text="", fontSize=1.4, outline=0.08, color="#ffe14d")]),
+        ], scale=(0, 0, 0)),
+        obj("CameraAnchor", [], pos=(0, 10, -11), rot=(26, 0, 0)),
+    ])
+
+
+def orb():
+    return obj("Orb", [comp("LevelUpEnergy", totalTime=0.3), comp("MeshRenderer", mesh="Sphere", material=M["orb"])], scale=(0.45, 0.45, 0.45))
+
+
+# ---------------------------------------------------------------- interface
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min), pivot=list(pivot),
+                anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    return rect((0, 0), (1, 1), size=(0, 0))
+
+
+def label(name, text, pos, size, font, color="#ffffff", anchor=(0.5, 0.5), outline=0.0, align="Center", extra=()):
+    return obj(name, [rect(anchor, pos=pos, size=size), comp("TextLabel", text=text, fontSize=font, color=color,
+                                                             outline=outline, alignment=align)] + list(extra))
+
+
+def image(name, color, pos, size, shape="RoundedRect", param=24, anchor=(0.5, 0.5), raycast=True, children=(), extra=()):
+    return obj(name, [rect(anchor, pos=pos, size=size), comp("Image", color=color, shape=shape, param=param, raycastTarget=raycast)]
+               + list(extra), children)
+
+
+def shade(color, blocks=True):
+    """A full-screen tint; a popup's shade also catches taps meant for what lies beneath."""
+    return obj("Shade", [stretch(), comp("Image", color=color, shape="Solid", raycastTarget=blocks)])
+
+
+def button(name, color, pos, size, calls, children=(), anchor=(0.5, 0.5), extra=()):
+    return obj(name, [rect(anchor, pos=pos, size=size), comp("Image", color=color, shape="RoundedRect", param=40),
+                      comp("Button", onClick=calls)] + list(extra), children)
+
+
+def screen(name, type_, fields, children, active=False):
+    return obj(name, [stretch(), comp("UiGroup"), comp(type_, canvasGroup="Canvas/" + name + "#UiGroup", **fields)], children,
+               active=active)
+
+
+def coin_counter(path, anchor=(1, 1), pos=(-60, -80)):
+    return obj("Coins", [rect(anchor, pos=pos, size=(300, 110), pivot=(1, 1)),
+                         comp("Image", color="#00000055", shape="RoundedRect", param=55, raycastTarget=False),
+                         comp("CoinWidget", coinText=path + "/Coins/Amount#TextLabel", scaleAnimation=path + "/Coins#TweenPlayer"),
+                         comp("TweenPlayer", tweens=[
+                             {"kind": "Scale", "from": [1, 1, 1, 0], "to": [1.12, 1.12, 1, 0], "duration": 0.06},
+                             {"kind": "Scale", "from": [1.12, 1.12, 1, 0], "to": [1, 1, 1, 0], "duration": 0.12, "delay": 0.06}])], [
+        image("Icon", "#ffc933", (-95, 0), (80, 80), shape="Coin", raycast=False),
+        label("Amount", "0", (35, 0), (190, 90), 64, align="Right"),
+    ])
+
+
+def upgrade_button(name, title, icon_shape, pos, path):
+    p = path + "/" + name
+    return button(name, "#ffffff", pos, (430, 250), [{"target": p + "#UpgradeButton", "method": "OnClick"}], [
+        image("Badge", "#3d7bff" if name == "WeaponUpgrade" else "#ffb020", (0, 70), (96, 96), shape="Circle", raycast=False),
+        image("Icon", "#ffffff" if icon_shape != "Coin" else "#ffe38a", (0, 70), (64, 64), shape=icon_shape, raycast=False),
+        label("Title", title, (0, 0), (400, 60), 40, color="#27324a"),
+        label("Level", "LEVEL 1", (0, -45), (400, 50), 34, color="#5b6b85"),
+        image("Price", "#ffc933", (0, -100), (220, 70), param=35, raycast=False, children=[
+            image("Coin", "#ffe38a", (-70, 0), (48, 48), shape="Coin", raycast=False),
+            label("Amount", "20", (20, 0), (140, 60), 40, color="#27324a"),
+        ]),
+    ], anchor=(0.5, 0), extra=[comp("UpgradeButton", levelLabel=p + "/Level#TextLabel", priceLabel=p + "/Price/Amount#TextLabel")])
+
+
+def settings_popup():
+    p = "Canvas/Popups/Settings"
+    return obj("Settings", [stretch(), comp("UiGroup"),
+                            comp("SettingsPopup", canvasGroup=p + "#UiGroup", tweens=[p + "/Panel#TweenPlayer"],
+                                 vibrationIcon=p + "/Panel/Vibration/Icon#Image", vibrationOn="VibrationOn", vibrationOff="VibrationOff")], [
+        shade("#0b1a3399"),
+        image("Panel", "#ffffff", (0, 0), (760, 640), param=60, children=[
+            label("Title", "SETTINGS", (0, 220), (700, 120), 84, color="#27324a"),
+            label("HapticsLabel", "Vibration", (-120, 20), (420, 100), 56, color="#5b6b85", align="Left"),
+            button("Vibration", "#3d7bff", (220, 20), (200, 150), [{"target": p + "#SettingsPopup", "method": "ToggleVibration"}], [
+                image("Icon", "#ffffff", (0, 0), (110, 110), shape="VibrationOn", raycast=False)]),
+            button("Close", "#ff8a3d", (0, -210), (420, 130), [{"target": p + "#SettingsPopup", "method": "Close"}], [
+                label("Text", "CLOSE", (0, 0), (380, 110), 60, outline=0.04)]),
+        ], extra=[comp("TweenPlayer", tweens=[{"kind": "Scale", "from": [0.7, 0.7, 1, 0], "to": [1, 1, 1, 0], "duration": 0.3,
+                                               "ease": "OutBack", "unscaledTime": True}])]),
+    ], active=False)
+
+
+def rewarded_popup():
+    p = "Canvas/Popups/RewardedVideo"
+    return obj("RewardedVideo", [stretch(), comp("UiGroup"), comp("RewardedVideoPopup", canvasGroup=p + "#UiGroup", tweens=[p + "/Panel#TweenPlayer"])], [
+        shade("#000000cc"),
+        image("Panel", "#1d2740", (0, 0), (820, 760), param=50, children=[
+            image("Video", "#ffffff", (0, 170), (220, 220), shape="Video", raycast=False),
+            label("Title", "TEST VIDEO", (0, -20), (760, 110), 72, outline=0.04),
+            label("Info", "Watch to the end for the reward", (0, -110), (760, 80), 40, color="#b8c4d9"),
+            button("Success", "#3ccf6e", (-170, -260), (300, 130), [{"target": p + "#RewardedVideoPopup", "method": "Success"}], [
+                label("Text", "WATCHED", (0, 0), (280, 110), 48)]),
+            button("Fail", "#ff5a5a", (170, -260), (300, 130), [{"target": p + "#RewardedVideoPopup", "method": "Fail"}], [
+                label("Text", "SKIP", (0, 0), (280, 110), 48)]),
+        ], extra=[comp("TweenPlayer", tweens=[{"kind": "Scale", "from": [0.7, 0.7, 1, 0], "to": [1, 1, 1, 0], "duration": 0.3,
+                                               "ease": "OutBack", "unscaledTime": True}])]),
+    ], active=False)
+
+
+def popups():
+    return obj("Popups", [stretch(), comp("PopupManager")], [
+        settings_popup(),
+        rewarded_popup(),
+        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup")], [
+            label("Text", "", (0, 0), (800, 200), 60)], active=False),
+    ])
+
+
+def developer_panel(menu):
+    p = menu + "/DevPanel"
+    calls = lambda method, args=None: [{"target": p + "#DeveloperPanel", "method": method, "args": args or []}]
+    small = lambda name, text, y, c: button(name, "#27324acc", (0, y), (250, 86), c, [label("Text", text, (0, 0), (240, 80), 34)])
+    return obj("DevPanel", [rect((0, 0.5), pos=(150, 120), size=(270, 760)), comp("Image", color="#00000055", shape="RoundedRect", param=30),
+                            comp("DeveloperPanel")], [
+        label("Title", "DEV", (0, 330), (250, 60), 36, color="#ffe14d"),
+        small("Earn", "+500 coins", 240, calls("EarnCoins")),
+        small("Spend", "-500 coins", 145, calls("SpendCoins")),
+        small("Reset", "Delete save", 50, calls("DeletePrefs")),
+        small("Level1", "Play level 1", -45, calls("PlayLevel", [0])),
+        small("Level5", "Play level 5", -140, calls("PlayLevel", [4])),
+        small("Level10", "Play level 10", -235, calls("PlayLevel", [9])),
+        small("Video", "Video +50", -330, calls("TestRewardedVideo")),
+    ])
+
+
+def tutorial(menu):
+    p = menu + "/Tutorial"
+    return obj("Tutorial", [rect((0.5, 0.5), pos=(0, -330), size=(10, 10)), comp("FirstRunHint")], [
+        obj("Hand", [rect((0.5, 0.5), pos=(0, 0), size=(190, 190)), comp("Image", color="#ffffff", shape="Hand", raycastTarget=False),
+                     comp("TutorialMovement", radiusX=210, radiusY=160, speed=2.2)]),
+        label("Text", "DRAG TO STEER", (0, -210), (800, 90), 58, outline=0.05),
+    ])
+
+
+def settings_widget(play):
+    p = play + "/SettingsPanel"
+    return obj("SettingsPanel", [rect((0, 1), pos=(90, -90), size=(130, 130)),
+                                 comp("SettingsWidget", tweenAnimator=p + "/Drawer#TweenPlayer", vibrationIcon=p + "/Drawer/Vibration/Icon#Image",
+                                      vibrationOn="VibrationOn", vibrationOff="VibrationOff")], [
+        obj("Drawer", [rect((0.5, 0.5), pos=(0, 0), size=(130, 130)),
+                       comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [0, -160, 0, 0], "duration": 0.25,
+                                                    "ease": "OutCubic", "unscaledTime": True}])], [
+            button("Vibration", "#3d7bff", (0, 0), (120, 120), [{"target": p + "#SettingsWidget", "method": "ToggleVibration"}], [
+                image("Icon", "#ffffff", (0, 0), (80, 80), shape="VibrationOn", raycast=False)]),
+        ]),
+        button("Gear", "#27324acc", (0, 0), (130, 130), [{"target": p + "#SettingsWidget", "method": "ToggleSettings"}], [
+            image("Icon", "#ffffff", (0, 0), (86, 86), shape="Gear", raycast=False)]),
+    ])
+
+
+def canvas():
+    menu = "Canvas/Menu"
+    win = "Canvas/Victory"
+    fail = "Canvas/Failed"
+    play = "Canvas/InGame"
+    pop = lambda target: comp("TweenPlayer", tweens=[
+        {"kind": "Scale", "target": target, "from": [0.6, 0.6, 1, 0], "to": [1, 1, 1, 0], "duration": 0.35, "ease": "OutBack", "unscaledTime": True}])
+    menu_screen = screen("Menu", "MenuScreen", {
+        "levelLabel": menu + "/Level#TextLabel", "messageLabel": menu + "/Message#TextLabel",
+        "levelUpgrade": menu + "/WeaponUpgrade#UpgradeButton", "gemUpgrade": menu + "/GemUpgrade#UpgradeButton",
+        "tweens": [menu + "/Level#TweenPlayer"]}, [
+        label("Level", "LEVEL 1", (0, -230), (900, 150), 110, anchor=(0.5, 1), outline=0.06, extra=[pop(menu + "/Level")]),
+        label("Hint", "TAP TO PLAY", (0, -400), (900, 100), 64, anchor=(0.5, 1), color="#ffffff", outline=0.05,
+              extra=[comp("TextColorAnimation", text=menu + "/Hint#TextLabel", **{"from": "#ffffffff", "to": "#ffffff40", "timeToAnimate": 1.4})]),
+        obj("Message", [rect((0.5, 0.5), pos=(0, 300), size=(900, 100)),
+                        comp("TextLabel", text="", fontSize=46, color="#ff5a5a", outline=0.06)], active=False),
+        coin_counter(menu),
+        upgrade_button("WeaponUpgrade", "WEAPON", "Gear", (-250, 240), menu),
+        upgrade_button("GemUpgrade", "GEMS", "Coin", (250, 240), menu),
+        button("Settings", "#27324acc", (90, -90), (130, 130), [{"target": "Canvas/Popups/Settings#SettingsPopup", "method": "AddPopupToQueue"}],
+               [image("Icon", "#ffffff", (0, 0), (86, 86), shape="Gear", raycast=False)], anchor=(0, 1)),
+        tutorial(menu),
+        developer_panel(menu),
+    ], active=True)
+    in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel"}, [
+        obj("Level", [rect((0.5, 1), pos=(0, -150), size=(700, 110)), comp("TextLabel", text="", fontSize=70, outline=0.06)]),
+        settings_widget(play),
+    ])
+    victory = screen("Victory", "VictoryScreen", {"coinWidget": win + "/Reward", "coinLabel": win + "/Reward/Amount#TextLabel",
+                                                   "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
+        shade("#0b1a3380", blocks=False),
+        label("Title", "LEVEL COMPLETE!", (0, 420), (1000, 160), 100, outline=0.06, color="#ffe14d", extra=[pop(win + "/Title")]),
+        obj("Reward", [rect((0.5, 0.5), pos=(0, 120), size=(460, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
+                       pop(win + "/Reward")], [
+            image("Icon", "#ffc933", (-120, 0), (120, 120), shape="Coin", raycast=False),
+            label("Amount", "+20", (60, 0), (260, 140), 96, align="Center"),
+        ]),
+        button("Claim", "#3ccf6e", (0, -180), (560, 170), [
+            {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]},
+            {"target": win + "#VictoryScreen", "method": "NoThanks"}], [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)]),
+        obj("NoThanks", [rect((0.5, 0.5), pos=(0, -360), size=(500, 100)), comp("TextLabel", text="No thanks", fontSize=52, color="#dfe7f5", raycastTarget=True),
+                         comp("Button", onClick=[{"target": win + "#VictoryScreen", "method": "NoThanks"}])]),
+        coin_counter(win),
+    ])
+    failed = screen("Failed", "FailedScreen", {"tweens": [fail + "/Title#TweenPlayer"]}, [
+        shade("#33101480", blocks=False),
+        label("Title", "YOU LOST!", (0, 380), (1000, 160), 110, outline=0.06, color="#ff6464", extra=[pop(fail + "/Title")]),
+        button("Retry", "#ff8a3d", (0, -120), (560, 170), [
+            {"target": fail + "#FailedScreen", "method": "Restart"},
+            {"target": "Canvas#PlaytimeController", "method": "LoadMenuWindow"}], [label("Text", "TRY AGAIN", (0, 0), (520, 140), 76, outline=0.05)]),
+    ])
+    coins = obj("CoinLayer", [stretch(), comp("CoinFeedback", canvas="Canvas#RectTransform", entryPrefab="Canvas/CoinLayer/Coin#Transform",
+                                              quantity=40, coinWidget=win + "/Coins#CoinWidget", finalLocation="Canvas/CoinLayer/Target#Transform",
+                                              totalTime=0.55, width=260,
+                                              curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                                                              {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]})], [
+        image("Coin", "#ffc933", (0, 0), (70, 70), shape="Coin", raycast=False),
+        obj("Target", [rect((0.5, 0.5), pos=(355, 855), size=(10, 10))]),
+    ])
+    hand = obj("TutorialHand", [rect((0.5, 0.5), size=(170, 170)), comp("Image", color="#ffffff", shape="Hand", raycastTarget=False),
+                                comp("TutorialHand", offset=[40, -60], canvasRect="Canvas#RectTransform", positionTween="Canvas/TutorialHand#TweenPlayer",
+                                     distance=220),
+                                comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [220, 0, 0, 0], "duration": 0.8,
+                                                             "ease": "InOutSine", "loop": "PingPong"}])])
+    return obj("Canvas", [comp("Canvas"), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
+               [menu_screen, in_game, victory, failed, coins, hand, popups()])
+
+
+# ---------------------------------------------------------------- scene and levels
+
+def scene():
+    return {"objects": [
+        obj("Services", [comp("DataManager", _gameData="records/game_data.json"), comp("GameManager"), comp("LevelManager"),
+                         comp("SoundManager"), comp("VibrationManager"), comp("CoinManager"), comp("PlayerUpgradeManager"),
+                         comp("AnalyticsManager"), comp("SocialManager"), comp("AnalyticsInit"),
+                         comp("SwipeDetector"), comp("AdManager"),
+                         comp("TimeManager", defaultCurve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                                                                    {"time": 1, "value": 1, "inTangent": 2, "outTangent": 0}]})]),
+        obj("Look", [comp("RenderSettings", fog=True, fogColor="#cdeaff", fogStartDistance=45, fogEndDistance=110,
+                          ambientColor="#8a93a8", skyTop="#5aa8ff", skyBottom="#cdeaff")]),
+        obj("Sun", [comp("Light", color="#fff6ea", intensity=1.0)], rot=(50, 30, 0)),
+        obj("Ground", [comp("MeshRenderer", mesh="Plane", material=M["ground"])], pos=(0, -6, 150), scale=(80, 1, 80)),
+        obj("Runner", prefab="prefabs/runner.json"),
+        obj("CameraRig", [comp("CameraFollow", target="Runner/CameraAnchor#Transform", offset=[0, 0, 0], speed=6, speedRotation=4)], [
+            obj("Camera", [comp("Camera", fieldOfView=62, nearClip=0.3, farClip=400), comp("CameraShake", cameraShakeDuration=0.2, shakeAmount=0.25)],
+                tag="MainCamera"),
+        ], pos=(0, 10, -11), rot=(26, 0, 0)),
+        obj("Effects", [comp("EffectsController", confettiFx="Effects/Confetti#ParticleEffect")], [
+            obj("Confetti", [comp("ParticleEffect", capacity=120, bursts=[{"time": 0, "count": 120}], look="Confetti", speedMin=5, speedMax=10)])]),
+        canvas(),
+    ]}
+
+
+PIECES = {
+    "S": "prefabs/track/straight.json", "L": "prefabs/track/curve_left.json", "R": "prefabs/track/curve_right.json",
+    "U": "prefabs/track/slope_up.json", "D": "prefabs/track/slope_down.json", "G2": "prefabs/track/gate2.json",
+    "G3": "prefabs/track/gate3.json", "IL": "prefabs/track/item_left.json", "IR": "prefabs/track/item_right.json",
+    "X": "prefabs/track/finish_steps.json",
+}
+
+
+def chunk(code, gates=None):
+    c = {"ChunkObject": PIECES[code], "Type": "Gameplay" if code.startswith(("G", "I")) else "Traversal"}
+    if gates:
+        for i, (kind, level) in enumerate(gates, start=1):
+            c["Type%d" % i] = kind
+            c["GateLevel%d" % i] = level
+    return c
+
+
+A, E = "ALLY", "ENEMY"
+# Each gate is (type, offset from the runner's level at the moment the group is set up).
+# A non-positive offset is beatable, a positive one kills; every row has both.
+LEVELS = [
+    ("level_01", ["S", ("G2", [(A, 0), (E, 6)]), "S", ("G2", [(E, -1), (A, 8)])]),
+    ("level_02", ["S", ("G2", [(A, 1), (E, -2)]), "R", ("G2", [(E, 5), (A, 0)])]),
+    ("level_03", ["S", "IL", ("G2", [(E, -3), (A, 4)]), "L", ("G2", [(A, 2), (E, 0)])]),
+    ("level_04", ["S", ("G3", [(E, 7), (A, -1), (E, 3)]), "U", ("G2", [(A, 0), (E, 5)]), "D", ("G2", [(E, -2), (A, 6)])]),
+    ("level_05", ["R", ("G2", [(E, 0), (A, 3)]), "L", "IR", ("G3", [(A, 9), (E, -4), (A, 2)]), "S", ("G2", [(E, 1), (A, -1)]), "X"]),
+    ("level_06", ["S", ("G3", [(E, 2), (A, 0), (E, 12)]), "R", ("G2", [(A, 4), (E, -5)]), "R", ("G2", [(E, 0), (A, 3)])]),
+    ("level_07", ["U", ("G2", [(A, 1), (E, -1)]), "D", "IL", ("G3", [(E, -6), (A, 5), (E, 2)]), "L", ("G2", [(A, 0), (E, 9)])]),
+    ("level_08", ["S", ("G3", [(E, 3), (A, 1), (E, -2)]), "L", ("G3", [(A, 15), (E, 0), (A, 4)]), "R", "IR", ("G2", [(E, -3), (A, 2)])]),
+    ("level_09", ["R", ("G2", [(E, 1), (A, 0)]), "U", ("G3", [(A, -8), (E, 6), (E, 1)]), "D", ("G3", [(E, 0), (A, 2), (A, 20)]), "L", ("G2", [(A, 5), (E, -1)])]),
+    ("level_10", ["S", ("G3", [(E, 4), (A, 1), (E, 0)]), "L", ("G3", [(A, -2), (E, 3), (A, 25)]), "R", ("G3", [(E, 2), (A, 1), (E, -5)]),
+                  "U", "IL", "D", ("G3", [(A, 0), (E, 12), (A, 6)]), "X"]),
+]
+
+
+def write_levels():
+    ids = []
+    for level_id, pieces in LEVELS:
+        chunks = []
+        for p in pieces:
+            if isinstance(p, tuple):
+                chunks.append(chunk(p[0], p[1]))
+            else:
+                chunks.append(chunk(p))
+        write("records/levels/%s.json" % level_id, {"type": "LevelData", "Id": level_id, "Chunks": chunks,
+                                                     "_gameplayData": "records/gameplay_data.json"})
+        ids.append(level_id)
+    write("records/levels_data.json", {
+        "type": "LevelsData",
+        "_levelsToPlay": [{"_id": i} for i in ids],
+        "_levelsData": ["records/levels/%s.json" % i for i in ids],
+        "_startPrefab": {"ChunkObject": "prefabs/track/start.json", "Type": "Connection"},
+        "_finishPrefab": {"ChunkObject": "prefabs/track/finish.json", "Type": "Connection"},
+    })
+
+
+def main():
+    write_pieces()
+    write("prefabs/runner.json", runner())
+    write("prefabs/orb.json", orb())
+    write_levels()
+    write("scenes/main.json", scene())
+
+
+if __name__ == "__main__":
+    main()
