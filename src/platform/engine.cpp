@@ -304,12 +304,3 @@ void Engine::Frame(double unscaledDelta) {
     }
     current_ = outer;
 }
-
-void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!includeInactive && !o.activeInHierarchy()) return;
-        visit(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}

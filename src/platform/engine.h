@@ -73,7 +73,10 @@ public:
     void Destroy(Component* component);
 
     // Every object of the scene in hierarchy order.
-    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+    template <class F>
+    void ForEachObject(F&& visit, bool includeInactive = true) const {
+        for (size_t i = 0; i < roots_.size(); ++i) Walk(*roots_[i], visit, includeInactive);
+    }
     template <class T>
     T* FindFirst() const;
 
@@ -87,6 +90,12 @@ private:
     friend class GameObject;
     friend class Component;
 
+    template <class F>
+    static void Walk(GameObject& o, F& visit, bool includeInactive) {
+        if (!includeInactive && !o.activeInHierarchy()) return;
+        visit(o);
+        for (size_t i = 0; i < o.children_.size(); ++i) Walk(*o.children_[i], visit, includeInactive);
+    }
     void RefreshActive(GameObject& object);
     void Activate(Component& c);
     void Deactivate(Component& c);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/game_types.h"
 #include "platform/application.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/time.h"
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/rewarded_video_popup.h"
@@ -59,6 +61,19 @@ TEST_P(AdManagerTest, ARequestQueuesThePopupOnlyInsideTheAuthoringTool) {
     Frames(1);
     scene.rewarded->Success();
     EXPECT_EQ(calls, GetParam() ? 1 : 0);
+}
+
+TEST_P(AdManagerTest, AFailedLoadIsRetriedThreeSecondsOfGameTimeLater) {
+    Frames(1);
+    Time::SetTimeScale(0.5f);
+    scene.ads->OnRewardedAdFailedEvent("rewarded", 2);
+    scene.ads->OnInterstitialFailedEvent("interstitial", 2);
+    EXPECT_EQ(engine.scheduler().WaitingCount(), 2u);
+    Frames(295, 0.02);  // 2.95 s of game time
+    EXPECT_EQ(engine.scheduler().WaitingCount(), 2u);
+    Frames(10, 0.02);
+    EXPECT_EQ(engine.scheduler().WaitingCount(), 0u);
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdManagerTest, ::testing::Bool(),

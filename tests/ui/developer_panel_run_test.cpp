@@ -1,5 +1,6 @@
-// The game binary, headless, with and without --editor: a script asks the developer panel for a
-// test video, lets the popup show, presses its success control and reads the wallet in the dump.
+// The game binary, headless on the shipped content, with and without --editor: a script asks the
+// menu's developer panel for a test video, lets the popup show, presses its success control and
+// reads the wallet in the dump.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,8 +17,7 @@ namespace developer_panel_run_test {
 
 using nlohmann::json;
 
-// The panel and the popups as the menu holds them, without the rest of the game.
-const std::string kContent = std::string(GR_FIXTURES) + "/developer_panel";
+const std::string kContent = GR_SOURCE_CONTENT;
 const char* const kPanel = "Canvas/Menu/DevPanel#DeveloperPanel";
 const char* const kPopup = "Canvas/Popups/RewardedVideo";
 
@@ -72,6 +72,7 @@ TEST_P(DeveloperPanelRunTest, TheTestVideoPaysFiftyCoinsOnlyInTheAuthoringMode) 
         EXPECT_EQ(end["store"]["COINS"], 50);
         EXPECT_EQ(Logged(end, "ShowRewardedVideo"), 1);
         EXPECT_EQ(Logged(end, "TestingPopup with function"), 1);
+        EXPECT_EQ(Logged(end, "DeveloperPanel: earn 50 coins"), 1);
     } else {
         EXPECT_EQ(end["store"].value("COINS", 0), 0);
         EXPECT_EQ(Logged(end, "ShowRewardedVideo"), 0);

@@ -86,7 +86,7 @@ TEST_F(DeveloperPanelTest, OutsideTheAuthoringToolThePanelGoesAndItsToolsDoNothi
     EXPECT_FALSE(panel->gameObject().activeSelf()) << "gone for good";
 }
 
-// PlayLevel rebuilds the real menu, so it runs on the shipped scene with a panel added to its menu.
+// PlayLevel rebuilds the real menu, so it runs on the shipped scene, with the menu's own panel.
 class DeveloperPanelOnTheShippedMenuTest : public EngineFixture {
 protected:
     DeveloperPanelOnTheShippedMenuTest() : db(GR_SOURCE_CONTENT, engine) {
@@ -94,9 +94,8 @@ protected:
         Application::SetEditor(true);
         engine.LoadSceneNow(0);
         Frames(5);
-        GameObject* menu = GameObject::FindByPath("Canvas/Menu");
-        panel = GameObject::Create("DevPanel", &menu->transform())->AddComponent<DeveloperPanel>();
-        Frames(1);
+        GameObject* object = GameObject::FindByPath("Canvas/Menu/DevPanel");
+        panel = object ? object->GetComponent<DeveloperPanel>() : nullptr;
     }
     ~DeveloperPanelOnTheShippedMenuTest() override { Application::SetEditor(false); }
 
@@ -105,6 +104,8 @@ protected:
 };
 
 TEST_F(DeveloperPanelOnTheShippedMenuTest, PlayLevelSetsTheCounterAndRebuildsTheMenusLevel) {
+    ASSERT_NE(panel, nullptr) << "the menu has no developer panel";
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy());
     ASSERT_TRUE(MenuScreen::instance);
     EXPECT_EQ(MenuScreen::instance->levelLabel->text, "LEVEL 1");
 

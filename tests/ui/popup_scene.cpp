@@ -1,5 +1,7 @@
 #include "ui/popup_scene.h"
 
+#include <string>
+
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"

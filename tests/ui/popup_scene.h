@@ -2,8 +2,6 @@
 // The scene parts the settings and rewarded-video tests share: the ad manager, and a popup
 // manager with the settings popup (and its haptics icon) and the rewarded-video popup, both
 // authored hidden. Built into the current engine; the manager's first frame hides them all.
-#include <string>
-
 class AdManager;
 class GameObject;
 class Image;
