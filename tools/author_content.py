@@ -236,7 +236,7 @@ def finish_piece():
     banner = [mesh("PostL", "Box", M["white"], pos=(-5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("PostR", "Box", M["white"], pos=(5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("Banner", "Box", M["dark"], pos=(0, 6.2, 12), scale=(11.8, 1.2, 0.4)),
-              obj("Title", [comp("TextLabel", text="FINISH", fontSize=1.6, outline=0.06, color="#ffffff")], pos=(0, 6.2, 11.7))]
+              obj("Title", [comp("TextLabel", text="FINISH", fontSize=0.9, outline=0.06, color="#ffffff")], pos=(0, 6.2, 11.7))]
     checker = []
     for i in range(10):
         for j in range(2):
@@ -327,7 +327,7 @@ def runner():
                               {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.2, 1.2, 1.2, 0], "duration": 0.15, "ease": "OutBack"},
                               {"kind": "Color", "target": r + "/GainLabel/Text", "from": [1, 0.9, 0.3, 1], "to": [1, 0.9, 0.3, 0], "duration": 0.4, "delay": 0.6},
                           ])], [
-            obj("Text", [comp("TextLabel", text="", fontSize=1.4, outline=0.08, color="#ffe14d")]),
+            obj("Text", [comp("TextLabel", text="", fontSize=1.0, outline=0.08, color="#ffe14d")]),
         ], scale=(0, 0, 0)),
         obj("CameraAnchor", [], pos=(0, 10, -11), rot=(26, 0, 0)),
     ])
@@ -456,7 +456,11 @@ def developer_panel(menu):
         small("Level1", "Play level 1", -45, calls("PlayLevel", [0])),
         small("Level5", "Play level 5", -140, calls("PlayLevel", [4])),
         small("Level10", "Play level 10", -235, calls("PlayLevel", [9])),
-        small("Video", "Video +50", -330, calls("TestRewardedVideo")),
+        button("Video", "#27324acc", (0, -330), (250, 86), calls("TestRewardedVideo"), [
+            label("Text", "Video +50", (20, 0), (200, 80), 34),
+            image("Watch", "#ffffff", (-95, 0), (50, 50), shape="Video", raycast=False),
+            image("Loading", "#ffffff", (-95, 0), (50, 50), shape="Spinner", raycast=False),
+        ], extra=[comp("RewardVideoButton", watchAdIcon=p + "/Video/Watch", loadingAdIcon=p + "/Video/Loading")]),
     ])
 
 
