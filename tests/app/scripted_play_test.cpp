@@ -1,0 +1,87 @@
+// Plays the shipped game headless through the binary with scripts a player could have made:
+// winning level 1, losing it at a stronger gate, and dragging as far as the track allows.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ScriptedPlay : public ::testing::Test {
+protected:
+    // Runs a script of tests/fixtures/play at a phone's size; its dumps land in the folder.
+    json Play(const std::string& script, int frames) {
+        std::string command = "cd '" + folder.Path().string() + "' && '" + GR_GAME_BINARY +
+                              "' --headless --size 540x960 --frames " + std::to_string(frames) + " --data-dir data --script '" +
+                              GR_FIXTURES + "/play/" + script + "' --dump end.json >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+        return Read("end.json");
+    }
+
+    json Read(const std::string& file) {
+        std::ifstream in(folder.Path() / file);
+        return json::parse(in);
+    }
+
+    static json Field(const json& dump, const std::string& path, const std::string& type, const std::string& field) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path)
+                for (const auto& c : o["components"])
+                    if (c["type"] == type) return c["fields"][field];
+        return nullptr;
+    }
+
+    static std::vector<std::string> Progression(const json& dump) {
+        std::vector<std::string> out;
+        for (const auto& e : dump["journal"]["analytics"])
+            if (e["event"] == "progression") out.push_back(e["status"].get<std::string>() + " " + e["progression"].get<std::string>());
+        return out;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ScriptedPlay, SteeringIntoBeatableGatesWinsLevelOneAndTheMenuOffersLevelTwo) {
+    json end = Play("win_level1.json", 1000);
+    json victory = Read("victory.json");
+    EXPECT_EQ(Field(victory, "Services", "GameManager", "currentGameState"), "VICTORY");
+    EXPECT_GT(Field(victory, "Runner/Steer/Level", "PlayerLevel", "currentLevel").get<int>(), 1);
+    EXPECT_EQ(end["store"]["Level"], 1);
+    EXPECT_EQ(Progression(end), (std::vector<std::string>{"start 0", "complete 0"}));
+    bool achieved = false;
+    for (const auto& e : end["journal"]["social"])
+        achieved = achieved || (e["event"] == "appEvent" && e["name"] == "fb_mobile_level_achieved" && e["parameters"]["fb_level"] == 0);
+    EXPECT_TRUE(achieved);
+    EXPECT_EQ(Field(end, "Canvas/Menu/Level", "TextLabel", "text"), "LEVEL 2");
+}
+
+TEST_F(ScriptedPlay, SteeringIntoAStrongerGateFails) {
+    json end = Play("fail_level1.json", 700);
+    EXPECT_EQ(Field(end, "Services", "GameManager", "currentGameState"), "FAILED");
+    EXPECT_EQ(Progression(end), (std::vector<std::string>{"start 0", "fail 0"}));
+    bool failureHaptic = false;
+    for (const auto& h : end["journal"]["haptics"]) failureHaptic = failureHaptic || h["kind"] == "Failure";
+    EXPECT_TRUE(failureHaptic);
+    EXPECT_FALSE(end["store"].contains("Level"));
+}
+
+TEST_F(ScriptedPlay, ADragMovesTheRunnerSidewaysButNeverPastHalfTheTrackWidth) {
+    Play("drag_far.json", 100);
+    json dragged = Read("dragged.json");
+    float x = Field(dragged, "Runner/Steer", "Transform", "localPosition")[0].get<float>();
+    EXPECT_GT(x, 4.0f);
+    EXPECT_LE(x, 5.0f);
+}
+
+}  // namespace
