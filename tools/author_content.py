@@ -327,7 +327,8 @@ def runner():
                               {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.2, 1.2, 1.2, 0], "duration": 0.15, "ease": "OutBack"},
                               {"kind": "Color", "target": r + "/GainLabel/Text", "from": [1, 0.9, 0.3, 1], "to": [1, 0.9, 0.3, 0], "duration": 0.4, "delay": 0.6},
                           ])], [
-            obj("Text", [comp("TextLabel", text="", fontSize=1.0, outline=0.08, color="#ffe14d")]),
+            # Above the runner's own level number, which stands at the same anchor.
+            obj("Text", [comp("TextLabel", text="", fontSize=1.0, outline=0.08, color="#ffe14d")], pos=(0, 1.4, 0)),
         ], scale=(0, 0, 0)),
         obj("CameraAnchor", [], pos=(0, 10, -11), rot=(26, 0, 0)),
     ])
