@@ -21,11 +21,16 @@ class ScriptedPlay : public ::testing::Test {
 protected:
     // Runs a script of tests/fixtures/play at a phone's size; its dumps land in the folder.
     json Play(const std::string& script, int frames) {
+        if (script.empty()) return PlayRaw("", frames);
+        return PlayRaw(" --script '" + std::string(GR_FIXTURES) + "/play/" + script + "'", frames);
+    }
+
+    json PlayRaw(const std::string& scriptArg, int frames) {
         std::string command = "cd '" + folder.Path().string() + "' && '" + GR_GAME_BINARY +
-                              "' --headless --size 540x960 --frames " + std::to_string(frames) + " --data-dir data --script '" +
-                              GR_FIXTURES + "/play/" + script + "' --dump end.json >/dev/null 2>&1";
+                              "' --headless --size 540x960 --frames " + std::to_string(frames) + " --data-dir data" + scriptArg +
+                              " --dump end.json >/dev/null 2>&1";
         int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << scriptArg;
         return Read("end.json");
     }
 
@@ -82,6 +87,22 @@ TEST_F(ScriptedPlay, ADragMovesTheRunnerSidewaysButNeverPastHalfTheTrackWidth) {
     float x = Field(dragged, "Runner/Steer", "Transform", "localPosition")[0].get<float>();
     EXPECT_GT(x, 4.0f);
     EXPECT_LE(x, 5.0f);
+}
+
+TEST_F(ScriptedPlay, TheRewardIsPaidAnUpgradeIsBoughtAndBothAreKeptAcrossStarts) {
+    json paid = Play("claim_reward.json", 1100);
+    EXPECT_EQ(paid["store"]["COINS"], 20);
+    EXPECT_EQ(Field(paid, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "20");
+
+    json bought = Play("buy_weapon_upgrade.json", 100);
+    EXPECT_EQ(bought["store"]["COINS"], 0);
+    EXPECT_EQ(bought["store"]["WEAPON_UPGRADE"], 2);
+    EXPECT_EQ(Field(bought, "Runner/Steer/Level", "PlayerLevel", "currentLevel"), 2);
+
+    json fresh = Play("", 30);
+    EXPECT_EQ(Field(fresh, "Canvas/Menu/WeaponUpgrade/Level", "TextLabel", "text"), "LEVEL 2");
+    EXPECT_EQ(Field(fresh, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "0");
+    EXPECT_EQ(Field(fresh, "Runner/Steer/Level", "PlayerLevel", "currentLevel"), 2);
 }
 
 }  // namespace

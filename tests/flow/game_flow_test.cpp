@@ -19,7 +19,7 @@
 namespace {
 
 const glm::vec2 kOpenGround{540, 700};  // a pixel over no interface element
-const glm::vec2 kSettingsButton{1000, 1850};
+const glm::vec2 kSettingsButton{1000, 1850};  // the menu's button in the top right corner
 
 class GameFlowTest : public GameFixture {
 protected:
@@ -44,6 +44,8 @@ protected:
     bool Hud() { return GameObject::FindByPath("Canvas/Hud")->activeSelf(); }
 };
 
+// The scene lists the interface before the services, so the order of the first frame does not
+// come from the scene.
 TEST_F(GameFlowTest, StartsOnTheMenuWithTheLevelBuiltAfterTheLevelManagersFirstFrame) {
     Load();
     // Creation steps only: the level manager has no track builder yet and no screen was chosen.

@@ -1,0 +1,280 @@
+// The web bundle in Debian's headless Chromium at a phone's size, steered by emulated touch.
+// Usage: node tests/web/browser_test.mjs BUNDLE_DIR [OUTPUT_DIR]
+// OUTPUT_DIR (default: BUNDLE_DIR/..) receives web-phone.png, the page as the first test saw it.
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launchChromium, openGame, PHONE, waitForFirstFrame } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/static_server.mjs';
+
+const bundle = resolve(process.argv[2] || 'build-web/bundle');
+const output = resolve(process.argv[3] || join(bundle, '..'));
+
+// Authored names the test reaches the game through (content/scenes/main.json).
+const GAME_MANAGER = 'Services#GameManager';
+const VIBRATION = 'Services#VibrationManager';
+const FLOW = 'Canvas#PlaytimeController';
+const STORE_PREFIX = 'gate-runner/store/';
+const REPORTS = 'gate-runner/reports';
+// The phone at a pixel ratio of 1 for the tests that play: ANGLE's software renderer fills a
+// phone's full resolution at a few frames a second only, and every touch event waits for a frame.
+const PLAYED_PHONE = { ...PHONE, deviceScaleFactor: 1 };
+
+// Records what the page asks of the vibration motor, and keeps every AudioContext it makes as a
+// phone does (headless Chromium lets sound start at once): suspended until resumed from within
+// a gesture that carries user activation (touchend, not touchstart).
+function recordDevices() {
+  window.vibrations = [];
+  navigator.vibrate = pattern => { window.vibrations.push(Array.isArray(pattern) ? pattern : [pattern]); return true; };
+  window.audioContexts = [];
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      super.suspend();
+      window.audioContexts.push(this);
+    }
+    resume() {
+      return navigator.userActivation.isActive ? super.resume() : new Promise(() => {});
+    }
+  };
+}
+
+// Distinct colours (4 bits a channel) and the share of the commonest, from a PNG screenshot.
+async function colourStats(page, png) {
+  return page.evaluate(async data => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const pixels = g.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    let total = 0;
+    for (let i = 0; i < pixels.length; i += 4 * 5) {
+      const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
+      counts.set(key, (counts.get(key) || 0) + 1);
+      ++total;
+    }
+    return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
+  }, png.toString('base64'));
+}
+
+const state = page => page.evaluate(() => window.gateRunner.state());
+const call = (page, target, method, args = []) => page.evaluate(a => window.gateRunner.call(...a), [target, method, args]);
+const storage = (page, key) => page.evaluate(k => localStorage.getItem(k), key);
+
+async function waitForState(page, check, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (check(last)) return last;
+    await page.waitForTimeout(50);
+  }
+  assert.fail(`${what}: still ${JSON.stringify(last)}`);
+}
+
+// A finger through the browser's own touch events (trusted, as from a screen), in CSS pixels.
+async function drag(page, cdp, from, to, steps = 12) {
+  const point = (x, y) => [{ x, y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from.x, from.y) });
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(20);
+    const t = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await serve(bundle));
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+test("the first frame at a phone's pixel ratio shows the menu", async () => {
+  const { context, page } = await openGame(browser, url);
+  try {
+    assert.equal(await page.isVisible('#loading'), false, 'the loading indicator is gone');
+    assert.equal(await page.isVisible('#message'), false, 'no message');
+    const s = await state(page);
+    assert.equal(s.gameState, 'MENU');
+    assert.equal(s.screen, 'Menu');
+    // The drawing buffer follows the screen at the pixel ratio (3 here), capped at 2.
+    const { width, height } = PHONE.viewport;
+    assert.deepEqual(s.size, [width * 2, height * 2]);
+
+    await page.waitForTimeout(500);  // let the menu's tweens settle for the picture
+    const png = await page.screenshot();
+    writeFileSync(join(output, 'web-phone.png'), png);
+    const { colours, commonest } = await colourStats(page, png);
+    assert.ok(colours >= 24 && commonest < 0.9, `a drawn scene, not a blank: ${colours} colours, commonest ${commonest}`);
+  } finally {
+    await context.close();
+  }
+});
+
+describe('on a phone, played by touch', () => {
+  const { width, height } = PLAYED_PHONE.viewport;
+  let context, page, consoleLines, cdp;
+  // Above the menu's centre, clear of the level title at the top and the buttons at the bottom.
+  const openSpot = { x: width / 2, y: height * 0.45 };
+
+  async function startRun() {
+    await page.touchscreen.tap(openSpot.x, openSpot.y);
+    return waitForState(page, s => s.gameState === 'INGAME', 'the run starts');
+  }
+
+  before(async () => {
+    ({ context, page, consoleLines } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(recordDevices) }));
+    cdp = await context.newCDPSession(page);
+  });
+  after(() => context?.close());
+
+  test('the canvas fills the screen, nothing scrolls, the game knows it is on a phone', async () => {
+    const s = await state(page);
+    assert.equal(s.mobile, true);
+    assert.deepEqual(s.size, [width, height]);
+    const box = await page.locator('#canvas').boundingBox();
+    assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, width, height]);
+    const extent = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+    assert.deepEqual(extent, [width, height], 'nothing to scroll');
+    const css = await page.evaluate(() => {
+      const style = getComputedStyle(document.body);
+      return [style.touchAction, style.userSelect || style.webkitUserSelect];
+    });
+    assert.deepEqual(css, ['none', 'none'], 'no panning, zooming or selecting');
+  });
+
+  test('a tap outside the controls starts a run and unlocks the sound', async () => {
+    const audioBefore = await page.evaluate(() => window.audioContexts.map(a => a.state));
+    assert.ok(audioBefore.length > 0 && audioBefore.every(s => s === 'suspended'), `audio waits: ${audioBefore}`);
+    const s = await startRun();
+    assert.equal(s.screen, 'InGame');
+    await page.waitForFunction(() => window.audioContexts.every(a => a.state === 'running'), null, { timeout: 5000 });
+    // The start is reported to the console and kept in storage.
+    const reports = JSON.parse(await storage(page, REPORTS));
+    assert.ok(reports.some(r => r.event === 'progression' && r.status === 'start'), JSON.stringify(reports));
+    assert.ok(consoleLines.some(l => l.startsWith('[gate-runner] ') && l.includes('"start"')));
+  });
+
+  test('a touch drag steers the runner both ways', async () => {
+    const x0 = (await state(page)).runnerX;
+    await drag(page, cdp, openSpot, { x: openSpot.x + 30, y: openSpot.y });
+    const right = await waitForState(page, s => s.runnerX > x0 + 0.1, 'the runner moves right');
+    await drag(page, cdp, openSpot, { x: openSpot.x - 30, y: openSpot.y });
+    await waitForState(page, s => s.runnerX < right.runnerX - 0.1, 'the runner moves left');
+  });
+
+  test('a won level is stored at once and still there after a reload', async () => {
+    // A run of its own: the one steered above may have ended at a gate.
+    await page.reload();
+    await waitForFirstFrame(page);
+    const { level } = await startRun();
+    assert.ok(await call(page, GAME_MANAGER, 'Victory'));
+    const won = await waitForState(page, s => s.gameState === 'VICTORY', 'the level is won');
+    assert.equal(won.level, level + 1);
+    assert.equal(await storage(page, STORE_PREFIX + 'Level'), String(level + 1));
+    assert.deepEqual(await page.evaluate(() => window.vibrations.at(-1)), [15, 60, 30], 'the success pattern');
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    const reloaded = await state(page);
+    assert.equal(reloaded.level, level + 1);
+    assert.equal(reloaded.store.Level, level + 1);
+    assert.equal(reloaded.screen, 'Menu');
+  });
+
+  test('each haptic has its own short pattern', async () => {
+    await page.evaluate(() => { window.vibrations = []; });
+    for (const method of ['SmallVibration', 'MediumVibration', 'StrongVibration', 'Victory', 'Fail'])
+      assert.ok(await call(page, VIBRATION, method), method);
+    const patterns = await page.evaluate(() => window.vibrations.map(p => p.join(',')));
+    assert.equal(patterns.length, 5);
+    assert.equal(new Set(patterns).size, 5, `distinct: ${patterns.join(' / ')}`);
+    for (const p of patterns) assert.ok(p.split(',').reduce((a, b) => a + Number(b), 0) <= 300, `short: ${p}`);
+  });
+
+  test("DeletePrefs clears this game's keys and no other page's", async () => {
+    await page.evaluate(() => localStorage.setItem('another-page/setting', 'kept'));
+    assert.ok(Object.keys((await state(page)).store).length > 0, 'the game has stored something');
+    assert.ok(await call(page, FLOW, 'DeletePrefs'));
+    assert.deepEqual((await state(page)).store, {});
+    const names = await page.evaluate(() => Object.keys(localStorage));
+    assert.ok(!names.some(n => n.startsWith(STORE_PREFIX)), names.join(', '));
+    assert.equal(await storage(page, 'another-page/setting'), 'kept');
+    assert.notEqual(await storage(page, REPORTS), null, 'reports are not progress');
+  });
+});
+
+test('the drawing buffer follows the screen when the phone turns, and the game stays portrait', async () => {
+  const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE });
+  try {
+    const { width, height } = PLAYED_PHONE.viewport;
+    await page.setViewportSize({ width: height, height: width });
+    // Landscape: a portrait column of 3:4 at full height, in the middle.
+    const column = width * 0.75;
+    await waitForState(page, s => s.size[0] === Math.round(column) && s.size[1] === width, 'the buffer follows');
+    const box = await page.locator('#canvas').boundingBox();
+    assert.ok(Math.abs(box.x - (height - column) / 2) < 1 && Math.abs(box.width - column) < 1, JSON.stringify(box));
+    assert.equal(box.height, width);
+    await page.setViewportSize({ width, height });
+    await waitForState(page, s => s.size[0] === width && s.size[1] === height, 'and back');
+  } finally {
+    await context.close();
+  }
+});
+
+test('without the vibration API haptics do nothing and the game runs on', async () => {
+  const { context, page, consoleLines } = await openGame(browser, url, {
+    phone: PLAYED_PHONE,
+    setup: c => c.addInitScript(() => { delete Navigator.prototype.vibrate; }),
+  });
+  try {
+    assert.ok(await call(page, VIBRATION, 'StrongVibration'));
+    const frame = (await state(page)).frame;
+    await waitForState(page, s => s.frame > frame + 5, 'frames go on');
+    assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('a desktop browser without touch plays with the mouse', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await waitForFirstFrame(page);
+    const box = await page.locator('#canvas').boundingBox();
+    assert.ok(box.height === 800 && box.width === 600, `a portrait column: ${JSON.stringify(box)}`);
+    assert.equal((await state(page)).mobile, false);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.45);
+    await waitForState(page, s => s.gameState === 'INGAME', 'a click starts the run');
+  } finally {
+    await context.close();
+  }
+});
+
+test('without WebGL 2 the page says so', async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => { delete window.WebGL2RenderingContext; });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('#message', { state: 'visible' });
+    assert.match(await page.textContent('#message'), /WebGL 2/);
+    assert.equal(await page.isVisible('#loading'), false);
+  } finally {
+    await context.close();
+  }
+});
