@@ -1,9 +1,8 @@
 #include "feedback/camera_shake.h"
 
+#include "feedback/shake_step.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
-#include "platform/random.h"
-#include "platform/time.h"
 
 void CameraShake::Awake() {
     if (!camTransform) camTransform = &transform();
@@ -11,15 +10,7 @@ void CameraShake::Awake() {
 
 void CameraShake::OnEnable() { originalPos = camTransform->localPosition(); }
 
-void CameraShake::Update() {
-    if (shakeDuration > 0.0f) {
-        camTransform->SetLocalPosition(originalPos + Random::Global().InsideUnitSphere() * shakeAmount);
-        shakeDuration -= Time::deltaTime() * decreaseFactor;
-    } else {
-        shakeDuration = 0.0f;
-        camTransform->SetLocalPosition(originalPos);
-    }
-}
+void CameraShake::Update() { ShakeStep(*camTransform, originalPos, shakeDuration, shakeAmount, decreaseFactor); }
 
 void CameraShake::Describe(Fields& f) {
     f.Add("camTransform", &CameraShake::camTransform)

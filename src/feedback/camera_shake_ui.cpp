@@ -1,9 +1,8 @@
 #include "feedback/camera_shake_ui.h"
 
+#include "feedback/shake_step.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
-#include "platform/random.h"
-#include "platform/time.h"
 
 void CameraShakeUI::Awake() {
     if (!camTransform) camTransform = &transform();
@@ -11,15 +10,7 @@ void CameraShakeUI::Awake() {
 
 void CameraShakeUI::OnEnable() { originalPos = camTransform->localPosition(); }
 
-void CameraShakeUI::Update() {
-    if (shakeDuration > 0.0f) {
-        camTransform->SetLocalPosition(originalPos + Random::Global().InsideUnitSphere() * shakeAmount);
-        shakeDuration -= Time::deltaTime() * decreaseFactor;
-    } else {
-        shakeDuration = 0.0f;
-        camTransform->SetLocalPosition(originalPos);
-    }
-}
+void CameraShakeUI::Update() { ShakeStep(*camTransform, originalPos, shakeDuration, shakeAmount, decreaseFactor); }
 
 void CameraShakeUI::SetBigShake() {
     shakeDuration = bigShakeDuration;

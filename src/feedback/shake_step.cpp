@@ -1,0 +1,15 @@
+#include "feedback/shake_step.h"
+
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+
+void ShakeStep(Transform& shaken, glm::vec3 rest, float& duration, float amount, float decreaseFactor) {
+    if (duration > 0.0f) {
+        shaken.SetLocalPosition(rest + Random::Global().InsideUnitSphere() * amount);
+        duration -= Time::deltaTime() * decreaseFactor;
+    } else {
+        duration = 0.0f;
+        shaken.SetLocalPosition(rest);
+    }
+}
