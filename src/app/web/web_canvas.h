@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+
+class InputState;
+struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
+struct EmscriptenKeyboardEvent;
+
+// The page's `#canvas` with a WebGL 2 context. Its drawing buffer follows the element's size on
+// the page times the device pixel ratio; mouse, touch and key events from the browser are queued
+// into the engine's input in pixels of that buffer, origin at the bottom left.
+class WebCanvas {
+public:
+    // False when the browser gives no WebGL 2 context.
+    bool Open(InputState& input);
+    // Once a frame, before the engine's: matches the drawing buffer to the element and returns
+    // its size in pixels.
+    glm::ivec2 Fit();
+    glm::ivec2 size() const { return size_; }
+
+private:
+    static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    // From CSS pixels inside the element (top left) to buffer pixels (bottom left).
+    glm::vec2 ToPixels(long x, long y) const;
+
+    InputState* input_ = nullptr;
+    glm::ivec2 size_{1, 1};
+    glm::dvec2 cssSize_{1.0, 1.0};
+    // The finger the game follows: the first one down while no other was; -1 when none.
+    long finger_ = -1;
+    bool mouseHeld_ = false;
+};

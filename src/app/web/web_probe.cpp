@@ -1,0 +1,33 @@
+#include "app/web/web_probe.h"
+
+#include <nlohmann/json.hpp>
+
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/playtime_controller.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/store/key_value_store.h"
+#include "runner/player_control.h"
+#include "ui/ui_window.h"
+
+std::string WebProbe::State(Engine& engine) {
+    const InputState& input = engine.input();
+    nlohmann::json state = {{"frame", engine.time().frameCount},
+                            {"gameState", nullptr},
+                            {"screen", nullptr},
+                            {"runnerX", nullptr},
+                            {"level", nullptr},
+                            {"mobile", input.isMobilePlatform()},
+                            {"touchCount", input.touchCount()},
+                            {"size", {input.screenSize().x, input.screenSize().y}},
+                            {"store", engine.store().Entries()}};
+    // Found, not made: Manager::Instance would add a service the scene lacks.
+    if (GameManager* game = engine.FindFirst<GameManager>()) state["gameState"] = EnumName(game->currentGameState);
+    if (PlaytimeController* flow = PlaytimeController::instance.TryGet())
+        if (UiWindow* screen = flow->currentScreen.TryGet()) state["screen"] = screen->gameObject().name;
+    if (PlayerControl* control = engine.FindFirst<PlayerControl>())
+        state["runnerX"] = control->transform().localPosition().x;
+    if (LevelManager* levels = engine.FindFirst<LevelManager>()) state["level"] = levels->Level();
+    return state.dump();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "app/web/web_canvas.h"
+#include "platform/engine.h"
+#include "platform/render/renderer.h"
+
+class ContentDb;
+class KeyValueStore;
+class RenderSystem;
+
+// The game in a web page: wires the browser's backends into the engine (canvas and input,
+// localStorage, vibration, console reports, OpenAL on Web Audio), loads the content packed into
+// the bundle, then runs one engine frame per animation frame of the browser.
+class WebRunner {
+public:
+    static constexpr const char* kContentDir = "/content";
+
+    WebRunner();
+    ~WebRunner();
+    WebRunner(const WebRunner&) = delete;
+    WebRunner& operator=(const WebRunner&) = delete;
+
+    // False when the game cannot run here (no WebGL 2, content that does not load); the page
+    // has been told why.
+    bool Start();
+    // One animation frame. A failure no callback guard caught stops the game with a message.
+    bool Frame();
+    Engine& engine() { return engine_; }
+
+private:
+    bool StartSound();
+
+    Engine engine_;
+    std::unique_ptr<KeyValueStore> store_;
+    WebCanvas canvas_;
+    Renderer renderer_;
+    std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<ContentDb> content_;
+    double last_ = 0.0;
+    bool shown_ = false;
+};

@@ -1,0 +1,61 @@
+// Serves a folder on localhost with the types the web bundle needs (WebAssembly must come as
+// application/wasm to compile while it downloads), gzipped when the browser accepts it.
+// As a command:  node tools/web/static_server.mjs DIR [PORT]   (default 8080; 0 picks a free one)
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.json': 'application/json',
+  '.png': 'image/png',
+};
+
+// Resolves with { server, url } once the server listens on 127.0.0.1.
+export function serve(dir, port = 0) {
+  const root = resolve(dir);
+  const zipped = new Map();  // path -> { mtimeMs, bytes }: each version of a file is zipped once
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (file !== root && !file.startsWith(root + sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    let body, info;
+    try {
+      info = await stat(file);
+      body = await readFile(file);
+    } catch {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (zipped.get(file)?.mtimeMs !== info.mtimeMs) zipped.set(file, { mtimeMs: info.mtimeMs, bytes: gzipSync(body) });
+      body = zipped.get(file).bytes;
+      headers['Content-Encoding'] = 'gzip';
+    }
+    res.writeHead(200, headers).end(body);
+  });
+  return new Promise((done, failed) => {
+    server.once('error', failed);
+    server.listen(port, '127.0.0.1', () => done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [dir, port = '8080'] = process.argv.slice(2);
+  if (!dir) {
+    console.error('usage: node tools/web/static_server.mjs DIR [PORT]');
+    process.exit(2);
+  }
+  const { url } = await serve(dir, Number(port));
+  console.log(`Serving ${resolve(dir)} at ${url} (Ctrl+C stops)`);
+}

@@ -1,0 +1,57 @@
+// Starts the game on the canvas: shows a loading indicator until the first frame, a message when
+// the browser cannot run it, and exposes window.gateRunner for tests and tools:
+//   gateRunner.firstFrameMs       time from navigation to the first frame, once it is drawn
+//   gateRunner.ready()            a promise settled by the first frame (or rejected on failure)
+//   gateRunner.state()            a few values of the game as an object (src/app/web/web_probe.h)
+//   gateRunner.call(t, m, args)   calls method m of component t ("Object/Path#Type"); true if it ran
+(function () {
+  'use strict';
+  const loading = document.getElementById('loading');
+  const message = document.getElementById('message');
+  let settle;
+  const ready = new Promise((resolve, reject) => { settle = { resolve, reject }; });
+  ready.catch(() => {});
+
+  function fail(text) {
+    loading.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+    settle.reject(new Error(text));
+  }
+
+  const api = {
+    firstFrameMs: null,
+    ready: () => ready,
+    state: () => JSON.parse(Module.UTF8ToString(Module._gr_state())),
+    call: (target, method, args) =>
+      Module.ccall('gr_call', 'number', ['string', 'string', 'string'], [target, method, JSON.stringify(args || [])]) === 1,
+  };
+  window.gateRunner = api;
+
+  // Made before the program runs, so the browser sets WebGL up while the program compiles; the
+  // game then gets this same context. The attributes are the ones src/app/web/web_canvas.cpp asks for.
+  const canvas = document.getElementById('canvas');
+  const gl = typeof WebGL2RenderingContext === 'undefined' ? null :
+    canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: true });
+  if (!gl) {
+    fail('This browser cannot show the game: it needs WebGL 2. Try an up-to-date Chrome, Firefox or Safari.');
+    return;
+  }
+
+  window.Module = {
+    canvas,
+    onFirstFrame() {
+      api.firstFrameMs = performance.now();
+      loading.hidden = true;
+      settle.resolve(api.firstFrameMs);
+    },
+    onFailed: fail,
+    onAbort: () => fail('The game stopped unexpectedly. Reload the page to try again.'),
+    print: text => console.log(text),
+    printErr: text => console.warn(text),
+  };
+  const script = document.createElement('script');
+  script.src = 'gate-runner.js';
+  script.onerror = () => fail('The game could not be downloaded. Check the connection and reload.');
+  document.body.appendChild(script);
+})();
