@@ -9,7 +9,14 @@
 // order for tests and state dumps.
 class Journal {
 public:
-    void Record(const std::string& channel, nlohmann::json entry) { channels_[channel].push_back(std::move(entry)); }
+    // Long sessions keep the latest entries only, so memory stays bounded.
+    static constexpr size_t kMaxEntries = 4096;
+
+    void Record(const std::string& channel, nlohmann::json entry) {
+        auto& list = channels_[channel];
+        if (list.size() >= kMaxEntries) list.erase(list.begin(), list.begin() + kMaxEntries / 4);
+        list.push_back(std::move(entry));
+    }
     const std::vector<nlohmann::json>& Channel(const std::string& channel) const {
         static const std::vector<nlohmann::json> none;
         auto it = channels_.find(channel);

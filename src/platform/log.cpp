@@ -13,7 +13,11 @@ bool& echo() {
 }
 void write(LogLevel level, std::string text) {
     if (echo()) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), text.c_str());
-    journal().push_back({level, std::move(text)});
+    // Long sessions keep the latest lines only, so memory stays bounded.
+    constexpr size_t kMaxLines = 4096;
+    auto& lines = journal();
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 4);
+    lines.push_back({level, std::move(text)});
 }
 }  // namespace
 
