@@ -28,8 +28,9 @@ void LevelCreator::InstantiateChunk(const ChunkData& record) {
     const Chunk* chunkTemplate = source ? source->GetComponent<Chunk>() : nullptr;
     if (!chunkTemplate) throw std::runtime_error("a track piece record has no chunk template");
     Chunk* chunk = GameObject::Instantiate(*chunkTemplate, cursorPosition_, cursorRotation_, _gameTransform.Get());
-    chunk->Init(record);
+    // Listed before its set-up runs, so a piece whose set-up fails is still removed with the level.
     _chunks.push_back(chunk);
+    chunk->Init(record);
 
     const TrackSpline& spline = *chunk->ChunkSpline;
     SplineSample exit = spline.EvaluateAtPoint(spline.PointCount() - 1);

@@ -113,6 +113,14 @@ TEST_F(GameFlowTest, ARunStartsOnceAlthoughTapAndKeyComeInOneFrameOrTheMenuIsSti
     EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance.TryGet());
 }
 
+TEST_F(GameFlowTest, AMenuThatIsFadingOutStartsNothingEvenWhileItIsTheCurrentScreen) {
+    StartOnMenu();
+    menu().Hide();
+    Tap(kOpenGround);
+    EXPECT_EQ(state(), State::MENU);
+    EXPECT_TRUE(Progressions().empty());
+}
+
 TEST_F(GameFlowTest, TheVerticalAxisStartsTheRunToo) {
     StartOnMenu();
     SendKey(Event::KeyDown, "w");

@@ -146,7 +146,9 @@ TEST_F(LevelCreatorTest, ARecordWithoutAPieceStopsTheBuildThere) {
 TEST_F(LevelCreatorTest, AGateGroupWithFewerThanTwoGatesStopsTheBuild) {
     LevelCreator creator;
     EXPECT_THROW(Build(creator, "small_gate"), std::out_of_range);
-    EXPECT_EQ(creator.Chunks().size(), 2u);
+    // The pieces before it stay, and the failed one is listed too, so the next build removes it.
+    ASSERT_EQ(creator.Chunks().size(), 3u);
+    EXPECT_TRUE(creator.Chunks().back()->gameObject().GetComponent<GateChunk>() != nullptr);
 }
 
 }  // namespace
