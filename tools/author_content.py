@@ -68,7 +68,7 @@ def material(name, color, shading="Lit", transparent=False, fog=True, emission=0
 # ---------------------------------------------------------------- materials
 
 M = {
-    "road": material("track_road", "#d7deea"),
+    "road": material("track_road", "#aab6cc"),
     "edge": material("track_edge", "#ff8a3d"),
     "mark": material("lane_mark", "#ffffff", shading="Unlit"),
     "ground": material("ground", "#4fb8a0"),
