@@ -82,6 +82,16 @@ void Engine::BringToLife(const std::vector<GameObject*>& stagedRoots) {
     }
 }
 
+void Engine::Adopt(GameObject& copy, Transform* parent) {
+    GameObject* copyPtr = &copy;
+    if (!parent) {
+        BringToLife({copyPtr});
+    } else if (parent->gameObject().live_) {
+        MakeLive(copy);
+        RefreshActive(copy);
+    }
+}
+
 void Engine::Activate(Component& c) {
     if (c.destroyPending_) return;
     if (!c.awoken_) {

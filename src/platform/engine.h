@@ -68,6 +68,8 @@ public:
     ObjectList& staging() { return staging_; }
     // Moves staged roots into the scene and brings them to life (creation steps, enables).
     void BringToLife(const std::vector<GameObject*>& stagedRoots);
+    // Brings a fresh copy to life where it was put: as a new root, or under a live parent.
+    void Adopt(GameObject& copy, Transform* parent);
 
     void Destroy(GameObject* object);
     void Destroy(Component* component);

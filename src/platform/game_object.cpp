@@ -32,7 +32,11 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
-    return Instantiate(original, original.transform().position(), original.transform().rotation(), parent);
+    Engine& engine = Engine::Current();
+    GameObject* copy = ObjectCopier::Copy(original, engine.staging());
+    copy->transform().SetParent(parent, false);  // keeps the original's local pose
+    engine.Adopt(*copy, parent);
+    return copy;
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
@@ -41,12 +45,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, glm::vec3 positi
     GameObject* copy = ObjectCopier::Copy(original, engine.staging());
     copy->transform().SetParent(parent, false);
     copy->transform().SetPositionAndRotation(position, rotation);
-    if (!parent) {
-        engine.BringToLife({copy});
-    } else if (parent->gameObject().live_) {
-        engine.MakeLive(*copy);
-        engine.RefreshActive(*copy);
-    }
+    engine.Adopt(*copy, parent);
     return copy;
 }
 

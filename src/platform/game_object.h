@@ -28,6 +28,7 @@ public:
     // tree point into the copy. World pose given; `parent` may be null.
     static GameObject* Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                                    Transform* parent = nullptr);
+    // The copy keeps the original's local pose, under `parent` (or as a root).
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     template <class T>
     static T* Instantiate(const T& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
