@@ -4,6 +4,7 @@
 
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
+#include "feedback/sound_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -61,6 +62,7 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
         co_await WaitMilliseconds{1};
     }
     CoinManager::Instance().EarnCoins(1);
+    SoundManager::Instance().PlayAudioWithPitch("coin", 1.0f, 0.02f, 1.6f, 0.3f);
     self->coinWidget->UpdateWidget();
     coin->gameObject().SetActive(false);
 }

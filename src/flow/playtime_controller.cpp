@@ -1,5 +1,6 @@
 #include "flow/playtime_controller.h"
 
+#include "feedback/sound_manager.h"
 #include "feedback/vibration_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
@@ -49,6 +50,7 @@ void PlaytimeController::Victory() {
     AnalyticsManager::Instance().RegisterCompletion(levels.Level());
     levels.NextLevel();
     VibrationManager::Instance().Victory();
+    SoundManager::Instance().PlayAudio("win", transform());
     UiWindow::Show<VictoryScreen>();
 }
 

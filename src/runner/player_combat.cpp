@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "gates/gate.h"
@@ -66,11 +67,13 @@ void PlayerCombat::MeetStickman(Collider& other) {
         if (playerLevel->currentLevel < gate.currentLevel) {
             if (stickman->impactEffect) stickman->impactEffect->Play();
             VibrationManager::Instance().Fail();
+            SoundManager::Instance().PlayAudio("fail", transform());
             Player::Instance().Die();
         } else {
             if (gate.tweenLevel) gate.tweenLevel->PlayForward();
             stickman->Kill();
             VibrationManager::Instance().StrongVibration();
+            SoundManager::Instance().PlayAudio("hit", transform());
             // A hit-stop of about 0.15 s of real time: felt, never in the way.
             if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kKillStopDuration, kKillStopScale);
             playerLevel->IncreaseLevelFromKill(gate.currentLevel, transform().position());
@@ -88,6 +91,7 @@ void PlayerCombat::TakeItem(Collider& other) {
     for (int i = 0; i < item->level; ++i) playerLevel->UpgradeLevel();
     item->gameObject().SetActive(false);
     VibrationManager::Instance().SmallVibration();
+    SoundManager::Instance().PlayAudio("levelUp", transform());
 }
 
 void PlayerCombat::AttackGate(Gate& gate) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "feedback/level_up_energy.h"
+#include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "flow/data_manager.h"
@@ -40,6 +41,8 @@ bool PlayerLevel::CanEvolve() const {
 
 void PlayerLevel::UpgradeLevel() {
     VibrationManager::Instance().SmallVibration();
+    // Levels gained in quick succession climb in pitch.
+    SoundManager::Instance().PlayAudioWithPitch("blip", 1.0f, 0.05f, 2.0f, 0.5f);
     ++currentLevel;
     UpdateText();
     if (tweenText) {
@@ -51,6 +54,7 @@ void PlayerLevel::UpgradeLevel() {
         ++currentIndex;
         UpdateBody();
         VibrationManager::Instance().MediumVibration();
+        SoundManager::Instance().PlayAudio("evolution", transform());
         // Under a second of real time, so the new body shows without holding up the run.
         if (TimeManager::Exists()) TimeManager::Instance().StartSlowMotionWithCurve(kEvolutionSlowDuration, kEvolutionSlowFrom);
     }
