@@ -60,7 +60,7 @@ MeshHandle RenderSystem::CustomMesh(const MeshRenderer& r) {
     return c.handle;
 }
 
-const TextRun& RenderSystem::Layout(const void*, const std::string& text) {
+const TextRun& RenderSystem::Layout(const std::string& text) {
     auto it = texts_.find(text);
     if (it == texts_.end()) {
         it = texts_.emplace(text, CachedText{}).first;
@@ -139,7 +139,7 @@ void RenderSystem::DrawMeshes() {
 void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
     TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
         if (!label.isActiveAndEnabled() || label.text.empty()) return;
-        const TextRun& run = Layout(&label, label.text);
+        const TextRun& run = Layout(label.text);
         // Labels face the camera upright; their x scale sizes them (a squashed parent must not
         // squash the text).
         float size = std::abs(label.transform().lossyScale().x);
@@ -174,7 +174,7 @@ void RenderSystem::Rect(const UiRect& rect, glm::vec4 color, UiShape shape, floa
 }
 
 void RenderSystem::Text(const std::string& text, const UiRect& rect, const TextStyle& style) {
-    const TextRun& run = Layout(nullptr, text);
+    const TextRun& run = Layout(text);
     float x = style.align == TextAlign::Left ? rect.x : style.align == TextAlign::Right ? rect.x + rect.width : rect.x + rect.width * 0.5f;
     renderer_.DrawUiText(run, glm::vec2(x, rect.y + rect.height * 0.5f), style);
 }

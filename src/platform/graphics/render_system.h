@@ -30,7 +30,7 @@ public:
 private:
     MeshHandle Primitive(const std::string& name);
     MeshHandle CustomMesh(const MeshRenderer& r);
-    const TextRun& Layout(const void* owner, const std::string& text);
+    const TextRun& Layout(const std::string& text);
     void DrawMeshes();
     void DrawWorldTexts(const glm::quat& cameraRotation);
     void DrawParticles(const glm::quat& cameraRotation);
