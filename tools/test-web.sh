@@ -11,4 +11,4 @@ for tool in emcmake chromium node npm; do
 done
 tools/build-web.sh "$build_dir"
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
-node --test-reporter=spec tests/web/browser_test.mjs "$build_dir/bundle" "$build_dir"
+node --test-reporter=tap tests/web/browser_test.mjs "$build_dir/bundle" "$build_dir"
