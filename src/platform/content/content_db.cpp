@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/object_path.h"
 #include "platform/content/object_tree_loader.h"
 #include "platform/content_error.h"
 #include "platform/fields.h"
@@ -19,24 +20,7 @@ class RecordContext : public LoadContext {
 public:
     explicit RecordContext(ContentDb& db) : db_(db) {}
     GameObject* FindObject(const std::string& ref) override {
-        size_t ext = ref.find(".json");
-        if (ext == std::string::npos) return nullptr;
-        GameObject* root = db_.LoadPrefab(ref.substr(0, ext + 5));
-        if (ref.size() == ext + 5) return root;
-        std::string inner = ref.substr(ext + 6);
-        GameObject* object = root;
-        size_t start = 0;
-        while (object && start <= inner.size()) {
-            size_t end = inner.find('/', start);
-            if (end == std::string::npos) end = inner.size();
-            std::string part = inner.substr(start, end - start);
-            GameObject* next = nullptr;
-            for (const auto& c : object->children())
-                if (c->name == part) next = c.get();
-            object = next;
-            start = end + 1;
-        }
-        return object;
+        return ref.find(".json") == std::string::npos ? nullptr : db_.FindPrefabObject(ref);
     }
     const Record* LoadRecord(const std::string& path) override { return db_.LoadRecord(path); }
 
@@ -126,6 +110,13 @@ GameObject* ContentDb::LoadPrefab(const std::string& path) {
     instancing_.erase(path);
     prefabs_[path] = root;
     return root;
+}
+
+GameObject* ContentDb::FindPrefabObject(const std::string& ref) {
+    size_t ext = ref.find(".json");
+    GameObject* root = LoadPrefab(ref.substr(0, ext + 5));
+    bool inner = ref.size() > ext + 5 && ref[ext + 5] == ':';
+    return inner ? ObjectPath::Descend(root, ObjectPath::Split(ref.substr(ext + 6))) : root;
 }
 
 std::string ContentDb::AssetOf(const GameObject& root) const {

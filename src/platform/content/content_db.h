@@ -27,6 +27,8 @@ public:
         return dynamic_cast<const R*>(LoadRecord(path));
     }
     GameObject* LoadPrefab(const std::string& path);
+    // "prefabs/x.json" (the root) or "prefabs/x.json:a/b" (an object inside, from the root).
+    GameObject* FindPrefabObject(const std::string& ref);
     // "prefabs/x.json" for a prefab root, "" otherwise.
     std::string AssetOf(const GameObject& root) const;
 

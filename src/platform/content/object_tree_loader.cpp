@@ -2,6 +2,7 @@
 
 #include "platform/component.h"
 #include "platform/content/content_db.h"
+#include "platform/content/object_path.h"
 #include "platform/content_error.h"
 #include "platform/field_codecs.h"
 #include "platform/fields.h"
@@ -12,28 +13,6 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name",       "tag",      "active",   "position", "rotation",
                                            "scale",      "components", "children", "prefab",  "modify"};
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        parts.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-GameObject* FindChild(const GameObject& parent, const std::string& name) {
-    for (const auto& c : parent.children())
-        if (c->name == name) return c.get();
-    return nullptr;
-}
-
-GameObject* Descend(GameObject* object, const std::vector<std::string>& parts, size_t from) {
-    for (size_t i = from; object && i < parts.size(); ++i) object = FindChild(*object, parts[i]);
-    return object;
-}
 }  // namespace
 
 ObjectTreeLoader::ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots) : db_(db), roots_(roots) {
@@ -163,7 +142,7 @@ void ObjectTreeLoader::ApplyModifications(GameObject& instance, const nlohmann::
             throw ContentError(Where() + ": modify: expected {\"object\": path, \"component\": type, \"fields\": {...}}", true);
         std::string inner = entry.value("object", "");
         std::string typeName = entry.value("component", "");
-        GameObject* target = inner.empty() ? &instance : Descend(&instance, SplitPath(inner), 0);
+        GameObject* target = inner.empty() ? &instance : ObjectPath::Descend(&instance, ObjectPath::Split(inner));
         if (!target) throw ContentError(Where() + ": modify: no object '" + inner + "' in the instance", true);
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         Component* found = nullptr;
@@ -194,19 +173,14 @@ void ObjectTreeLoader::LoadFields() {
 }
 
 GameObject* ObjectTreeLoader::FindInFile(const std::string& path) const {
-    std::vector<std::string> parts = SplitPath(path);
+    std::vector<std::string> parts = ObjectPath::Split(path);
     for (GameObject* root : fileRoots_)
-        if (root->name == parts[0]) return Descend(root, parts, 1);
+        if (root->name == parts[0]) return ObjectPath::Descend(root, parts, 1);
     return nullptr;
 }
 
 GameObject* ObjectTreeLoader::FindObject(const std::string& ref) {
-    size_t ext = ref.find(".json");
-    if (ext == std::string::npos) return FindInFile(ref);
-    std::string prefab = ref.substr(0, ext + 5);
-    std::string inner = ref.size() > ext + 5 && ref[ext + 5] == ':' ? ref.substr(ext + 6) : "";
-    GameObject* root = db_.LoadPrefab(prefab);
-    return inner.empty() ? root : Descend(root, SplitPath(inner), 0);
+    return ref.find(".json") == std::string::npos ? FindInFile(ref) : db_.FindPrefabObject(ref);
 }
 
 const Record* ObjectTreeLoader::LoadRecord(const std::string& path) { return db_.LoadRecord(path); }
