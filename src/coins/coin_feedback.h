@@ -6,7 +6,7 @@
 #include "platform/animation_curve.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 class RectTransform;
 class CoinWidget;

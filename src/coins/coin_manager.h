@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/callback_list.h"
 #include "platform/persistent_int.h"
 

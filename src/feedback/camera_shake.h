@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ref.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 // Jitters a transform around its rest position for a while (the world camera).
 class CameraShake : public SceneSingleton<CameraShake> {

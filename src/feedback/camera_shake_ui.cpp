@@ -5,6 +5,7 @@
 #include "platform/method_table.h"
 
 void CameraShakeUI::Awake() {
+    Singleton::Awake();
     if (!camTransform) camTransform = &transform();
 }
 

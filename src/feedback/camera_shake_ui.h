@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ref.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 // Shakes an interface transform in two strengths.
 class CameraShakeUI : public SceneSingleton<CameraShakeUI> {

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ref.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 class ParticleEffect;
 

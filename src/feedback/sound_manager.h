@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/audio/playing_audio.h"
 #include "platform/ref.h"
 

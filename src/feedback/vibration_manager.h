@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/haptics/haptic_kind.h"
 
 // Turns game events into haptics, while the player's switch allows them. The switch is

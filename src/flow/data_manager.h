@@ -1,6 +1,6 @@
 #pragma once
 #include "flow/game_data.h"
-#include "flow/manager.h"
+#include "platform/singleton.h"
 
 // Holds the authored configuration for every service that needs it.
 class DataManager : public Manager<DataManager> {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/enum_names.h"
 #include "platform/ref.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/manager.h"
+#include "platform/singleton.h"
 
 // Marks the root object of the built level ("GameLevel").
 class LevelController : public Manager<LevelController> {};

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/game_data.h"
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/callback_list.h"
 #include "platform/persistent_int.h"
 #include "platform/ref.h"

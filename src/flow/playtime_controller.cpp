@@ -17,7 +17,7 @@
 #include "ui/victory_screen.h"
 
 void PlaytimeController::Awake() {
-    instance = this;
+    Singleton::Awake();
     allScreens.clear();
     for (UiWindow* w : transform().root().gameObject().GetComponentsInChildren<UiWindow>(true)) allScreens.push_back(w);
 }

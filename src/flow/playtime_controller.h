@@ -4,13 +4,13 @@
 #include "platform/callback_list.h"
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 
 class UiWindow;
 
 // Performs the game's transitions: state, report, haptic, level counter and screen.
-class PlaytimeController : public Component {
+class PlaytimeController : public SceneSingleton<PlaytimeController> {
 public:
-    static inline Ref<PlaytimeController> instance;
     std::vector<Ref<UiWindow>> allScreens;
     Ref<UiWindow> currentScreen;
     CallbackList<UiWindow*> onScreenLoaded;

@@ -1,6 +1,6 @@
 #pragma once
 #include "flow/game_data.h"
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/callback_list.h"
 #include "platform/ref.h"
 #include "platform/spline/track_follower.h"

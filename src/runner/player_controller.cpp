@@ -5,7 +5,7 @@
 #include "runner/player.h"
 
 void PlayerController::Awake() {
-    instance = this;
+    Singleton::Awake();
     if (Player* live = GameObject::FindFirst<Player>()) {
         currentPlayer = live;
         return;

@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 
 class Player;
 
 // Makes sure the scene has a runner: keeps the one it finds or makes one from its template.
-class PlayerController : public Component {
+class PlayerController : public SceneSingleton<PlayerController> {
 public:
-    static inline Ref<PlayerController> instance;
     Ref<Player> playerPrefab;
     Ref<Player> currentPlayer;
 

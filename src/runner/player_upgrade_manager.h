@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/manager.h"
+#include "platform/singleton.h"
 #include "platform/persistent_int.h"
 
 // The two upgrades bought with coins: the weapon upgrade (the level every run starts at) and

@@ -4,17 +4,16 @@
 #include "platform/component.h"
 #include "platform/event_list.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "runner/swipe_direction.h"
 
 // Recognises swipes from the mouse or the first touch and announces each one.
-class SwipeDetector : public Component {
+class SwipeDetector : public SceneSingleton<SwipeDetector> {
 public:
-    static inline Ref<SwipeDetector> instance;
     EventList swipeEvent;  // each call receives the direction
     float distanceForSwipe = 0.15f;
     bool detectSwipeAfterRelease = false;
 
-    void Awake() override { instance = this; }
     void Update() override;
 
     void DetectSwipe();

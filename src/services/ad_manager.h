@@ -5,7 +5,7 @@
 
 #include "platform/callback_list.h"
 #include "platform/routine.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 // The one point of contact for advertisements. No advertising network is linked: inside the
 // authoring tool the rewarded-video popup stands in for the video and its success grants the

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/manager.h"
+#include "platform/singleton.h"
 
 // Reports level progression to the analytics service (and completion to the social one).
 class AnalyticsManager : public Manager<AnalyticsManager> {

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/manager.h"
+#include "platform/singleton.h"
 
 // Initialises the social SDK and reports achieved levels to it.
 class SocialManager : public Manager<SocialManager> {

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ref.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 #include "track/end_level_config.h"
 
 class EndLevelStep;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ref.h"
 #include "platform/routine.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 class ParticleEffect;
 

@@ -1,13 +1,12 @@
 #pragma once
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "ui/ui_window.h"
 
 // The failure screen; its control replays the level.
-class FailedScreen : public UiWindow {
+class FailedScreen : public SceneSingleton<FailedScreen, UiWindow> {
 public:
-    static inline Ref<FailedScreen> instance;
 
-    void Awake() override { instance = this; }
     void Restart();
     static void Methods(MethodTable& m);
 };

@@ -1,16 +1,15 @@
 #pragma once
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;
 
 // The play screen.
-class InGameScreen : public UiWindow {
+class InGameScreen : public SceneSingleton<InGameScreen, UiWindow> {
 public:
-    static inline Ref<InGameScreen> instance;
     Ref<TextLabel> levelText;
 
-    void Awake() override { instance = this; }
     void Show() override { UiWindow::Show(); }
     static void Describe(Fields& f);
 };

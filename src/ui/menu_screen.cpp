@@ -14,7 +14,7 @@
 #include "ui/ui_helper.h"
 
 void MenuScreen::Awake() {
-    instance = this;
+    Singleton::Awake();
     _levelManager = &LevelManager::Instance();
     _player = &Player::Instance();
     PlayerUpgradeManager& upgrades = PlayerUpgradeManager::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;
@@ -9,9 +10,8 @@ class Player;
 
 // The menu: shows the level about to be played, prepares a fresh run of it on every show,
 // and starts the run on a tap outside its controls.
-class MenuScreen : public UiWindow {
+class MenuScreen : public SceneSingleton<MenuScreen, UiWindow> {
 public:
-    static inline Ref<MenuScreen> instance;
     Ref<TextLabel> levelLabel;
     // Says that the level could not be loaded (a catalogue fault); hidden otherwise.
     Ref<TextLabel> messageLabel;

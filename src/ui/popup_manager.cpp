@@ -6,7 +6,7 @@
 #include "ui/ui_popup.h"
 
 void PopupManager::Awake() {
-    instance = this;
+    Singleton::Awake();
     popups.clear();
     for (UiPopup* popup : gameObject().GetComponentsInChildren<UiPopup>(true)) popups.push_back(popup);
     // Activating each popup runs its creation step, so the popups' own instances are set from the start.

@@ -3,15 +3,15 @@
 
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 
 class UiPopup;
 
 // Owns every popup below its object and shows the requested ones strictly one at a time, in
 // the order of the requests. A request stays at the head of the queue while its popup is
 // shown and goes with that popup's close notice.
-class PopupManager : public Component {
+class PopupManager : public SceneSingleton<PopupManager> {
 public:
-    static inline Ref<PopupManager> instance;
     std::vector<Ref<UiPopup>> popups;
     Ref<UiPopup> currentPopup;
     std::vector<Ref<UiPopup>> popupQueue;  // oldest first

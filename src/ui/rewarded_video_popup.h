@@ -1,15 +1,14 @@
 #pragma once
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "ui/ui_popup.h"
 
 // Stands in for a rewarded advertisement: its controls end the request with the reward or
 // without it. However it closes, the rewards still pending are dropped, so a request grants
 // at most once and a refused one leaves nothing for the next.
-class RewardedVideoPopup : public UiPopup {
+class RewardedVideoPopup : public SceneSingleton<RewardedVideoPopup, UiPopup> {
 public:
-    static inline Ref<UiPopup> instance;
 
-    void Awake() override { instance = this; }
     void Close() override;
     // The video was not watched to the end.
     void Fail() { Close(); }

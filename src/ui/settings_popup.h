@@ -1,19 +1,18 @@
 #pragma once
 #include "platform/ref.h"
 #include "platform/render/ui_shape.h"
+#include "platform/singleton.h"
 #include "ui/ui_popup.h"
 
 class Image;
 
 // The settings dialog: the haptics switch with an icon showing its state.
-class SettingsPopup : public UiPopup {
+class SettingsPopup : public SceneSingleton<SettingsPopup, UiPopup> {
 public:
-    static inline Ref<UiPopup> instance;
     Ref<Image> vibrationIcon;
     UiShape vibrationOn = UiShape::VibrationOn;
     UiShape vibrationOff = UiShape::VibrationOff;
 
-    void Awake() override { instance = this; }
     void Show() override;
     // The settings control: the popup shows once no other popup is shown and its turn comes.
     void AddPopupToQueue();

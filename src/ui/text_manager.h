@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ref.h"
-#include "platform/scene_singleton.h"
+#include "platform/singleton.h"
 
 class TextPool;
 

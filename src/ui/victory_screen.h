@@ -1,17 +1,16 @@
 #pragma once
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;
 
 // The victory screen: shows the reward and pays it.
-class VictoryScreen : public UiWindow {
+class VictoryScreen : public SceneSingleton<VictoryScreen, UiWindow> {
 public:
-    static inline Ref<VictoryScreen> instance;
     Ref<GameObject> coinWidget;
     Ref<TextLabel> coinLabel;
 
-    void Awake() override { instance = this; }
     void Show() override;
     void EarnCoinsFromVictory(int value);
     void NoThanks();

@@ -1,3 +1,0 @@
-#include "ui/alert_popup.h"
-
-void AlertPopup::Awake() { instance = this; }
