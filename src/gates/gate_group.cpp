@@ -1,5 +1,8 @@
 #include "gates/gate_group.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/data_manager.h"
 #include "gates/gate.h"
 #include "platform/field_codecs.h"
@@ -43,6 +46,17 @@ void GateGroup::Setup() {
     if (setup) return;
     setup = true;
     for (size_t i = 0; i < gates.size(); ++i) possibleGates.at(i)->Setup(gates[i], *_data, gateSize, forceValues);
+}
+
+Gate* GateGroup::GateAt(float localX) const {
+    const size_t n = std::min(gates.size(), possibleGates.size());
+    if (n == 0) return nullptr;
+    // Slot i spans [left + i * gateSize, left + (i + 1) * gateSize]; round half towards the middle.
+    const float middle = 0.5f * static_cast<float>(n);
+    const float slot = localX / gateSize + middle;
+    float index = slot < middle ? std::floor(slot) : std::ceil(slot) - 1.0f;
+    index = std::clamp(index, 0.0f, static_cast<float>(n - 1));
+    return possibleGates[static_cast<size_t>(index)].TryGet();
 }
 
 void GateGroup::Disable() {

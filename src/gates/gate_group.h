@@ -29,6 +29,11 @@ public:
     void Setup();
     const Material* GetTowerMaterial(const GateConfig& config);
     void Disable();
+    // The shown gate whose slot holds the given x of the group's local frame. The outer slots
+    // reach outward without end, so every lateral position has a gate. A seam belongs to the
+    // gate nearer the row's middle (the very middle of an even row to the left gate), which
+    // mirrors the same way on both sides.
+    Gate* GateAt(float localX) const;
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

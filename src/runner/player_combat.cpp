@@ -48,9 +48,13 @@ void PlayerCombat::OnTriggerEnter(Collider& other) {
 void PlayerCombat::EnterGate(Collider& other) {
     // Touching two gates of a group in one step reports both; the first switched the rest off.
     if (!other.enabled()) return;
-    Gate* gate = other.gameObject().GetComponent<Gate>();
-    if (!gate) return;
-    GateGroup* group = gate->transform().parent()->gameObject().GetComponent<GateGroup>();
+    Gate* touched = other.gameObject().GetComponent<Gate>();
+    if (!touched) return;
+    GateGroup* group = touched->transform().parent()->gameObject().GetComponent<GateGroup>();
+    // The runner's collider may overlap two gates at a seam; its centre alone decides.
+    float x = group->transform().InverseTransformPoint(transform().position()).x;
+    Gate* gate = group->GateAt(x);
+    if (!gate) gate = touched;
     for (const auto& g : group->possibleGates)
         for (Collider* c : g->gameObject().GetComponents<Collider>()) c->SetEnabled(false);
     currentGate = gate;

@@ -1,9 +1,11 @@
 // Plays every shipped level headless with a steering bot that drags the pointer like a
-// player: each level must be winnable by reading the gates, and a wrong gate must kill.
+// player: each level must be winnable by reading the gates, a wrong gate must kill, and a
+// runner held in any one lane (either edge, any seam, the centre) must still meet every row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "app/game_types.h"
 #include "flow/game_manager.h"
@@ -17,12 +19,29 @@
 #include "platform/physics/collider.h"
 #include "platform/store/memory_store.h"
 #include "runner/player.h"
+#include "runner/player_combat.h"
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 
 namespace {
 
-enum class Choice { Best, Wrong };
+// Best and Wrong read the gates; the others hold one lane whatever the gates say.
+enum class Choice { Best, Wrong, LeftEdge, RightEdge, Centre, LeftSeam, RightSeam };
+
+bool HoldsALane(Choice c) { return c != Choice::Best && c != Choice::Wrong; }
+
+const char* Name(Choice c) {
+    switch (c) {
+        case Choice::Best: return "greedy";
+        case Choice::Wrong: return "wrong";
+        case Choice::LeftEdge: return "left edge";
+        case Choice::RightEdge: return "right edge";
+        case Choice::Centre: return "centre";
+        case Choice::LeftSeam: return "left seam";
+        case Choice::RightSeam: return "right seam";
+    }
+    return "?";
+}
 
 class Playthrough {
 public:
@@ -43,13 +62,21 @@ public:
             S state = GameManager::Instance().currentGameState;
             if (state == S::VICTORY || state == S::FAILED) return state;
             if (state == S::MENU && frame == 10) Tap();
-            if (state == S::INGAME) Steer(choice);
+            if (state == S::INGAME) {
+                if (rows_ == 0) rows_ = static_cast<int>(Groups().size());
+                if (HoldsALane(choice)) MakeEveryGateBeatable();
+                Steer(choice);
+            }
             engine_.Frame(1.0 / 60.0);
+            CountFights();
         }
         return GameManager::Instance().currentGameState;
     }
 
     int RunnerLevel() { return Player::Instance().playerLevel->currentLevel; }
+    int Rows() const { return rows_; }
+    int RowsEntered() const { return static_cast<int>(entered_.size()); }
+    int Fights() const { return fights_; }
 
 private:
     void Tap() {
@@ -70,9 +97,51 @@ private:
         return pick;
     }
 
+    // A lane held whatever the gates say must not die of it: the test is whether it meets them.
+    void MakeEveryGateBeatable() {
+        int level = Player::Instance().playerLevel->currentLevel;
+        for (GateGroup* group : Groups())
+            if (group->setup)
+                for (const auto& gate : group->possibleGates) gate->currentLevel = std::min(gate->currentLevel, level);
+    }
+
+    // A row counts as entered when one of its gates becomes current, and as fought when the
+    // runner then meets the gate's stickman and carries on.
+    void CountFights() {
+        Gate* gate = Player::Instance().playerCombat->currentGate.TryGet();
+        if (gate && gate != current_) entered_.insert(gate->transform().parent());
+        if (!gate && current_ && Player::Instance().currentPlayerState == PlayerState::Alive) ++fights_;
+        current_ = gate;
+    }
+
+    // The lane of a held strategy, in the nearest row ahead's frame: an edge, a seam, the centre.
+    float LaneX(Choice choice) {
+        if (choice == Choice::LeftEdge) return -100.0f;
+        if (choice == Choice::RightEdge) return 100.0f;
+        if (choice == Choice::Centre) return 0.0f;
+        Player& player = Player::Instance();
+        glm::vec3 at = player.playerControl->transform().position();
+        glm::vec3 ahead = player.transform().forward();
+        GateGroup* nearest = nullptr;
+        float nearestDistance = 1e9f;
+        for (GateGroup* group : GroupsAhead(at, ahead)) {
+            float distance = glm::dot(group->transform().position() - at, ahead);
+            if (distance < nearestDistance) {
+                nearest = group;
+                nearestDistance = distance;
+            }
+        }
+        if (!nearest) return 0.0f;
+        // The outermost seam on the chosen side: half a slot inside the outer gate's centre.
+        float n = static_cast<float>(nearest->gates.size());
+        float seam = (0.5f * n - 1.0f) * nearest->gateSize;
+        return choice == Choice::LeftSeam ? -seam : seam;
+    }
+
     // The x the runner should be at: the chosen gate of the nearest group ahead that is set
     // up, else a pickup just ahead, else the centre.
     float TargetX(Choice choice) {
+        if (HoldsALane(choice)) return LaneX(choice);
         Player& player = Player::Instance();
         glm::vec3 at = player.playerControl->transform().position();
         glm::vec3 ahead = player.transform().forward();
@@ -108,6 +177,14 @@ private:
         return out;
     }
 
+    std::vector<GateGroup*> Groups() {
+        std::vector<GateGroup*> out;
+        engine_.ForEachObject([&](GameObject& o) {
+            if (auto* group = o.GetComponent<GateGroup>(); group && !o.destroyed()) out.push_back(group);
+        }, false);
+        return out;
+    }
+
     std::vector<ItemPickup*> Items() {
         std::vector<ItemPickup*> out;
         engine_.ForEachObject([&](GameObject& o) {
@@ -135,6 +212,10 @@ private:
     std::unique_ptr<ContentDb> content_;
     glm::vec2 pointer_{540.0f, 900.0f};
     bool held_ = false;
+    int rows_ = 0;
+    std::set<const Transform*> entered_;
+    const Gate* current_ = nullptr;
+    int fights_ = 0;
 };
 
 int LevelCount() {
@@ -166,5 +247,22 @@ TEST(LevelPlaythrough, AWrongGateKillsInEveryLevel) {
     for (int level = 0; level < count; ++level) {
         Playthrough run(level, 1);
         EXPECT_EQ(run.Run(Choice::Wrong), GameManager::GameState::FAILED) << "level " << level + 1;
+    }
+}
+
+// Holding one lane from start to finish, whatever the gates show, still meets and fights every
+// row: no edge or seam slips between two gates or past a row.
+TEST(LevelPlaythrough, EveryLaneMeetsEveryRow) {
+    int count = LevelCount();
+    for (int level = 0; level < count; ++level) {
+        for (Choice choice : {Choice::LeftEdge, Choice::RightEdge, Choice::Centre, Choice::LeftSeam, Choice::RightSeam, Choice::Best}) {
+            Playthrough run(level, 1);
+            GameManager::GameState end = run.Run(choice);
+            std::string where = std::string("level ") + std::to_string(level + 1) + ", " + Name(choice);
+            EXPECT_EQ(end, GameManager::GameState::VICTORY) << where;
+            EXPECT_GT(run.Rows(), 0) << where;
+            EXPECT_EQ(run.RowsEntered(), run.Rows()) << where;
+            EXPECT_EQ(run.Fights(), run.Rows()) << where;
+        }
     }
 }

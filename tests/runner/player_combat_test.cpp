@@ -139,6 +139,45 @@ TEST_F(PlayerCombatTest, TheRunnerEntersOneGateOfAGroupOnce) {
     EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
 }
 
+struct LaneCase {
+    const char* name;
+    int gates;    // in the row, each slot 5 wide
+    float x;      // the runner's lateral offset while it runs into the row
+    int entered;  // index of the gate taken
+};
+
+void PrintTo(const LaneCase& c, std::ostream* out) { *out << c.name; }
+
+class Lanes : public PlayerCombatTest, public ::testing::WithParamInterface<LaneCase> {};
+
+// The runner's centre picks the gate whose slot holds it, mirrored on both sides; a seam goes
+// to the gate nearer the row's middle, and the outer slots reach to the track's edges.
+TEST_P(Lanes, TheRunnersCentreChoosesTheGate) {
+    const LaneCase& c = GetParam();
+    StartAt(5);
+    std::vector<GateConfig> configs(static_cast<size_t>(c.gates), Config(GateType::ENEMY, 1));
+    GateGroup& group = PlaceGates(configs, 15.0f);
+    control().transform().SetLocalPosition({c.x, 0.0f, 0.0f});
+    control().Reset2();
+    StartRun();
+    RunThroughGate();
+    for (int i = 0; i < c.gates; ++i)
+        EXPECT_EQ(Entered(*group.possibleGates[static_cast<size_t>(i)]), i == c.entered) << "gate " << i;
+    RunFor(1.2);
+    EXPECT_EQ(runnerLevel().currentLevel, 6) << "one fight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Lanes,
+    ::testing::Values(LaneCase{"ThreeLeftEdge", 3, -5.0f, 0}, LaneCase{"ThreeLeftOfLeftSeam", 3, -2.6f, 0},
+                      LaneCase{"ThreeLeftSeam", 3, -2.5f, 1}, LaneCase{"ThreeInsideMiddleLeft", 3, -1.9f, 1},
+                      LaneCase{"ThreeCentre", 3, 0.0f, 1}, LaneCase{"ThreeInsideMiddleRight", 3, 1.9f, 1},
+                      LaneCase{"ThreeRightSeam", 3, 2.5f, 1}, LaneCase{"ThreeRightOfRightSeam", 3, 2.6f, 2},
+                      LaneCase{"ThreeRightEdge", 3, 5.0f, 2}, LaneCase{"TwoLeftEdge", 2, -5.0f, 0},
+                      LaneCase{"TwoLeftOfSeam", 2, -0.1f, 0}, LaneCase{"TwoSeam", 2, 0.0f, 0},
+                      LaneCase{"TwoRightOfSeam", 2, 0.1f, 1}, LaneCase{"TwoRightEdge", 2, 5.0f, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Steering is off from the gate to its stickman; a drag made meanwhile is not applied later.
 TEST_F(PlayerCombatTest, NoSteeringBetweenTheGateAndItsStickman) {
     StartAt(5);
