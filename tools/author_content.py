@@ -164,12 +164,13 @@ def text_tween_pop(target):
 
 # ---------------------------------------------------------------- gates
 
-def gate(name, group_path):
+def gate(name, group_path, gate_size):
+    """A gate whose trigger fills its whole slot, so a row leaves no gap between its gates."""
     p = group_path + "/" + name
     stick = p + "/Stickman"
     label = p + "/LevelParent"
     return obj(name, [
-        comp("BoxCollider", center=[0, 1.5, 0], size=[4.0, 3.0, 0.6]),
+        comp("BoxCollider", center=[0, 1.5, 0], size=[gate_size, 3.0, 0.6]),
         comp("Gate", left=p + "/PostLeft#MeshRenderer", right=p + "/PostRight#MeshRenderer",
              gradient=p + "/Gradient#MeshRenderer", tweenLevel=p + "#TweenPlayer",
              gateStickman=stick + "#GateStickman", levelLabel=label + "/Label#TextLabel",
@@ -181,7 +182,7 @@ def gate(name, group_path):
         mesh("PostLeft", "Box", M["post"], pos=(-2, 1.6, 0), scale=(0.45, 3.2, 0.45)),
         mesh("PostRight", "Box", M["post"], pos=(2, 1.6, 0), scale=(0.45, 3.2, 0.45)),
         obj("Gradient", [comp("MeshRenderer", mesh="Quad", material="materials/blue_gradient.json")],
-            pos=(0, 1.5, 0), scale=(4.0, 3.0, 1)),
+            pos=(0, 1.5, 0), scale=(gate_size - 0.6, 3.0, 1)),
         obj("Stickman", [
             comp("CapsuleCollider", center=[0, 1, 0], radius=0.6, height=2.0),
             comp("GateStickman", impactEffect=stick + "/Impact#ParticleEffect", mergeEffect=stick + "/Merge#ParticleEffect",
@@ -207,7 +208,7 @@ def gate_group(count, gate_size):
                            possibleGates=[path + "/" + n + "#Gate" for n in names])],
                [mesh("TowerLeft", "Box", "materials/red_tower.json", pos=(-6, -2, 0), scale=(1.2, 10, 1.2)),
                 mesh("TowerRight", "Box", "materials/blue_tower.json", pos=(6, -2, 0), scale=(1.2, 10, 1.2))]
-               + [gate(n, path) for n in names])
+               + [gate(n, path, gate_size) for n in names])
 
 
 def gate_piece(name, count, gate_size):
@@ -251,11 +252,18 @@ def finish_piece():
     return root
 
 
-def multiplier_piece():
+# Each ladder: the runner's level needed to run onto each step, lowest first; step i shows x(i+1).
+# The runner runs on while its level reaches the next step and wins on the last one it reaches.
+LADDERS = {
+    "finish_steps": [0, 12, 20, 30, 45, 65],
+}
+STEP_COLORS = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa", "#f783ac", "#63e6be"]
+
+
+def multiplier_piece(levels):
     name = "FinishSteps"
     line = name + "/Line"
     template = line + "/Step"
-    colors = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa"]
     step = obj("Step", [comp("EndLevelStep", topRenderer=template + "/Top#MeshRenderer", multiplierText=template + "/Label#TextLabel",
                              curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 4},
                                              {"time": 0.5, "value": 1, "inTangent": 0, "outTangent": 0},
@@ -264,10 +272,11 @@ def multiplier_piece():
         mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
         obj("Label", [comp("TextLabel", text="x 1", fontSize=0.9, outline=0.08, color="#ffffff")], pos=(0, 6, 0)),
     ])
-    configs = [{"color": c, "number": i + 1, "scale": 2.5} for i, c in enumerate(colors)]
-    finish_line = obj("Line", [comp("FinishLine", endLevelSteps=[template + "#EndLevelStep"], count=len(colors), endLevelConfigs=configs)],
+    configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
+               for i, level in enumerate(levels)]
+    finish_line = obj("Line", [comp("FinishLine", endLevelSteps=[template + "#EndLevelStep"], count=len(levels), endLevelConfigs=configs)],
                       [step], pos=(0, 0, 0), rot=(0, -90, 0))
-    return piece(name, straight_points(22), "Chunk", "Connection", children=[finish_line])
+    return piece(name, straight_points(2 + 2.5 * len(levels) + 5), "Chunk", "Connection", children=[finish_line])
 
 
 def start_piece():
@@ -286,13 +295,14 @@ def write_pieces():
         "curve_right": piece("CurveRight", bend_points(45, 22)),
         "slope_up": piece("SlopeUp", slope_points(30, 4)),
         "slope_down": piece("SlopeDown", slope_points(30, -4)),
-        "gate2": gate_piece("Gate2", 2, 4.6),
-        "gate3": gate_piece("Gate3", 3, 3.3),
+        # A row spans the whole track, so every lateral position the runner reaches meets a gate.
+        "gate2": gate_piece("Gate2", 2, TRACK_WIDTH / 2),
+        "gate3": gate_piece("Gate3", 3, round(TRACK_WIDTH / 3, 4)),
         "item_left": item_piece("ItemLeft", 3, -3),
         "item_right": item_piece("ItemRight", 5, 3),
         "finish": finish_piece(),
-        "finish_steps": multiplier_piece(),
     }
+    pieces.update({file: multiplier_piece(levels) for file, levels in LADDERS.items()})
     for file, data in pieces.items():
         write("prefabs/track/%s.json" % file, data)
 
@@ -518,20 +528,27 @@ def canvas():
         obj("Level", [rect((0.5, 1), pos=(0, -150), size=(700, 110)), comp("TextLabel", text="", fontSize=70, outline=0.06)]),
         settings_widget(play),
     ])
+    # Every control pays: CLAIM the reward, the video four times the reward (only offered while
+    # a rewarded video is available). The widest text fits a 9:19.5 phone.
     victory = screen("Victory", "VictoryScreen", {"coinWidget": win + "/Reward", "coinLabel": win + "/Reward/Amount#TextLabel",
+                                                   "videoButton": win + "/Video", "videoLabel": win + "/Video/Amount#TextLabel",
                                                    "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
         shade("#0b1a3380", blocks=False),
-        label("Title", "LEVEL COMPLETE!", (0, 420), (1000, 160), 100, outline=0.06, color="#ffe14d", extra=[pop(win + "/Title")]),
+        label("Title", "LEVEL COMPLETE!", (0, 420), (860, 140), 78, outline=0.06, color="#ffe14d", extra=[pop(win + "/Title")]),
         obj("Reward", [rect((0.5, 0.5), pos=(0, 120), size=(460, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
                        pop(win + "/Reward")], [
             image("Icon", "#ffc933", (-120, 0), (120, 120), shape="Coin", raycast=False),
             label("Amount", "+20", (60, 0), (260, 140), 96, align="Center"),
         ]),
         button("Claim", "#3ccf6e", (0, -180), (560, 170), [
-            {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]},
-            {"target": win + "#VictoryScreen", "method": "NoThanks"}], [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)]),
-        obj("NoThanks", [rect((0.5, 0.5), pos=(0, -360), size=(500, 100)), comp("TextLabel", text="No thanks", fontSize=52, color="#dfe7f5", raycastTarget=True),
-                         comp("Button", onClick=[{"target": win + "#VictoryScreen", "method": "NoThanks"}])]),
+            {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]}],
+            [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)]),
+        button("Video", "#3d7bff", (0, -380), (560, 140), [{"target": win + "#VictoryScreen", "method": "TryGet80Coins"}], [
+            image("Icon", "#ffffff", (-190, 0), (84, 84), shape="Video", raycast=False),
+            label("Text", "x4", (-60, 0), (140, 100), 60, outline=0.05),
+            image("Coin", "#ffc933", (60, 0), (60, 60), shape="Coin", raycast=False),
+            label("Amount", "+80", (170, 0), (180, 100), 56, outline=0.05),
+        ]),
         coin_counter(win),
     ])
     failed = screen("Failed", "FailedScreen", {"tweens": [fail + "/Title#TweenPlayer"]}, [

@@ -1,7 +1,10 @@
 #include "coins/coin_manager.h"
 
+#include <string>
+
 #include "coins/coin_feedback.h"
 #include "platform/field_codecs.h"
+#include "platform/log.h"
 #include "platform/method_table.h"
 
 void CoinManager::EarnCoins(int coinIncrease) {
@@ -15,6 +18,12 @@ void CoinManager::SpendCoins(int coinDecrease) {
 }
 
 void CoinManager::EarnCoinFromPosition(int quantity, glm::vec3 position, bool isWorldPosition) {
+    // Coins earned are never lost to a missing effect: without the flight they are credited at once.
+    if (!CoinFeedback::Exists()) {
+        Log::Error("No CoinFeedback in the scene: " + std::to_string(quantity) + " coins credited without their flight");
+        EarnCoins(quantity);
+        return;
+    }
     CoinFeedback::Instance().EarnCoinFromPosition(quantity, position, isWorldPosition);
 }
 

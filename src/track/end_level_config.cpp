@@ -3,5 +3,5 @@
 #include "platform/field_codecs.h"
 
 void EndLevelConfig::Describe(Fields& f) {
-    f.Add("color", &EndLevelConfig::color).Add("number", &EndLevelConfig::number).Add("scale", &EndLevelConfig::scale);
+    f.Add("color", &EndLevelConfig::color).Add("number", &EndLevelConfig::number).Add("scale", &EndLevelConfig::scale).Add("level", &EndLevelConfig::level);
 }

@@ -7,10 +7,12 @@
 
 class Fields;
 
-// The look of one multiplier step: its colour, the multiplier it shows and its width.
+// One multiplier step: its colour, the multiplier it shows, its width and the runner's level
+// needed to run onto it.
 struct EndLevelConfig : Describable {
     glm::vec4 color{1.0f};
     int32_t number = 1;
     float scale = 1.0f;
+    int32_t level = 0;  // the runner's level that reaches this step; 0: every runner
     static void Describe(Fields& f);
 };

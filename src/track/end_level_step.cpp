@@ -10,10 +10,12 @@
 #include "platform/physics/collider.h"
 #include "platform/time.h"
 #include "platform/ui/text_label.h"
+#include "runner/player.h"
 #include "track/finish_line.h"
 
 void EndLevelStep::Setup(int number, glm::vec4 c) {
     originalColor = c;
+    this->number = number;
     multiplierText->SetText("x " + std::to_string(number));
     Paint(c);
 }
@@ -25,13 +27,17 @@ void EndLevelStep::Paint(glm::vec4 c) {
 }
 
 void EndLevelStep::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().CompareTag("Player")) AnimateColor();
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (FinishLine* line = gameObject().GetComponentInParent<FinishLine>()) line->Reach(*this);
 }
 
 void EndLevelStep::AnimateColor() {
     FinishLine& line = FinishLine::Instance();
     if (line.activateMultiplier) return;
     line.activateMultiplier = true;
+    line.wonNumber = number;
+    // The runner stops on the winning step, as at the finish piece.
+    if (TrackFollower* follower = Player::Instance().playerFollower.TryGet()) follower->follow = false;
     GameManager::Instance().Victory();
     StartRoutine(Flash());
 }
@@ -52,6 +58,8 @@ void EndLevelStep::Describe(Fields& f) {
     f.Add("topRenderer", &EndLevelStep::topRenderer)
         .Add("multiplierText", &EndLevelStep::multiplierText)
         .Add("curve", &EndLevelStep::curve)
+        .Show("number", &EndLevelStep::number)
+        .Show("requiredLevel", &EndLevelStep::requiredLevel)
         .Show("originalColor", &EndLevelStep::originalColor);
 }
 

@@ -11,14 +11,16 @@
 class MeshRenderer;
 class TextLabel;
 
-// One step of the multiplier row at the end of the track. The first step the runner reaches
-// wins the level and flashes towards white.
+// One step of the multiplier ladder at the end of the track. The step that wins stops the
+// runner, wins the level and flashes towards white.
 class EndLevelStep : public Component {
 public:
     Ref<MeshRenderer> topRenderer;
     Ref<TextLabel> multiplierText;
     // The flash's blend towards white over one pass, read at 0 ... 1.
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    int32_t number = 1;         // the multiplier shown, given by Setup
+    int32_t requiredLevel = 0;  // the runner's level that reaches the step, given by the line
 
     void Setup(int number, glm::vec4 c);
     void AnimateColor();

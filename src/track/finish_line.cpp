@@ -3,6 +3,8 @@
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "runner/player_level.h"
 #include "track/end_level_step.h"
 
 void FinishLine::Start() {
@@ -23,6 +25,7 @@ void FinishLine::Setup() {
         EndLevelStep& step = *endLevelSteps[i];
         lastLocalPosition += glm::vec3(config.scale / 2.0f, 0.0f, 0.0f);
         step.Setup(config.number, config.color);
+        step.requiredLevel = config.level;
         step.transform().SetLocalPosition(lastLocalPosition);
         step.transform().SetLocalScale(glm::vec3(config.scale, 0.3f, 3.0f));
         step.multiplierText->transform().SetLocalScale(glm::vec3(3.0f / config.scale, 1.0f, 1.0f));
@@ -30,12 +33,37 @@ void FinishLine::Setup() {
     }
 }
 
+void FinishLine::Reach(EndLevelStep& step) {
+    if (activateMultiplier || endLevelSteps.empty()) return;
+    size_t index = 0;
+    while (index < endLevelSteps.size() && endLevelSteps[index].TryGet() != &step) ++index;
+    if (index == endLevelSteps.size()) return;  // the hidden template
+    // Gains still flying to the runner are already won: they count here.
+    const PlayerLevel* level = Player::Instance().playerLevel.TryGet();
+    const int reached = level ? level->instantLevel : 0;
+    if (reached >= step.requiredLevel || index == 0) {
+        _lastReached = index;
+        // The top step wins once the runner stands in its middle (Update).
+        _onTop = index + 1 == endLevelSteps.size();
+        return;
+    }
+    endLevelSteps[_lastReached]->AnimateColor();
+}
+
+void FinishLine::Update() {
+    if (!_onTop || activateMultiplier) return;
+    EndLevelStep& top = *endLevelSteps.at(_lastReached);
+    const Transform& runner = Player::Instance().playerLevel->transform();
+    if (transform().InverseTransformPoint(runner.position()).x >= top.transform().localPosition().x) top.AnimateColor();
+}
+
 void FinishLine::Describe(Fields& f) {
     f.Add("endLevelSteps", &FinishLine::endLevelSteps)
         .Add("count", &FinishLine::count)
         .Add("endLevelConfigs", &FinishLine::endLevelConfigs)
         .Show("lastLocalPosition", &FinishLine::lastLocalPosition)
-        .Show("activateMultiplier", &FinishLine::activateMultiplier);
+        .Show("activateMultiplier", &FinishLine::activateMultiplier)
+        .Show("wonNumber", &FinishLine::wonNumber);
 }
 
 void FinishLine::Methods(MethodTable& m) { m.Add("Setup", &FinishLine::Setup); }

@@ -1,29 +1,83 @@
 #include "ui/victory_screen.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "coins/coin_manager.h"
 #include "flow/playtime_controller.h"
 #include "platform/field_codecs.h"
+#include "platform/game_object.h"
 #include "platform/method_table.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_position.h"
 #include "runner/player_upgrade_manager.h"
+#include "services/ad_manager.h"
+#include "track/finish_line.h"
 
-int VictoryScreen::Reward() { return 15 + 5 * PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(); }
+namespace {
+constexpr int kVideoFactor = 4;
+
+int32_t Clamped(int64_t coins) {
+    return static_cast<int32_t>(std::clamp<int64_t>(coins, 0, std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+int VictoryScreen::BaseReward() { return 15 + 5 * PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(); }
+
+int VictoryScreen::Multiplier() {
+    if (!FinishLine::Exists()) return 1;
+    const FinishLine& line = FinishLine::Instance();
+    return line.activateMultiplier ? std::max(1, line.wonNumber) : 1;
+}
 
 void VictoryScreen::Show() {
     UiWindow::Show();
-    coinLabel->SetText("+" + std::to_string(Reward()));
+    reward = Clamped(static_cast<int64_t>(BaseReward()) * Multiplier());
+    paid = false;
+    coinLabel->SetText("+" + std::to_string(reward));
+    if (videoLabel) videoLabel->SetText("+" + std::to_string(Clamped(static_cast<int64_t>(reward) * kVideoFactor)));
+    Update();
 }
 
-void VictoryScreen::EarnCoinsFromVictory(int) {
-    CoinManager::Instance().EarnCoinFromPosition(Reward(), UiPosition::Get(coinWidget->transform()), false);
+void VictoryScreen::Update() {
+    UiWindow::Update();
+    if (videoButton) videoButton->SetActive(!paid && !hide && AdManager::Exists() && AdManager::Instance().HasRewardedVideo());
 }
 
-void VictoryScreen::NoThanks() { PlaytimeController::instance->LoadMenuWindow(); }
+void VictoryScreen::Pay(int64_t coins) {
+    if (paid) return;
+    paid = true;
+    CoinManager::Instance().EarnCoinFromPosition(Clamped(coins), UiPosition::Get(coinWidget->transform()), false);
+    PlaytimeController::instance->LoadMenuWindow();
+}
+
+void VictoryScreen::EarnCoinsFromVictory(int) { Pay(reward); }
+
+void VictoryScreen::NoThanks() { Pay(reward); }
+
+void VictoryScreen::TryGet80Coins() {
+    if (paid) return;
+    if (!AdManager::Exists() || !AdManager::Instance().HasRewardedVideo()) {
+        Pay(reward);
+        return;
+    }
+    Ref<VictoryScreen> self = this;
+    AdManager::Instance().ShowRewardedVideo(
+        [self] {
+            if (VictoryScreen* screen = self.TryGet()) screen->Pay(static_cast<int64_t>(screen->reward) * kVideoFactor);
+        },
+        "four times the victory reward");
+}
 
 void VictoryScreen::Describe(Fields& f) {
     UiWindow::Describe(f);
-    f.Add("coinWidget", &VictoryScreen::coinWidget).Add("coinLabel", &VictoryScreen::coinLabel);
+    f.Add("coinWidget", &VictoryScreen::coinWidget)
+        .Add("coinLabel", &VictoryScreen::coinLabel)
+        .Add("videoButton", &VictoryScreen::videoButton)
+        .Add("videoLabel", &VictoryScreen::videoLabel)
+        .Show("reward", &VictoryScreen::reward)
+        .Show("paid", &VictoryScreen::paid);
 }
 
 void VictoryScreen::Methods(MethodTable& m) {

@@ -1,23 +1,40 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/ref.h"
 #include "platform/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;
 
-// The victory screen: shows the reward and pays it.
+// The victory screen: shows the reward of the won level and pays it exactly once. Every
+// control on it pays: the claim control the reward, the video control four times the reward
+// when a rewarded video is watched through (the claim stays if it is not).
 class VictoryScreen : public SceneSingleton<VictoryScreen, UiWindow> {
 public:
     Ref<GameObject> coinWidget;
     Ref<TextLabel> coinLabel;
+    Ref<GameObject> videoButton;  // shown only while a rewarded video is available
+    Ref<TextLabel> videoLabel;    // the video's reward, "+" and four times the reward
+    int32_t reward = 0;           // coins this win pays, fixed when the screen shows
+    bool paid = false;            // set by the first payment; later presses do nothing
 
     void Show() override;
+    void Update() override;
+    // Pays the reward (once) and returns to the menu.
     void EarnCoinsFromVictory(int value);
+    // The old skip control: it pays too, so no press throws a win away.
     void NoThanks();
-    void TryGet80Coins() {}
+    // Plays a rewarded video for four times the reward; without one, pays the reward.
+    void TryGet80Coins();
     // 15 + 5 x the gem upgrade level.
-    static int Reward();
+    static int BaseReward();
+    // The multiplier of the ladder step that won the level, 1 at a plain finish.
+    static int Multiplier();
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
+
+private:
+    void Pay(int64_t coins);
 };

@@ -161,7 +161,7 @@ TEST_F(GameFlowTest, LeavingTheVictoryScreenShowsTheMenuWithTheNextLevelBuilt) {
     ASSERT_TRUE(RunUntil([&] { return state() == State::VICTORY; }));
     FadeOut();
 
-    VictoryScreen::instance->NoThanks();
+    VictoryScreen::instance->EarnCoinsFromVictory(0);
     EXPECT_EQ(state(), State::MENU);
     EXPECT_EQ(flow().currentScreen.TryGet(), &menu());
     EXPECT_EQ(menu().levelLabel->text, "LEVEL 2");

@@ -1,16 +1,20 @@
-// The multiplier row at the end of the track: built from one template step, laid out edge to
-// edge, and won once by the first step the runner reaches.
+// The multiplier ladder at the end of the track: built from one template step, laid out edge to
+// edge; the runner runs on along it and the last step its level reaches wins, once.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "coins/coin_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "gameplay_fixture.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/spline/track_follower.h"
 #include "platform/ui/text_label.h"
+#include "runner/player.h"
 #include "track/end_level_step.h"
 #include "track/finish_line.h"
+#include "ui/victory_screen.h"
 
 namespace finish_line_test {
 
@@ -62,19 +66,22 @@ TEST_F(FinishLineTest, StepsStandEdgeToEdgeWithTheirOwnLook) {
 }
 
 // Five passes of about a third of a second each, from the step's colour towards white.
-TEST_F(FinishLineTest, TheFirstStepReachedWinsOnceAndFlashes) {
+TEST_F(FinishLineTest, AStepWinsOnceAndFlashes) {
     store->SetInt("Level", 2);
-    PlaceLine(15.0f);
+    PlaceLine(60.0f);
     StartRun();
     EndLevelStep& middle = step(1);
-    ASSERT_TRUE(RunUntil([&] { return line->activateMultiplier; }, 3.0));
+    middle.AnimateColor();
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
     EXPECT_EQ(LevelManager::Instance().Level(), 3);
+    EXPECT_EQ(line->wonNumber, 10);
+    EXPECT_FALSE(runner().playerFollower->follow) << "a step win stops the runner";
 
     // A second step activated later changes nothing, even when a victory would count again.
     GameManager::Instance().currentGameState = GameManager::GameState::INGAME;
     const glm::vec4 lastColour = Top(step(2));
     step(2).AnimateColor();
+    EXPECT_EQ(line->wonNumber, 10);
 
     int restarts = 0;
     float weight = Top(middle).x, peak = weight;
@@ -93,6 +100,59 @@ TEST_F(FinishLineTest, TheFirstStepReachedWinsOnceAndFlashes) {
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::INGAME);
     EXPECT_EQ(LevelManager::Instance().Level(), 3);
 }
+
+struct LadderCase {
+    const char* name;
+    int runnerLevel;
+    int step;  // index of the step that wins; steps need levels 0, 10, 20 and 40
+};
+
+void PrintTo(const LadderCase& c, std::ostream* out) { *out << c.name; }
+
+class Ladder : public FinishLineTest, public ::testing::WithParamInterface<LadderCase> {};
+
+// The runner runs on along the ladder, stops on the last step its level reaches, and the
+// victory screen shows and pays the base reward times that step's number.
+TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
+    const LadderCase& c = GetParam();
+    store->SetInt("WEAPON_UPGRADE", c.runnerLevel);
+    Load();
+    Frames(1);
+    GameObject* ladder = Spawn("prefabs/finish_ladder.json", {0.0f, 0.0f, 20.0f});
+    line = ladder->GetComponentInChildren<FinishLine>();
+    Frames(1);
+    ASSERT_EQ(line->endLevelSteps.size(), 4u);
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return line->activateMultiplier; }, 6.0)) << "no step won";
+    EndLevelStep& won = step(static_cast<size_t>(c.step));
+    EXPECT_EQ(line->wonNumber, c.step + 1);
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
+
+    RunFor(0.5);
+    EXPECT_FALSE(runner().playerFollower->follow);
+    float z = runner().transform().position().z, middleZ = won.transform().position().z;
+    EXPECT_NEAR(z, middleZ, 1.0f + 0.05f) << "stopped on the winning step";
+    EXPECT_NE(Top(won), line->endLevelConfigs[static_cast<size_t>(c.step)].color) << "the winning step flashes";
+    for (size_t i = 0; i < 4; ++i)
+        if (i != static_cast<size_t>(c.step)) {
+            EXPECT_EQ(Top(step(i)), line->endLevelConfigs[i].color) << "step " << i;
+        }
+
+    VictoryScreen& screen = *VictoryScreen::instance;
+    const int reward = VictoryScreen::BaseReward() * (c.step + 1);
+    EXPECT_EQ(screen.reward, reward);
+    EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(reward));
+    const int before = CoinManager::Instance().coinCurrency.Value();
+    screen.EarnCoinsFromVictory(0);
+    RunFor(3.0);
+    EXPECT_EQ(CoinManager::Instance().coinCurrency.Value() - before, reward) << "pays what it showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Ladder,
+                         ::testing::Values(LadderCase{"WeakestWinsTheFirst", 1, 0}, LadderCase{"JustShort", 9, 0},
+                                           LadderCase{"Exactly", 10, 1}, LadderCase{"Between", 39, 2},
+                                           LadderCase{"TopStep", 40, 3}, LadderCase{"FarAbove", 500, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FinishLineTest, TheFlashLastsAboutOneAndAHalfSecondsAtNormalSpeed) {
     PlaceLine(60.0f);
