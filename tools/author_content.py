@@ -255,7 +255,7 @@ def finish_piece():
 # Each ladder: the runner's level needed to run onto each step, lowest first; step i shows x(i+1).
 # The runner runs on while its level reaches the next step and wins on the last one it reaches.
 LADDERS = {
-    "finish_steps": [0, 12, 20, 30, 45, 65],
+    "finish_steps": [0, 12, 25, 45, 70, 100],
 }
 STEP_COLORS = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa", "#f783ac", "#63e6be"]
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 
 #include "app/game_types.h"
+#include "coins/coin_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "gates/gate.h"
@@ -18,10 +20,14 @@
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/store/memory_store.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
 #include "runner/player.h"
 #include "runner/player_combat.h"
 #include "runner/player_control.h"
 #include "runner/player_level.h"
+#include "track/finish_line.h"
+#include "ui/victory_screen.h"
 
 namespace {
 
@@ -74,6 +80,25 @@ public:
     }
 
     int RunnerLevel() { return Player::Instance().playerLevel->currentLevel; }
+    // The ladder step the run won on, 0 for a plain finish.
+    static int StepReached() { return FinishLine::Exists() && FinishLine::Instance().activateMultiplier ? FinishLine::Instance().wonNumber : 0; }
+
+    // Presses the victory screen's claim control like a player and lets the coins land; the
+    // coins the wallet gained.
+    int Claim() {
+        const int before = CoinManager::Instance().coinCurrency.Value();
+        GameObject* claim = GameObject::FindByPath("Canvas/Victory/Claim");
+        if (!claim) return -1;
+        UiRect r = claim->GetComponent<RectTransform>()->ScreenRect();
+        glm::vec2 at{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+        if (held_) engine_.input().Queue({InputState::EventKind::PointerUp, pointer_, {}});
+        engine_.Frame(1.0 / 60.0);
+        engine_.input().Queue({InputState::EventKind::PointerDown, at, {}});
+        engine_.Frame(1.0 / 60.0);
+        engine_.input().Queue({InputState::EventKind::PointerUp, at, {}});
+        for (int frame = 0; frame < 60 * 4; ++frame) engine_.Frame(1.0 / 60.0);
+        return CoinManager::Instance().coinCurrency.Value() - before;
+    }
     int Rows() const { return rows_; }
     int RowsEntered() const { return static_cast<int>(entered_.size()); }
     int Fights() const { return fights_; }
@@ -230,14 +255,21 @@ int LevelCount() {
 
 }  // namespace
 
-TEST(LevelPlaythrough, EveryLevelCanBeWonFromSeveralStartLevels) {
+// Also the balance report: the level reached and, on a ladder, the step it won.
+TEST(LevelPlaythrough, EveryLevelCanBeWonFromSeveralStartLevelsAndPaysWhatItShows) {
     int count = LevelCount();
     ASSERT_GE(count, 10);
     for (int level = 0; level < count; ++level) {
         for (int start : {1, 7, 25}) {
+            std::string where = "level " + std::to_string(level + 1) + " from " + std::to_string(start);
             Playthrough run(level, start);
-            EXPECT_EQ(run.Run(Choice::Best), GameManager::GameState::VICTORY) << "level " << level + 1 << " from " << start;
-            EXPECT_GT(run.RunnerLevel(), start) << "level " << level + 1 << " from " << start;
+            ASSERT_EQ(run.Run(Choice::Best), GameManager::GameState::VICTORY) << where;
+            EXPECT_GT(run.RunnerLevel(), start) << where;
+            const int shown = VictoryScreen::instance->reward;
+            EXPECT_EQ(VictoryScreen::instance->coinLabel->text, "+" + std::to_string(shown)) << where;
+            EXPECT_GT(shown, 0) << where;
+            std::printf("%s: runner level %d, step %d, reward %d\n", where.c_str(), run.RunnerLevel(), Playthrough::StepReached(), shown);
+            EXPECT_EQ(run.Claim(), shown) << where;
         }
     }
 }
