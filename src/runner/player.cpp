@@ -57,6 +57,8 @@ void Player::Revive() {
 void Player::Reset() {
     onReset.Call();
     Revive();
+    // Stopped until the next run starts it, whatever ended the last one.
+    playerFollower->follow = false;
 }
 
 void Player::Describe(Fields& f) {

@@ -53,6 +53,12 @@ void MenuScreen::Update() {
 
 void MenuScreen::StartGame() {
     startedFrame_ = Time::frameCount();
+    // A death outside a run fails nothing; a run must never start with that runner.
+    if (_player->currentPlayerState != PlayerState::Alive) {
+        Log::Error("The runner was down on the menu: reset and the level built again before the run");
+        _player->Reset();
+        _levelManager->GoToLevel();
+    }
     PlaytimeController::instance->StartGame();
     _player->playerFollower->follow = true;
 }

@@ -105,4 +105,29 @@ TEST_F(ScriptedPlay, TheRewardIsPaidAnUpgradeIsBoughtAndBothAreKeptAcrossStarts)
     EXPECT_EQ(Field(fresh, "Runner/Steer/Level", "PlayerLevel", "currentLevel"), 2);
 }
 
+// A strong runner wins level 5 on its ladder, the reward is claimed at once, the menu waits a
+// minute: the runner stays stopped and alive at the start, and the next tap starts a run that
+// runs and ends.
+TEST_F(ScriptedPlay, AClaimRightAfterALadderWinThenAMinuteOnTheMenuStillStartsARealRun) {
+    Play("strong_runner_on_level5.json", 3);
+    json end = Play("ladder_claim_wait_tap.json", 7000);
+    json won = Read("won.json"), menu = Read("menu.json"), running = Read("running.json");
+    EXPECT_EQ(Field(won, "Services", "GameManager", "currentGameState"), "VICTORY");
+    EXPECT_FALSE(Field(won, "Runner", "TrackFollower", "follow").get<bool>()) << "the winning step stops the runner";
+
+    EXPECT_EQ(Field(menu, "Services", "GameManager", "currentGameState"), "MENU");
+    EXPECT_EQ(Field(menu, "Runner", "Player", "currentPlayerState"), "Alive");
+    EXPECT_FALSE(Field(menu, "Runner", "TrackFollower", "follow").get<bool>());
+    EXPECT_EQ(Field(menu, "Runner", "TrackFollower", "percent"), 0.0);
+    EXPECT_EQ(menu["store"]["Level"], 5);
+    EXPECT_GT(menu["store"]["COINS"].get<int>(), 0) << "the claim paid";
+
+    EXPECT_EQ(Field(running, "Services", "GameManager", "currentGameState"), "INGAME");
+    EXPECT_EQ(Field(running, "Runner", "Player", "currentPlayerState"), "Alive");
+    EXPECT_TRUE(Field(running, "Runner", "TrackFollower", "follow").get<bool>());
+    EXPECT_GT(Field(running, "Runner", "TrackFollower", "percent").get<double>(), 0.0);
+    std::string last = Field(end, "Services", "GameManager", "currentGameState");
+    EXPECT_TRUE(last == "VICTORY" || last == "FAILED") << "the run ended: " << last;
+}
+
 }  // namespace

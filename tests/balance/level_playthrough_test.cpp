@@ -80,6 +80,9 @@ public:
     }
 
     int RunnerLevel() { return Player::Instance().playerLevel->currentLevel; }
+    void Wait(int frames) {
+        for (int frame = 0; frame < frames; ++frame) engine_.Frame(1.0 / 60.0);
+    }
     // The ladder step the run won on, 0 for a plain finish.
     static int StepReached() { return FinishLine::Exists() && FinishLine::Instance().activateMultiplier ? FinishLine::Instance().wonNumber : 0; }
 
@@ -96,7 +99,8 @@ public:
         engine_.input().Queue({InputState::EventKind::PointerDown, at, {}});
         engine_.Frame(1.0 / 60.0);
         engine_.input().Queue({InputState::EventKind::PointerUp, at, {}});
-        for (int frame = 0; frame < 60 * 4; ++frame) engine_.Frame(1.0 / 60.0);
+        held_ = false;
+        Wait(60 * 4);
         return CoinManager::Instance().coinCurrency.Value() - before;
     }
     int Rows() const { return rows_; }
@@ -297,4 +301,27 @@ TEST(LevelPlaythrough, EveryLaneMeetsEveryRow) {
             EXPECT_EQ(run.Fights(), run.Rows()) << where;
         }
     }
+}
+
+// A win on the ladder, the reward claimed at once, a minute on the menu: the runner waits there
+// alive and stopped at the start of the next level, and the next tap starts a run that ends.
+TEST(LevelPlaythrough, AClaimRightAfterALadderWinLeavesAPlayableMenu) {
+    Playthrough run(4, 50);  // level 5 ends on the ladder
+    ASSERT_EQ(run.Run(Choice::Best), GameManager::GameState::VICTORY);
+    ASSERT_GT(Playthrough::StepReached(), 0) << "won on the ladder";
+    EXPECT_FALSE(Player::Instance().playerFollower->follow) << "the winning step stops the runner";
+    EXPECT_GT(run.Claim(), 0);
+    run.Wait(60 * 60);
+
+    using S = GameManager::GameState;
+    Player& player = Player::Instance();
+    EXPECT_EQ(GameManager::Instance().currentGameState, S::MENU);
+    EXPECT_EQ(player.currentPlayerState, PlayerState::Alive);
+    EXPECT_FALSE(player.playerFollower->follow);
+    EXPECT_EQ(player.playerFollower->percent, 0.0) << "at the start";
+    EXPECT_EQ(LevelManager::Instance().Level(), 5);
+
+    S end = run.Run(Choice::Best);
+    EXPECT_TRUE(end == S::VICTORY || end == S::FAILED) << "the next run ends";
+    EXPECT_EQ(end, S::VICTORY) << "and can be won";
 }

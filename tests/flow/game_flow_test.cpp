@@ -5,6 +5,7 @@
 #include "flow/level_manager.h"
 #include "flow/playtime_controller.h"
 #include "game_fixture.h"
+#include "platform/log.h"
 #include "platform/time.h"
 #include "platform/ui/text_label.h"
 #include "runner/player.h"
@@ -252,6 +253,44 @@ TEST_F(GameFlowTest, ARunEndsOnce) {
         EXPECT_EQ(state(), c.state);
         EXPECT_EQ(Progressions(), c.reports);
         EXPECT_EQ(Saved("Level").value_or(0), c.level);
+    }
+}
+
+// Whatever ended the last run, the menu holds a runner that is stopped, alive and at the start,
+// and a death outside a run (which fails nothing) never leaves the next run unable to end.
+TEST_F(GameFlowTest, EveryWayBackToTheMenuLeavesARunnerTheNextRunCanEnd) {
+    const struct {
+        const char* name;
+        bool win;           // the run ends in a victory, else in a death
+        bool dieOnTheMenu;  // then the runner dies behind the menu
+    } cases[] = {{"win", true, false}, {"death", false, false}, {"win, then a death on the menu", true, true},
+                 {"death, then a death on the menu", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.journal().Clear();
+        Log::ClearJournal();
+        save.DeleteAll();
+        StartOnMenu();
+        StartRun();
+        Frames(10);
+        if (c.win) game().Victory();
+        else player().Die();
+        flow().LoadMenuWindow();
+        EXPECT_EQ(player().currentPlayerState, PlayerState::Alive);
+        EXPECT_FALSE(follower().follow) << "stopped until the next tap";
+        EXPECT_EQ(follower().percent, 0.0);
+        FadeOut();
+        if (c.dieOnTheMenu) player().Die();
+        EXPECT_EQ(state(), State::MENU);
+
+        StartRun();
+        EXPECT_EQ(player().currentPlayerState, PlayerState::Alive);
+        EXPECT_TRUE(follower().follow);
+        const double before = follower().percent;
+        Frames(10);
+        EXPECT_GT(follower().percent, before) << "the runner runs";
+        player().Die();
+        EXPECT_EQ(state(), State::FAILED) << "and the run can end";
     }
 }
 
