@@ -535,19 +535,19 @@ def canvas():
                                                    "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
         shade("#0b1a3380", blocks=False),
         label("Title", "LEVEL COMPLETE!", (0, 420), (860, 140), 78, outline=0.06, color="#ffe14d", extra=[pop(win + "/Title")]),
-        obj("Reward", [rect((0.5, 0.5), pos=(0, 120), size=(460, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
+        obj("Reward", [rect((0.5, 0.5), pos=(0, 120), size=(560, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
                        pop(win + "/Reward")], [
-            image("Icon", "#ffc933", (-120, 0), (120, 120), shape="Coin", raycast=False),
-            label("Amount", "+20", (60, 0), (260, 140), 96, align="Center"),
+            image("Icon", "#ffc933", (-180, 0), (120, 120), shape="Coin", raycast=False),
+            label("Amount", "+20", (60, 0), (360, 140), 88, align="Center"),
         ]),
         button("Claim", "#3ccf6e", (0, -180), (560, 170), [
             {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]}],
             [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)]),
         button("Video", "#3d7bff", (0, -380), (560, 140), [{"target": win + "#VictoryScreen", "method": "TryGet80Coins"}], [
-            image("Icon", "#ffffff", (-190, 0), (84, 84), shape="Video", raycast=False),
-            label("Text", "x4", (-60, 0), (140, 100), 60, outline=0.05),
-            image("Coin", "#ffc933", (60, 0), (60, 60), shape="Coin", raycast=False),
-            label("Amount", "+80", (170, 0), (180, 100), 56, outline=0.05),
+            image("Icon", "#ffffff", (-210, 0), (84, 84), shape="Video", raycast=False),
+            label("Text", "x4", (-95, 0), (110, 100), 56, outline=0.05),
+            image("Coin", "#ffc933", (-5, 0), (56, 56), shape="Coin", raycast=False),
+            label("Amount", "+80", (140, 0), (220, 100), 52, outline=0.05),
         ]),
         coin_counter(win),
     ])

@@ -42,7 +42,9 @@ void VictoryScreen::Show() {
 
 void VictoryScreen::Update() {
     UiWindow::Update();
-    if (videoButton) videoButton->SetActive(!paid && !hide && AdManager::Exists() && AdManager::Instance().HasRewardedVideo());
+    // Once paid the controls stay as they were while the screen fades, inert, so a hurried
+    // second tap lands on them rather than on the menu coming up beneath.
+    if (videoButton && !paid) videoButton->SetActive(AdManager::Exists() && AdManager::Instance().HasRewardedVideo());
 }
 
 void VictoryScreen::Pay(int64_t coins) {

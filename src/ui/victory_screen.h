@@ -14,7 +14,7 @@ class VictoryScreen : public SceneSingleton<VictoryScreen, UiWindow> {
 public:
     Ref<GameObject> coinWidget;
     Ref<TextLabel> coinLabel;
-    Ref<GameObject> videoButton;  // shown only while a rewarded video is available
+    Ref<GameObject> videoButton;  // shown while unpaid only if a rewarded video is available
     Ref<TextLabel> videoLabel;    // the video's reward, "+" and four times the reward
     int32_t reward = 0;           // coins this win pays, fixed when the screen shows
     bool paid = false;            // set by the first payment; later presses do nothing

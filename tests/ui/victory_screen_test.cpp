@@ -1,0 +1,160 @@
+// The victory screen of the shipped game: whatever is pressed and however fast, a won level
+// pays once and never nothing, a watched video four times, and every text fits the screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_types.h"
+#include "coins/coin_manager.h"
+#include "flow/game_manager.h"
+#include "platform/application.h"
+#include "platform/content/content_db.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/text_layout.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/store/temp_folder.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "ui/menu_screen.h"
+#include "ui/rewarded_video_popup.h"
+#include "ui/victory_screen.h"
+
+namespace victory_screen_test {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The shipped game won on level 1 with the victory screen up, at a given screen size.
+class ShippedVictory {
+public:
+    ShippedVictory(bool editor, glm::ivec2 size = {1080, 1920}, int gemUpgrade = 1) : engine_(1) {
+        Log::SetEcho(false);
+        Application::SetEditor(editor);
+        RegisterAllTypes();
+        store_ = std::make_unique<SqliteStore>((folder_.Path() / "progress.db").string());
+        store_->SetInt("GEM_UPGRADE", gemUpgrade);
+        engine_.SetStore(store_.get());
+        engine_.input().SetScreenSize(size);
+        content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine_);
+        engine_.LoadSceneNow(0);
+        Frames(240);  // past the wait before a rewarded video is available
+        MenuScreen::Instance().StartGame();
+        Frames(10);
+        GameManager::Instance().Victory();
+        Frames(1);
+    }
+    ~ShippedVictory() { Application::SetEditor(false); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_.Frame(1.0 / 60.0);
+    }
+    // A tap like a finger's on the middle of the object at `path`, in two frames.
+    void Tap(const std::string& path) {
+        GameObject* o = GameObject::FindByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        UiRect r = o->GetComponent<RectTransform>()->ScreenRect();
+        glm::vec2 at{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+        engine_.input().Queue({InputState::EventKind::PointerDown, at, {}});
+        Frames(1);
+        engine_.input().Queue({InputState::EventKind::PointerUp, at, {}});
+        Frames(1);
+    }
+    int Coins() { return CoinManager::Instance().coinCurrency.Value(); }
+
+private:
+    TempFolder folder_;
+    Engine engine_;
+    std::unique_ptr<SqliteStore> store_;
+    std::unique_ptr<ContentDb> content_;
+};
+
+enum class Press { Claim, Video, Watched, Closed };
+
+struct PayCase {
+    const char* name;
+    bool editor;  // rewarded videos exist only inside the authoring tool
+    std::vector<Press> presses;
+    int times;  // the reward paid, in rewards
+};
+
+void PrintTo(const PayCase& c, std::ostream* out) { *out << c.name; }
+
+class Pays : public ::testing::TestWithParam<PayCase> {};
+
+TEST_P(Pays, OnceAndNeverNothing) {
+    const PayCase& c = GetParam();
+    ShippedVictory game(c.editor);
+    VictoryScreen& screen = VictoryScreen::Instance();
+    const int reward = screen.reward;
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(reward));
+    EXPECT_EQ(screen.videoButton->activeSelf(), c.editor) << "the video is offered only where one can play";
+    const int before = game.Coins();
+    for (Press press : c.presses) {
+        if (press == Press::Claim) game.Tap("Canvas/Victory/Claim");
+        if (press == Press::Video) game.Tap("Canvas/Victory/Video");
+        if (press == Press::Watched) RewardedVideoPopup::Instance().Success();
+        if (press == Press::Closed) RewardedVideoPopup::Instance().Fail();
+        game.Frames(press == Press::Closed ? 60 : 1);  // a popup's close fades out
+    }
+    game.Frames(60 * 4);  // every coin lands
+    EXPECT_EQ(game.Coins() - before, c.times * reward);
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::MENU);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Pays,
+    ::testing::Values(PayCase{"Claim", false, {Press::Claim}, 1},
+                      PayCase{"DoubleTapOnClaim", false, {Press::Claim, Press::Claim}, 1},
+                      PayCase{"VideoSpotOnADeviceIsNotAControl", false, {Press::Video, Press::Claim}, 1},
+                      PayCase{"VideoWatched", true, {Press::Video, Press::Watched}, 4},
+                      PayCase{"VideoClosedThenClaim", true, {Press::Video, Press::Closed, Press::Claim}, 1},
+                      PayCase{"ClaimThenVideo", true, {Press::Claim, Press::Video}, 1},
+                      PayCase{"VideoWatchedThenClaim", true, {Press::Video, Press::Watched, Press::Claim}, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Fits : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    static void SetUpTestSuite() {
+        font_ = new FontAtlas();
+        ASSERT_TRUE(font_->Load(kFontPath));
+    }
+    static void TearDownTestSuite() {
+        delete font_;
+        font_ = nullptr;
+    }
+    static FontAtlas* font_;
+};
+
+FontAtlas* Fits::font_ = nullptr;
+
+// Every text of the screen fits its own rectangle and every control lies on the screen, with
+// a reward of four digits (and the video's four times that).
+TEST_P(Fits, EveryTextAndControlFitsTheScreen) {
+    ShippedVictory game(true, GetParam(), 400);
+    ASSERT_GE(VictoryScreen::Instance().reward, 1000);
+    game.Frames(60);  // the titles have popped to their full size
+    GameObject& screen = *GameObject::FindByPath("Canvas/Victory");
+    const glm::vec2 canvas = GameObject::FindByPath("Canvas")->GetComponent<Canvas>()->SizeFor(GetParam());
+    for (TextLabel* label : screen.GetComponentsInChildren<TextLabel>()) {
+        const std::string& name = label->gameObject().name + " \"" + label->text + "\"";
+        RectTransform::Rect r = label->GetComponent<RectTransform>()->CanvasRect();
+        glm::vec2 text = TextLayout(*font_).Measure(label->text, label->fontSize);
+        EXPECT_LE(text.x, r.size.x) << name;
+        EXPECT_GE(r.min.x, 0.0f) << name;
+        EXPECT_LE(r.max().x, canvas.x) << name;
+        EXPECT_GE(r.min.y, 0.0f) << name;
+        EXPECT_LE(r.max().y, canvas.y) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Fits,
+                         ::testing::Values(glm::ivec2{390, 844}, glm::ivec2{1080, 1920}, glm::ivec2{1536, 2048},
+                                           glm::ivec2{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+}  // namespace victory_screen_test
