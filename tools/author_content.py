@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the game's authored content (track pieces, gates, runner, scene, levels) as JSON.
 
-The content files are the source of truth for the game; this script is the authoring tool
-that lays them out consistently (piece lengths, gate rows, the interface layout). Run it from
-the repository root after changing a layout here: python3 tools/author_content.py
-Body prefabs (prefabs/bodies/) and the sound recipes are authored by hand and left alone.
+This script is the one source of the files it writes: change them here, then run
+    python3 tools/author_content.py            (rewrites content/)
+    python3 tools/author_content.py OUT_DIR    (writes the same files under OUT_DIR)
+A test writes them into a scratch folder and fails when content/ differs, so a hand edit of a
+generated file is caught. The files it does not write (the stickman bodies in prefabs/bodies/,
+the sound recipes, the other records and materials) are edited by hand.
 """
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 TRACK_WIDTH = 10.0
@@ -657,6 +660,9 @@ def write_levels():
 
 
 def main():
+    global ROOT
+    if len(sys.argv) > 1:
+        ROOT = sys.argv[1]
     write_pieces()
     write("prefabs/runner.json", runner())
     write("prefabs/orb.json", orb())
