@@ -1,5 +1,6 @@
 #include "flow/level_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "flow/data_manager.h"
@@ -7,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/method_table.h"
 #include "runner/player.h"
+#include "track/gate_chunk.h"
 
 void LevelManager::Awake() {
     Manager<LevelManager>::Awake();
@@ -59,6 +61,16 @@ void LevelManager::CreateNewLevel() {
     _levelCreator->CreateChunks(*level, catalogue.StartPrefab(), catalogue.FinishPrefab());
     _levelFollower->CreateFirstLevel(_levelCreator->Chunks());
     hasLevel_ = true;
+}
+
+int LevelManager::GateRowReached() const {
+    if (!hasLevel_ || !_levelCreator || !_levelFollower) return 0;
+    const std::vector<Ref<Chunk>>& chunks = _levelCreator->Chunks();
+    size_t last = std::min(chunks.size(), static_cast<size_t>(_levelFollower->startingSpline()) + 1);
+    int rows = 0;
+    for (size_t i = 0; i < last; ++i)
+        if (dynamic_cast<const GateChunk*>(chunks[i].TryGet())) ++rows;
+    return rows;
 }
 
 void LevelManager::Describe(Fields& f) {

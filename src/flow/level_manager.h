@@ -31,6 +31,9 @@ public:
     // Whether the last build succeeded (a track stands and the runner is on it).
     bool HasLevel() const { return hasLevel_; }
     const LevelCreator* levelCreator() const { return _levelCreator.get(); }
+    // How many gate rows stand on the pieces up to the one the runner is on (1 = the first row's
+    // piece); 0 before the first row or without a level.
+    int GateRowReached() const;
 
     void Awake() override;
     void Start() override { CreateLevelCreators(); }

@@ -11,7 +11,9 @@ void AnalyticsManager::RegisterStart(int level) {
 }
 
 void AnalyticsManager::RegisterFail(int level) {
-    AnalyticsService::NewProgressionEvent(ProgressionStatus::Fail, std::to_string(level));
+    // Where in the level: the gate row the runner had reached, for the funnel report.
+    AnalyticsService::NewProgressionEvent(ProgressionStatus::Fail, std::to_string(level),
+                                          "row " + std::to_string(LevelManager::Instance().GateRowReached()));
 }
 
 void AnalyticsManager::RegisterCompletion(int level) {

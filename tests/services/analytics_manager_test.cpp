@@ -59,6 +59,7 @@ TEST_F(AnalyticsManagerTest, FailingIsReportedWithTheCounterAsItIs) {
     flow().Fail();
     EXPECT_EQ(Progressions(), (std::vector<std::string>{"start 3", "fail 3"}));
     EXPECT_EQ(Analytics("progression")[1]["statusCode"], 3);
+    EXPECT_EQ(Analytics("progression")[1]["progression02"], "row 0");  // failed before the first row
     EXPECT_TRUE(Social("appEvent").empty());
 }
 

@@ -29,11 +29,13 @@ const char* AnalyticsService::StatusName(ProgressionStatus status) {
     return "undefined";
 }
 
-void AnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression) {
+void AnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression,
+                                           const std::string& progression02) {
     nlohmann::json event = {{"event", "progression"},
                             {"status", StatusName(status)},
                             {"statusCode", static_cast<int>(status)},
                             {"progression", progression}};
+    if (!progression02.empty()) event["progression02"] = progression02;
     Engine::Current().journal().Record("analytics", event);
     event["service"] = "analytics";
     ReportFile::Append(event);

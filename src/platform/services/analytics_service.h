@@ -9,7 +9,9 @@ class AnalyticsService {
 public:
     static void Initialize();
     static bool IsInitialized();
-    static void NewProgressionEvent(ProgressionStatus status, const std::string& progression);
+    // progression02, when not empty, names the place inside progression (kept as "progression02").
+    static void NewProgressionEvent(ProgressionStatus status, const std::string& progression,
+                                    const std::string& progression02 = "");
 
     // Where events are appended (empty: journal only).
     static void SetReportFile(const std::string& path);

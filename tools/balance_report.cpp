@@ -1,0 +1,127 @@
+// Plays every level of a content folder with the balancing bot, from several start levels and
+// with several lane strategies, and prints one table per level and a summary of the best routes.
+//   balance-report [--content DIR] [--starts 1,7,25]
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_types.h"
+#include "balance/playthrough_bot.h"
+#include "flow/game_data.h"
+#include "platform/content/content_db.h"
+#include "platform/content_error.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store/memory_store.h"
+#include "track/level_select_data.h"
+#include "track/levels_data.h"
+
+namespace {
+
+const Strategy kStrategies[] = {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge};
+
+std::vector<std::string> LevelIds(const std::string& dir) {
+    RegisterAllTypes();
+    MemoryStore store;
+    Engine engine;
+    engine.SetStore(&store);
+    ContentDb content(dir, engine);
+    std::vector<std::string> ids;
+    if (const auto* levels = content.Load<LevelsData>("records/levels_data.json"))
+        for (const LevelSelectData& entry : levels->LevelsToPlay()) ids.push_back(entry.Id());
+    return ids;
+}
+
+std::string Outcome(const RunResult& r) {
+    if (r.won) return "won";
+    if (r.failed) return "lost@" + std::to_string(r.failRow + 1);
+    return "stuck";
+}
+
+// The multiplier of the finish step that won, "-" for a plain finish.
+std::string Step(int step) { return step <= 0 ? "-" : "x" + std::to_string(step); }
+
+struct Best {
+    bool any = false;
+    RunResult run;
+    Strategy strategy = Strategy::Greedy;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: balance-report [--content DIR] [--starts N,N,...]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = GR_SOURCE_CONTENT;
+    std::vector<int> starts = {1, 7, 25};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--content" && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (arg == "--starts" && i + 1 < argc) {
+            starts.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string item; std::getline(list, item, ',');) {
+                int value = std::atoi(item.c_str());
+                if (value < 1) return Usage();
+                starts.push_back(value);
+            }
+            if (starts.empty()) return Usage();
+        } else {
+            return Usage();
+        }
+    }
+    Log::SetEcho(false);
+    std::vector<std::string> ids;
+    try {
+        ids = LevelIds(dir);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    // Per start level, the best route of every level, for the summary.
+    std::vector<std::vector<Best>> summary(starts.size(), std::vector<Best>(ids.size()));
+    for (size_t level = 0; level < ids.size(); ++level) {
+        std::printf("%s (level %zu)\n", ids[level].c_str(), level + 1);
+        std::printf("  start  greedy     cautious   left edge  centre     right edge | best: route       final  body  step  coins   time\n");
+        for (size_t s = 0; s < starts.size(); ++s) {
+            Best& best = summary[s][level];
+            std::printf("  %5d ", starts[s]);
+            for (Strategy strategy : kStrategies) {
+                PlaythroughBot bot(dir, static_cast<int>(level), starts[s]);
+                RunResult run = bot.Run(strategy);
+                std::printf(" %-10s", Outcome(run).c_str());
+                if (run.won && (!best.any || run.finalLevel > best.run.finalLevel)) best = {true, run, strategy};
+            }
+            if (best.any)
+                std::printf(" |       %-11s %5d  %4d  %4s  %5d  %5.1fs\n", StrategyName(best.strategy), best.run.finalLevel,
+                            best.run.body + 1, Step(best.run.ladderStep).c_str(), best.run.coins, best.run.seconds);
+            else
+                std::printf(" |       no strategy wins\n");
+        }
+        std::printf("\n");
+    }
+
+    for (size_t s = 0; s < starts.size(); ++s) {
+        std::printf("best routes from start level %d\n", starts[s]);
+        std::printf("  level                 rows  route       final  body  step  coins   time\n");
+        for (size_t level = 0; level < ids.size(); ++level) {
+            const Best& best = summary[s][level];
+            if (!best.any) {
+                std::printf("  %-20s  no strategy wins\n", ids[level].c_str());
+                continue;
+            }
+            std::printf("  %-20s  %4d  %-11s %5d  %4d  %4s  %5d  %5.1fs\n", ids[level].c_str(), best.run.rows,
+                        StrategyName(best.strategy), best.run.finalLevel, best.run.body + 1,
+                        Step(best.run.ladderStep).c_str(), best.run.coins, best.run.seconds);
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
