@@ -575,7 +575,15 @@ def canvas():
                                 comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [220, 0, 0, 0], "duration": 0.8,
                                                              "ease": "InOutSine", "loop": "PingPong"}])])
     return obj("Canvas", [comp("Canvas"), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
-               [menu_screen, in_game, victory, failed, coins, hand, popups()])
+               [menu_screen, in_game, victory, failed, coins, hand, popups(), content_fault()])
+
+
+def content_fault():
+    """The authoring mode's notice of a content edit that could not be loaded, over everything."""
+    p = "Canvas/ContentFault"
+    return image("ContentFault", "#000000c8", (0, -560), (1040, 330), param=30, anchor=(0.5, 1), raycast=False, children=[
+        label("Text", "", (0, 0), (1000, 300), 34, color="#ffd0d0", outline=0.05),
+    ], extra=[comp("ContentFaultNotice", label=p + "/Text#TextLabel", lineLength=48)]) | {"active": False}
 
 
 # ---------------------------------------------------------------- scene and levels

@@ -15,11 +15,13 @@
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
 #include "platform/content/content_db.h"
+#include "platform/content/content_reloader.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
+#include "ui/content_fault_notice.h"
 
 namespace {
 bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
@@ -79,6 +81,14 @@ int RunApp(const Options& options) {
         return 1;
     }
 
+    // The authoring mode picks up content edits while the game runs.
+    std::unique_ptr<ContentReloader> reloader;
+    if (options.editor) {
+        reloader = std::make_unique<ContentReloader>(engine, content);
+        reloader->onError = ContentFaultNotice::Report;
+        engine.AddSystem(reloader.get());
+    }
+
     ScriptRunner runner(script ? *script : Script{});
     runner.onDump = [&](const std::string& file) { WriteDump(engine, *content, file); };
     int code = 0;
@@ -95,6 +105,7 @@ int RunApp(const Options& options) {
 #endif
     }
     AudioToolkit::Shutdown();
+    if (reloader) engine.RemoveSystem(reloader.get());
     if (code != 0) return code;
     if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
     return 0;

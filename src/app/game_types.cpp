@@ -48,6 +48,7 @@
 #include "track/temp_finish_line.h"
 #include "track/victory_trigger.h"
 #include "ui/alert_popup.h"
+#include "ui/content_fault_notice.h"
 #include "ui/developer_panel.h"
 #include "ui/failed_screen.h"
 #include "ui/first_run_hint.h"
@@ -153,6 +154,7 @@ void RegisterAllTypes() {
     r.Component<VictoryScreen, UiWindow>("VictoryScreen");
     r.Component<UiPopup, Component>("UiPopup");
     r.Component<AlertPopup, UiPopup>("AlertPopup");
+    r.Component<ContentFaultNotice, Component>("ContentFaultNotice");
     r.Component<PopupManager, Component>("PopupManager");
     r.Component<SettingsPopup, UiPopup>("SettingsPopup");
     r.Component<RewardedVideoPopup, UiPopup>("RewardedVideoPopup");
