@@ -8,11 +8,17 @@
 #include "platform/input.h"
 #include "platform/time.h"
 #include "runner/player.h"
+#include "ui/ui_helper.h"
 
 namespace {
 glm::vec3 MousePosition() {
     glm::vec2 p = Input::mousePosition();
     return glm::vec3(p, 0.0f);
+}
+
+float PixelsToReference(float pixels) {
+    int width = Input::screenSize().x;
+    return width > 0 ? pixels * PlayerControl::kReferenceWidth / static_cast<float>(width) : 0.0f;
 }
 }  // namespace
 
@@ -29,18 +35,25 @@ void PlayerControl::Reset2() {
 
 void PlayerControl::Update() {
     if (!_state || *_state != PlayerState::Alive) return;
+    if (Time::timeScale() <= 0.0f) return;  // paused: a drag then belongs to the open panel
     const float fixedStep = Time::fixedDeltaTime();
-    if (Input::anyKeyDown()) lastPosition = MousePosition();
+    if (Input::anyKeyDown()) {
+        lastPosition = MousePosition();
+        dragOnInterface_ = UIHelper::IsOverUI();
+    }
 
-    if (Input::touchCount() > 0) {
-        desiredLocalPosition.x += Input::GetTouch(0).deltaPosition.x * fixedStep * mobileSpeed;
+    if (dragOnInterface_) {
+        // Held on a control (the gear, a button): the press belongs to the interface.
+    } else if (Input::touchCount() > 0) {
+        desiredLocalPosition.x += PixelsToReference(Input::GetTouch(0).deltaPosition.x) * kDragStep * mobileSpeed;
     } else if (Input::anyKey()) {
-        desiredLocalPosition.x += (Input::mousePosition().x - lastPosition.x) * fixedStep * pcSpeed;
+        desiredLocalPosition.x += PixelsToReference(Input::mousePosition().x - lastPosition.x) * kDragStep * pcSpeed;
     }
 
     if (Input::anyKey()) {
         lastPosition = MousePosition();
     } else {
+        dragOnInterface_ = false;
         transform().SetLocalRotation(glm::slerp(transform().localRotation(), glm::quat(1, 0, 0, 0), fixedStep * 4.0f));
     }
 

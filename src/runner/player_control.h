@@ -5,7 +5,10 @@
 #include "runner/player_state.h"
 
 // Steering: the horizontal drag moves the runner's sideways offset, kept within half the
-// track's width, and the steered object glides toward it.
+// track's width, and the steered object glides toward it. Drags are measured in reference
+// units (the screen's width counts as 1080) so a finger's share of the screen steers the
+// same on every screen, and their gain does not follow the time scale so a hit-stop never
+// shortens a drag. A drag that begins on an interface control does not steer.
 class PlayerControl : public Component {
 public:
     float mobileSpeed = 3.0f;
@@ -19,10 +22,14 @@ public:
 
     glm::vec3 desiredLocal() const { return desiredLocalPosition; }
 
+    static constexpr float kReferenceWidth = 1080.0f;  // reference units across the screen
+    static constexpr float kDragStep = 0.02f;          // seconds; the drag gain's time base
+
     static void Describe(Fields& f);
 
 private:
     glm::vec3 lastPosition{0.0f};
     glm::vec3 desiredLocalPosition{0.0f};
     const PlayerState* _state = nullptr;
+    bool dragOnInterface_ = false;  // the held press began over an interface element
 };

@@ -11,6 +11,7 @@
 #include "runner/player.h"
 #include "runner/player_upgrade_manager.h"
 #include "runner/upgrade_button.h"
+#include "ui/popup_manager.h"
 #include "ui/ui_helper.h"
 
 void MenuScreen::Awake() {
@@ -43,9 +44,11 @@ void MenuScreen::Show() {
 void MenuScreen::Update() {
     FadeStep();
     // A run starts once: only from the menu that is current and not fading, once per frame,
-    // and only when its level was built.
+    // only when its level was built, and never while a dialog is up.
     if (hide || PlaytimeController::instance->currentScreen != this || !_levelManager->HasLevel()) return;
     if (startedFrame_ == Time::frameCount()) return;
+    // A key or tap meant for an open dialog never starts the run behind it.
+    if (PopupManager* popups = PopupManager::instance.TryGet(); popups && popups->IsBusy()) return;
     bool tap = Input::anyKeyDown() && !UIHelper::IsOverUI();  // the scene is searched only on a press
     bool key = Input::GetAxis("Vertical") > 0.0f;
     if (tap || key) StartGame();

@@ -22,6 +22,8 @@ public:
     void ShowPopup(UiPopup* uiPopup);
     // Deactivates every popup at once, without a close notice; the queue is left as it is.
     void HideAll();
+    // Whether a popup is shown or waits for its turn: input meant for the game is not taken then.
+    bool IsBusy() const { return currentPopup.TryGet() || !popupQueue.empty(); }
 
     void Awake() override;
     void Start() override { HideAll(); }

@@ -4,7 +4,15 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "feedback/time_manager.h"
 #include "game_fixture.h"
+#include "platform/render/ui_shape.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/spline/track_spline.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
@@ -120,6 +128,75 @@ TEST_F(PlayerControlTest, ADeadRunnerIsNotSteeredEvenWithSteeringOn) {
     MoveTo(600);
     EXPECT_EQ(desired(), 0.0f);
     EXPECT_EQ(offset(), 0.0f);
+}
+
+// A drag across a tenth of the screen's width, by touch and by mouse, at three phone sizes:
+// counted in reference units, it moves the runner the same distance on each.
+struct ScreenCase {
+    glm::ivec2 size;
+};
+
+class SteeringBySize : public PlayerControlTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SteeringBySize, ATenthOfTheScreenMovesTheRunnerTheSameDistance) {
+    const glm::ivec2 size = GetParam().size;
+    engine.input().SetScreenSize(size);
+    SetWidth(12.0f);  // room for the whole drag
+    const float tenth = 0.1f * static_cast<float>(size.x);
+    const float y = 0.5f * static_cast<float>(size.y);
+    // 108 reference units at mouse gain 2, then again by touch at gain 3.
+    Send(Event::PointerDown, {100, y});
+    Frames(1);
+    Send(Event::PointerMove, {100 + tenth, y});
+    Frames(1);
+    EXPECT_NEAR(desired(), 108 * 0.02f * 2, 1e-4f);
+    Send(Event::PointerUp, {100 + tenth, y});
+    Frames(1);
+    Send(Event::TouchBegin, {100, y});
+    Frames(1);
+    Send(Event::TouchMove, {100 - tenth, y});
+    Frames(1);
+    EXPECT_NEAR(desired(), 108 * 0.02f * 2 - 108 * 0.02f * 3, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SteeringBySize,
+                         ::testing::Values(ScreenCase{{540, 960}}, ScreenCase{{1080, 1920}}, ScreenCase{{1170, 2532}}),
+                         [](const auto& info) { return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y); });
+
+TEST_F(PlayerControlTest, ADragDuringAHitStopMovesTheRunnerAsFarAsAtNormalSpeed) {
+    auto* clock = GameObject::Create("Clock")->AddComponent<TimeManager>();
+    Press(500);
+    clock->SmallStop(1.0f, 0.05f);  // the time scale and the fixed step drop to a twentieth
+    ASSERT_NEAR(Time::fixedDeltaTime(), 0.001f, 1e-6f);
+    MoveTo(600);
+    EXPECT_NEAR(desired(), 100 * 0.02f * 2, 1e-4f);
+}
+
+// The gear of the play screen sits where a player might start a drag.
+TEST_F(PlayerControlTest, ADragThatBeginsOnAControlNeverSteers) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->anchorMax = glm::vec2(1.0f);
+    canvas->AddComponent<EventSystem>();
+    GameObject* gear = GameObject::Create("Gear", &canvas->transform());
+    auto* rect = gear->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = glm::vec2(0.0f, 1.0f);
+    rect->anchoredPosition = {90, -90};
+    rect->sizeDelta = {130, 130};
+    gear->AddComponent<Image>()->shape = UiShape::Gear;
+    gear->AddComponent<Button>();
+    Frames(1);
+
+    Send(Event::PointerDown, {90, 1920 - 90});
+    Frames(1);
+    Send(Event::PointerMove, {600, 1920 - 90});
+    Frames(1);
+    EXPECT_EQ(desired(), 0.0f);
+    Send(Event::PointerUp, {600, 1920 - 90});
+    Frames(1);
+    Press(500);  // the next drag begins on the track and steers as usual
+    MoveTo(510);
+    EXPECT_NEAR(desired(), 10 * 0.02f * 2, 1e-5f);
 }
 
 }  // namespace
