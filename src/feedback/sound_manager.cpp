@@ -5,8 +5,38 @@
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 
+void SoundManager::Awake() {
+    Manager<SoundManager>::Awake();
+    useSound = soundSetting.Read(useSound);
+    useMusic = musicSetting.Read(useMusic);
+}
+
+void SoundManager::Update() {
+    // Without a backend nothing is heard, so nothing is started either.
+    if (useMusic && !musicId.empty() && AudioToolkit::Initialized() && !music_.IsPlaying()) music_ = AudioToolkit::Play(musicId);
+}
+
+void SoundManager::ToggleSound() {
+    useSound = !useSound;
+    soundSetting.Write(useSound);
+}
+
+void SoundManager::ToggleMusic() {
+    useMusic = !useMusic;
+    musicSetting.Write(useMusic);
+    if (!useMusic) {
+        music_.Stop();
+        music_ = {};
+    }
+}
+
+void SoundManager::PlayClick() {
+    if (useSound) AudioToolkit::Play(clickId);
+}
+
 void SoundManager::PlayAudioWithPitch(const std::string& audioId, float defaultPitch, float pitchIncrease,
                                       float maxPitch, float timeToReset) {
+    if (!useSound) return;  // the tracker is left as it was: nothing was heard
     _playingAudio = AudioToolkit::Play(audioId);
     SoundPitchUpdator& tracker = TrackerFor(audioId, defaultPitch, pitchIncrease, maxPitch, timeToReset);
     _playingAudio.SetPitch(tracker.currentPitch);
@@ -14,7 +44,7 @@ void SoundManager::PlayAudioWithPitch(const std::string& audioId, float defaultP
 }
 
 void SoundManager::PlayAudio(const std::string& audioId, Transform& transform) {
-    AudioToolkit::Play(audioId, transform);
+    if (useSound) AudioToolkit::Play(audioId, transform);
 }
 
 SoundPitchUpdator& SoundManager::TrackerFor(const std::string& audioId, float defaultPitch, float pitchIncrease,
@@ -28,8 +58,17 @@ SoundPitchUpdator& SoundManager::TrackerFor(const std::string& audioId, float de
 }
 
 void SoundManager::Describe(Fields& f) {
-    f.Show("soundPitchUpdators", &SoundManager::soundPitchUpdators)
+    f.Add("useSound", &SoundManager::useSound)
+        .Add("useMusic", &SoundManager::useMusic)
+        .Add("musicId", &SoundManager::musicId)
+        .Add("clickId", &SoundManager::clickId)
+        .Show("soundPitchUpdators", &SoundManager::soundPitchUpdators)
         .ShowValue<SoundManager>("lastPlayed", [](const SoundManager& m) { return m._playingAudio.id(); });
 }
 
-void SoundManager::Methods(MethodTable& m) { m.Add("PlayAudioWithPitch", &SoundManager::PlayAudioWithPitch); }
+void SoundManager::Methods(MethodTable& m) {
+    m.Add("PlayAudioWithPitch", &SoundManager::PlayAudioWithPitch)
+        .Add("PlayClick", &SoundManager::PlayClick)
+        .Add("ToggleSound", &SoundManager::ToggleSound)
+        .Add("ToggleMusic", &SoundManager::ToggleMusic);
+}

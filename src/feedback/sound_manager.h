@@ -1,4 +1,5 @@
 #pragma once
+#include "feedback/stored_switch.h"
 #include <string>
 #include <vector>
 
@@ -10,16 +11,31 @@ class SoundPitchUpdator;
 class Transform;
 
 // Plays the sounds the game starts itself, optionally with a pitch that rises while an
-// item is played again in quick succession.
+// item is played again in quick succession, and keeps the music going. The player's sound
+// and music switches are saved ("SOUND", "MUSIC"); the authored values hold until first flipped.
 class SoundManager : public Manager<SoundManager> {
 public:
     // One tracker per audio id played with a rising pitch, in the order they were made.
     std::vector<Ref<SoundPitchUpdator>> soundPitchUpdators;
+    bool useSound = true;
+    bool useMusic = true;
+    std::string musicId;    // the loop played again whenever it ends; none when empty
+    std::string clickId = "click";  // a pressed control
+    StoredSwitch soundSetting{"SOUND"};
+    StoredSwitch musicSetting{"MUSIC"};
 
     // The four numbers only shape a tracker when this call creates it.
     void PlayAudioWithPitch(const std::string& audioId, float defaultPitch, float pitchIncrease, float maxPitch,
                             float timeToReset);
     void PlayAudio(const std::string& audioId, Transform& transform);
+    // The click of a pressed control, heard at the listener.
+    void PlayClick();
+    // Flip a switch and save it; music off silences the loop at once.
+    void ToggleSound();
+    void ToggleMusic();
+
+    void Awake() override;
+    void Update() override;
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
@@ -29,4 +45,5 @@ private:
                                   float maxPitch, float timeToReset);
 
     PlayingAudio _playingAudio;  // the last rising-pitch play
+    PlayingAudio music_;
 };

@@ -7,11 +7,29 @@
 #include "platform/time.h"
 
 void TimeManager::SetTime(float timeScale) {
+    if (paused_) {
+        resumeScale_ = timeScale;
+        return;
+    }
     Time::SetTimeScale(timeScale);
     Time::SetFixedDeltaTime(Time::timeScale() * kBaseFixedStep);
 }
 
 void TimeManager::ResetTime() { SetTime(1.0f); }
+
+void TimeManager::Pause() {
+    if (paused_) return;
+    resumeScale_ = Time::timeScale();
+    paused_ = true;
+    // The fixed step is kept: at scale 0 no scaled time accrues, so no physics step runs.
+    Time::SetTimeScale(0.0f);
+}
+
+void TimeManager::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    SetTime(resumeScale_);
+}
 
 void TimeManager::StartSlowMotionWithCurve(float duration, float from, const AnimationCurve& curve) {
     effect_.Stop();
@@ -40,11 +58,15 @@ Routine TimeManager::ShortStop(float duration, float timeScale) {
     ResetTime();
 }
 
-void TimeManager::Describe(Fields& f) { f.Add("defaultCurve", &TimeManager::defaultCurve); }
+void TimeManager::Describe(Fields& f) {
+    f.Add("defaultCurve", &TimeManager::defaultCurve).ShowValue<TimeManager>("paused", [](const TimeManager& t) { return t.paused_; });
+}
 
 void TimeManager::Methods(MethodTable& m) {
     m.Add("SetTime", &TimeManager::SetTime)
         .Add("ResetTime", &TimeManager::ResetTime)
         .Add("StartSlowMotionWithCurve", static_cast<void (TimeManager::*)(float, float)>(&TimeManager::StartSlowMotionWithCurve))
-        .Add("SmallStop", &TimeManager::SmallStop);
+        .Add("SmallStop", &TimeManager::SmallStop)
+        .Add("Pause", &TimeManager::Pause)
+        .Add("Resume", &TimeManager::Resume);
 }

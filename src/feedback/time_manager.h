@@ -21,6 +21,13 @@ public:
     void StartSlowMotionWithCurve(float duration, float from) { StartSlowMotionWithCurve(duration, from, defaultCurve); }
     // Holds `timeScale` for `duration` seconds of game time.
     void SmallStop(float duration, float timeScale);
+    // Stops the clock (the settings panel is open). Effects keep their place: a scale they set
+    // meanwhile is applied on Resume, which restores the scale in force before the pause.
+    void Pause();
+    void Resume();
+    bool paused() const { return paused_; }
+    // A scene change while paused must not leave the next scene frozen.
+    void OnDisable() override { Resume(); }
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
@@ -30,4 +37,6 @@ private:
     Routine ShortStop(float duration, float timeScale);
 
     Routine effect_;
+    bool paused_ = false;
+    float resumeScale_ = 1.0f;  // the scale Resume brings back
 };

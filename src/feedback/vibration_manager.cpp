@@ -4,12 +4,20 @@
 #include "platform/haptics/haptic_kit.h"
 #include "platform/method_table.h"
 
+void VibrationManager::Awake() {
+    Manager<VibrationManager>::Awake();
+    useVibration = vibrationSetting.Read(useVibration);
+}
+
 void VibrationManager::SmallVibration() { Play(HapticKind::LightImpact); }
 void VibrationManager::MediumVibration() { Play(HapticKind::MediumImpact); }
 void VibrationManager::StrongVibration() { Play(HapticKind::HeavyImpact); }
 void VibrationManager::Fail() { Play(HapticKind::Failure); }
 void VibrationManager::Victory() { Play(HapticKind::Success); }
-void VibrationManager::ToggleVibration() { useVibration = !useVibration; }
+void VibrationManager::ToggleVibration() {
+    useVibration = !useVibration;
+    vibrationSetting.Write(useVibration);
+}
 
 void VibrationManager::Play(HapticKind kind) const {
     if (useVibration) HapticKit::Play(kind);

@@ -1,11 +1,13 @@
 #include "ui/settings_popup.h"
 
+#include "feedback/sound_manager.h"
 #include "feedback/vibration_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_shape_names.h"
 #include "ui/popup_manager.h"
+#include "ui/settings_icons.h"
 
 void SettingsPopup::Show() {
     UiPopup::Show();
@@ -15,22 +17,36 @@ void SettingsPopup::Show() {
 void SettingsPopup::AddPopupToQueue() { PopupManager::instance->AddPopupToQueue(this); }
 
 void SettingsPopup::ToggleVibration() {
-    VibrationManager& vibration = VibrationManager::Instance();
-    vibration.useVibration = !vibration.useVibration;
+    VibrationManager::Instance().ToggleVibration();
+    SetupVibrationIcon();
+}
+
+void SettingsPopup::ToggleSound() {
+    SoundManager::Instance().ToggleSound();
+    SetupVibrationIcon();
+}
+
+void SettingsPopup::ToggleMusic() {
+    SoundManager::Instance().ToggleMusic();
     SetupVibrationIcon();
 }
 
 void SettingsPopup::SetupVibrationIcon() {
     vibrationIcon->shape = VibrationManager::Instance().useVibration ? vibrationOn : vibrationOff;
+    SettingsIcons::Refresh(soundIcon.TryGet(), musicIcon.TryGet());
 }
 
 void SettingsPopup::Describe(Fields& f) {
     UiPopup::Describe(f);
     f.Add("vibrationIcon", &SettingsPopup::vibrationIcon)
         .Add("vibrationOn", &SettingsPopup::vibrationOn)
-        .Add("vibrationOff", &SettingsPopup::vibrationOff);
+        .Add("vibrationOff", &SettingsPopup::vibrationOff)
+        .Add("soundIcon", &SettingsPopup::soundIcon)
+        .Add("musicIcon", &SettingsPopup::musicIcon);
 }
 
 void SettingsPopup::Methods(MethodTable& m) {
-    m.Add("AddPopupToQueue", &SettingsPopup::AddPopupToQueue).Add("ToggleVibration", &SettingsPopup::ToggleVibration);
+    m.Add("AddPopupToQueue", &SettingsPopup::AddPopupToQueue).Add("ToggleVibration", &SettingsPopup::ToggleVibration)
+        .Add("ToggleSound", &SettingsPopup::ToggleSound)
+        .Add("ToggleMusic", &SettingsPopup::ToggleMusic);
 }

@@ -1,30 +1,61 @@
 #include "ui/settings_widget.h"
 
+#include "feedback/sound_manager.h"
+#include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_shape_names.h"
+#include "ui/settings_icons.h"
+
+namespace {
+// Scenes without time effects have nothing to pause.
+void Pause(bool paused) {
+    if (!TimeManager::Exists()) return;
+    if (paused) TimeManager::Instance().Pause();
+    else TimeManager::Instance().Resume();
+}
+}  // namespace
 
 void SettingsWidget::ToggleSettings() {
     if (open) {
         tweenAnimator->PlayBackward();
+        Pause(false);
     } else {
         tweenAnimator->PlayForward();
         SetupVibrationIcon();
+        Pause(true);
     }
     open = !open;
 }
 
+void SettingsWidget::OnDisable() {
+    if (!open) return;
+    open = false;
+    if (TweenPlayer* tween = tweenAnimator.TryGet()) tween->PlayBackward();
+    Pause(false);
+}
+
+void SettingsWidget::ToggleSound() {
+    SoundManager::Instance().ToggleSound();
+    SetupVibrationIcon();
+}
+
+void SettingsWidget::ToggleMusic() {
+    SoundManager::Instance().ToggleMusic();
+    SetupVibrationIcon();
+}
+
 void SettingsWidget::ToggleVibration() {
-    VibrationManager& vibration = VibrationManager::Instance();
-    vibration.useVibration = !vibration.useVibration;
+    VibrationManager::Instance().ToggleVibration();
     SetupVibrationIcon();
 }
 
 void SettingsWidget::SetupVibrationIcon() {
     vibrationIcon->shape = VibrationManager::Instance().useVibration ? vibrationOn : vibrationOff;
+    SettingsIcons::Refresh(soundIcon.TryGet(), musicIcon.TryGet());
 }
 
 void SettingsWidget::Open() { tweenAnimator->PlayForward(); }
@@ -36,12 +67,16 @@ void SettingsWidget::Describe(Fields& f) {
         .Add("vibrationOn", &SettingsWidget::vibrationOn)
         .Add("vibrationOff", &SettingsWidget::vibrationOff)
         .Add("tweenAnimator", &SettingsWidget::tweenAnimator)
-        .Add("vibrationIcon", &SettingsWidget::vibrationIcon);
+        .Add("vibrationIcon", &SettingsWidget::vibrationIcon)
+        .Add("soundIcon", &SettingsWidget::soundIcon)
+        .Add("musicIcon", &SettingsWidget::musicIcon);
 }
 
 void SettingsWidget::Methods(MethodTable& m) {
     m.Add("ToggleSettings", &SettingsWidget::ToggleSettings)
         .Add("ToggleVibration", &SettingsWidget::ToggleVibration)
+        .Add("ToggleSound", &SettingsWidget::ToggleSound)
+        .Add("ToggleMusic", &SettingsWidget::ToggleMusic)
         .Add("SetupVibrationIcon", &SettingsWidget::SetupVibrationIcon)
         .Add("Open", &SettingsWidget::Open)
         .Add("Close", &SettingsWidget::Close);

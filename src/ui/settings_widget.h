@@ -6,8 +6,9 @@
 class Image;
 class TweenPlayer;
 
-// A fold-out settings panel with the haptics switch. Its tween opens it played forward and
-// closes it played back; a toggle in mid-slide turns the panel back from where it is.
+// A fold-out settings panel with the haptics, sound and music switches. Its tween opens it
+// played forward and closes it played back; a toggle in mid-slide turns the panel back from
+// where it is. The game is paused while the panel is open.
 class SettingsWidget : public Component {
 public:
     // Whether the panel is open, as far as ToggleSettings knows.
@@ -16,13 +17,19 @@ public:
     UiShape vibrationOff = UiShape::VibrationOff;
     Ref<TweenPlayer> tweenAnimator;
     Ref<Image> vibrationIcon;
+    Ref<Image> soundIcon;
+    Ref<Image> musicIcon;
 
     void ToggleSettings();
     void ToggleVibration();
+    void ToggleSound();
+    void ToggleMusic();
     void SetupVibrationIcon();
     // Slide the panel without recording it as open or shut (authoring aids).
     void Open();
     void Close();
+    // Hidden with its screen while open: the panel folds away and the game runs on.
+    void OnDisable() override;
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

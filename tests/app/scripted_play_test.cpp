@@ -130,4 +130,17 @@ TEST_F(ScriptedPlay, AClaimRightAfterALadderWinThenAMinuteOnTheMenuStillStartsAR
     EXPECT_TRUE(last == "VICTORY" || last == "FAILED") << "the run ended: " << last;
 }
 
+TEST_F(ScriptedPlay, TheSettingsSwitchesAreKeptAcrossStarts) {
+    json first = Play("", 10);
+    EXPECT_EQ(Field(first, "Services", "VibrationManager", "useVibration"), true);
+    EXPECT_EQ(Field(first, "Services", "SoundManager", "useSound"), true);
+    EXPECT_EQ(Field(first, "Services", "SoundManager", "useMusic"), true);
+
+    Play("switch_settings_off.json", 10);
+    json next = Play("", 10);
+    EXPECT_EQ(Field(next, "Services", "VibrationManager", "useVibration"), false);
+    EXPECT_EQ(Field(next, "Services", "SoundManager", "useSound"), false);
+    EXPECT_EQ(Field(next, "Services", "SoundManager", "useMusic"), false);
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_types.h"
+#include "feedback/sound_manager.h"
+#include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
+#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/render/ui_shape.h"
@@ -127,6 +130,73 @@ TEST_F(SettingsTest, AToggleInMidSlideTurnsThePanelBackFromWhereItIs) {
     EXPECT_GT(PanelX(), halfway - kSlide / 5.0f);
     Frames(10);
     EXPECT_FLOAT_EQ(PanelX(), 0.0f);
+}
+
+TEST_F(SettingsTest, SoundAndMusicSwitchesSilenceTheirSoundsAndShowTheirState) {
+    Image* soundIcon = GameObject::Create("SoundIcon")->AddComponent<Image>();
+    Image* musicIcon = GameObject::Create("MusicIcon")->AddComponent<Image>();
+    scene.settings->soundIcon = soundIcon;
+    scene.settings->musicIcon = musicIcon;
+    ShowSettingsPopup();
+    EXPECT_EQ(soundIcon->shape, UiShape::SoundOn);
+    EXPECT_EQ(musicIcon->shape, UiShape::MusicOn);
+    SoundManager& sound = SoundManager::Instance();
+    auto heard = [&] { return engine.journal().Channel("audio").size(); };
+
+    scene.settings->ToggleSound();
+    EXPECT_EQ(soundIcon->shape, UiShape::SoundOff);
+    size_t before = heard();
+    sound.PlayAudio("hit", sound.transform());
+    sound.PlayAudioWithPitch("blip", 1.0f, 0.05f, 2.0f, 0.5f);
+    sound.PlayClick();
+    EXPECT_EQ(heard(), before);
+    scene.settings->ToggleSound();
+    sound.PlayClick();
+    EXPECT_EQ(heard(), before + 1);
+
+    scene.settings->ToggleMusic();
+    EXPECT_EQ(musicIcon->shape, UiShape::MusicOff);
+    EXPECT_FALSE(sound.useMusic);
+    EXPECT_EQ(store.GetInt("MUSIC"), 0);
+    EXPECT_EQ(store.GetInt("SOUND"), 1);
+}
+
+// A fresh service reads what the player chose last; until then the authored value holds.
+TEST_F(SettingsTest, EverySwitchIsReadBackByTheNextStart) {
+    EXPECT_FALSE(store.HasKey("VIBRATION"));
+    scene.settings->ToggleVibration();
+    scene.settings->ToggleSound();
+    EXPECT_EQ(store.GetInt("VIBRATION"), 0);
+    EXPECT_EQ(store.GetInt("SOUND"), 0);
+
+    auto* vibration = GameObject::Create("NextVibration")->AddComponent<VibrationManager>();
+    auto* sound = GameObject::Create("NextSound")->AddComponent<SoundManager>();
+    EXPECT_FALSE(vibration->useVibration);
+    EXPECT_FALSE(sound->useSound);
+    EXPECT_TRUE(sound->useMusic) << "never flipped";
+}
+
+// The panel of the play screen pauses the game while it is open; a time effect started
+// meanwhile takes hold once the panel shuts.
+TEST_F(SettingsTest, ThePanelPausesTheGameWhileItIsOpen) {
+    auto* clock = GameObject::Create("Clock")->AddComponent<TimeManager>();
+    panel->ToggleSettings();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    const double gameTime = Time::time();
+    Frames(20);
+    EXPECT_EQ(Time::time(), gameTime);
+    clock->SmallStop(0.1f, 0.5f);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "still paused";
+
+    panel->ToggleSettings();
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    Frames(20);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    panel->ToggleSettings();
+    panel->gameObject().SetActive(false);  // its screen went away with the panel open
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(panel->open);
 }
 
 }  // namespace settings_test

@@ -24,6 +24,8 @@ public:
     // steers nothing, even once its voice plays another sound.
     virtual int Play(const std::string& name, bool positional, glm::vec3 position, float pitch, float volume) = 0;
     virtual void SetPitch(int voice, float pitch) = 0;
+    // Silences the voice at once and frees it; an ended or taken-over id is ignored.
+    virtual void Stop(int voice) = 0;
     virtual void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) = 0;
     virtual bool IsPlaying(int voice) = 0;
     // Once a frame: frees the voices whose sound has ended.

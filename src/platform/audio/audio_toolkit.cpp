@@ -111,6 +111,12 @@ void AudioToolkit::SetPitch(const PlayingAudio& audio, float pitch) {
     AddToJournal({{"id", audio.id_}, {"setPitch", pitch}});
 }
 
+void AudioToolkit::Stop(const PlayingAudio& audio) {
+    ToolkitState& s = state();
+    if (s.backend && audio.session_ == s.session && audio.voice_ >= 0) s.backend->Stop(audio.voice_);
+    AddToJournal({{"id", audio.id_}, {"stop", true}});
+}
+
 bool AudioToolkit::IsPlaying(const PlayingAudio& audio) {
     ToolkitState& s = state();
     return s.backend && audio.session_ == s.session && audio.voice_ >= 0 && s.backend->IsPlaying(audio.voice_);

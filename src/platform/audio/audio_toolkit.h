@@ -35,4 +35,5 @@ private:
     static PlayingAudio Start(const std::string& id, bool positional, glm::vec3 position);
     static void SetPitch(const PlayingAudio& audio, float pitch);
     static bool IsPlaying(const PlayingAudio& audio);
+    static void Stop(const PlayingAudio& audio);
 };

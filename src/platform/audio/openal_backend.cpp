@@ -125,6 +125,13 @@ void OpenAlBackend::SetPitch(int voice, float pitch) {
         alSourcef(sources_[slot], AL_PITCH, std::max(pitch, kMinPitch));
 }
 
+void OpenAlBackend::Stop(int voice) {
+    if (const int slot = pool_.SlotOf(voice); slot >= 0) {
+        alSourceStop(sources_[slot]);
+        pool_.Release(slot);
+    }
+}
+
 void OpenAlBackend::SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) {
     const ALfloat orientation[6] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
     alListener3f(AL_POSITION, position.x, position.y, position.z);

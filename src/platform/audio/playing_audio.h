@@ -12,6 +12,8 @@ public:
     // Changes the pitch of this play (1 = as synthesised) and records the change.
     void SetPitch(float pitch);
     bool IsPlaying() const;
+    // Silences this play at once and records it.
+    void Stop();
     bool Valid() const { return valid_; }
     const std::string& id() const { return id_; }
 

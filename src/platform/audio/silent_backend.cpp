@@ -35,6 +35,10 @@ void SilentBackend::SetPitch(int voice, float pitch) {
     if (const int slot = pool_.SlotOf(voice); slot >= 0) voices_[slot].pitch = std::max(pitch, kMinPitch);
 }
 
+void SilentBackend::Stop(int voice) {
+    if (const int slot = pool_.SlotOf(voice); slot >= 0) pool_.Release(slot);
+}
+
 void SilentBackend::SetListener(glm::vec3, glm::vec3, glm::vec3) {}
 
 bool SilentBackend::IsPlaying(int voice) {

@@ -16,6 +16,7 @@ public:
     void LoadBuffer(const std::string& name, const std::vector<int16_t>& pcm, int sampleRate) override;
     int Play(const std::string& name, bool positional, glm::vec3 position, float pitch, float volume) override;
     void SetPitch(int voice, float pitch) override;
+    void Stop(int voice) override;
     void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) override;
     bool IsPlaying(int voice) override;
     void Update() override;

@@ -45,6 +45,7 @@ public:
         return static_cast<int>(calls_.plays.size()) - 1;  // ids start at 0 on every backend
     }
     void SetPitch(int voice, float pitch) override { calls_.pitches.emplace_back(voice, pitch); }
+    void Stop(int) override {}
     void SetListener(glm::vec3 position, glm::vec3, glm::vec3) override { calls_.listenerPosition = position; }
     bool IsPlaying(int) override { return true; }
     void Update() override { ++calls_.updates; }
