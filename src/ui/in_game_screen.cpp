@@ -1,7 +1,13 @@
 #include "ui/in_game_screen.h"
 
+#include "flow/level_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/ui/text_label.h"
+
+void InGameScreen::Show() {
+    UiWindow::Show();
+    if (TextLabel* label = levelText.TryGet()) label->SetText("LEVEL " + LevelManager::Instance().GetLevelText());
+}
 
 void InGameScreen::Describe(Fields& f) {
     UiWindow::Describe(f);

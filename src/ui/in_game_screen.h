@@ -5,11 +5,11 @@
 
 class TextLabel;
 
-// The play screen.
+// The play screen: the level\'s number, its progress bar, the coins and the settings gear.
 class InGameScreen : public SceneSingleton<InGameScreen, UiWindow> {
 public:
     Ref<TextLabel> levelText;
 
-    void Show() override { UiWindow::Show(); }
+    void Show() override;
     static void Describe(Fields& f);
 };

@@ -1,5 +1,35 @@
 #pragma once
-#include "platform/component.h"
+#include <vector>
 
-// A placeholder the play screen carries; it has no behaviour of its own.
-class LevelProgressionWidget : public Component {};
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class RectTransform;
+class TextLabel;
+class TrackSpline;
+
+// The run's progress bar: how far along the built track the runner is, between the number of
+// the level being played and the next one.
+class LevelProgressionWidget : public Component {
+public:
+    Ref<RectTransform> fill;         // stretched from the left to the share of the track run
+    Ref<TextLabel> currentLevelLabel;
+    Ref<TextLabel> nextLevelLabel;
+
+    void Update() override;
+    // 0 at the start of the track, 1 at its end; 0 while no track is built.
+    float Progress() const { return progress_; }
+
+    static void Describe(Fields& f);
+
+private:
+    void Measure();
+    void ShowLevel();
+
+    float progress_ = 0.0f;
+    const void* measuredFor_ = nullptr;  // the first piece of the track last measured
+    size_t measuredCount_ = 0;
+    std::vector<float> startOf_;         // distance from the track's start to each piece's start
+    float total_ = 0.0f;
+    int shownLevel_ = -1;
+};

@@ -14,7 +14,11 @@
 #include "ui/failed_screen.h"
 #include "ui/in_game_screen.h"
 #include "ui/in_game_ui_checker.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/level_progression_widget.h"
 #include "ui/menu_screen.h"
+#include "ui/popup_scene.h"
+#include "ui/settings_popup.h"
 #include "ui/victory_screen.h"
 
 namespace {
@@ -42,6 +46,8 @@ protected:
         return up;
     }
     void FadeOut() { Frames(10); }
+    // The failed screen follows a death after half a second of real time.
+    void SitOutTheDeathBeat() { Frames(26); }
     bool Hud() { return GameObject::FindByPath("Canvas/Hud")->activeSelf(); }
 };
 
@@ -122,6 +128,48 @@ TEST_F(GameFlowTest, AMenuThatIsFadingOutStartsNothingEvenWhileItIsTheCurrentScr
     EXPECT_TRUE(Progressions().empty());
 }
 
+// The dialog's own controls, or keys pressed while it is up, never start the run behind it.
+TEST_F(GameFlowTest, NoStartInputIsTakenWhileAPopupIsUpOrWaiting) {
+    StartOnMenu();
+    PopupScene popups;
+    popups.settings->AddPopupToQueue();
+    SendKey(Event::KeyDown, "w");  // queued: it shows on this frame's popup step
+    Frames(1);
+    SendKey(Event::KeyUp, "w");
+    SendKey(Event::KeyDown, "up");
+    Frames(1);
+    Tap(kOpenGround);
+    EXPECT_EQ(state(), State::MENU);
+    EXPECT_TRUE(Progressions().empty());
+
+    popups.settings->Close();
+    SendKey(Event::KeyUp, "up");
+    Frames(1);
+    Tap(kOpenGround);
+    EXPECT_EQ(state(), State::INGAME);
+}
+
+// The run's HUD: the level's number, and a bar from it to the next that fills as the runner
+// covers the track, from empty at the start to full at the finish.
+TEST_F(GameFlowTest, ThePlayScreenShowsTheLevelAndHowFarTheRunnerHasCome) {
+    StartOnMenu(4);
+    StartRun();
+    EXPECT_EQ(InGameScreen::instance->levelText->text, "LEVEL 5");
+    auto& bar = *GameObject::FindFirst<LevelProgressionWidget>();
+    Frames(1);
+    EXPECT_EQ(bar.currentLevelLabel->text, "5");
+    EXPECT_EQ(bar.nextLevelLabel->text, "6");
+    EXPECT_LT(bar.Progress(), 0.1f);
+    float last = bar.Progress();
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_GE(bar.Progress(), last) << "never runs back";
+        last = bar.Progress();
+        return state() == State::VICTORY;
+    }));
+    EXPECT_GT(bar.Progress(), 0.8f);  // the finish line stands inside the last piece
+    EXPECT_FLOAT_EQ(bar.fill->anchorMax.x, bar.Progress());
+}
+
 TEST_F(GameFlowTest, TheVerticalAxisStartsTheRunToo) {
     StartOnMenu();
     SendKey(Event::KeyDown, "w");
@@ -185,6 +233,8 @@ TEST_F(GameFlowTest, DyingFailsTheRunWithTheCounterUnchanged) {
     EXPECT_TRUE(Social("appEvent").empty());
     EXPECT_EQ(levels().Level(), 3);
     EXPECT_EQ(Haptics(), std::vector<std::string>{"Failure"});
+    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance.TryGet()) << "the death is seen first";
+    SitOutTheDeathBeat();
     EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance.TryGet());
     FadeOut();
     EXPECT_EQ(ScreensUp(), std::vector<std::string>{"Failed"});
@@ -201,6 +251,7 @@ TEST_F(GameFlowTest, RestartRebuildsTheLevelAndRevivesTheRunnerButKeepsStateAndS
     Frames(30);
     player().playerControl->transform().SetLocalPosition({1.5f, 0.0f, 0.0f});
     player().Die();
+    SitOutTheDeathBeat();
     FadeOut();
     std::vector<Chunk*> before = Pieces();
     const size_t reports = engine.journal().Channel("analytics").size();

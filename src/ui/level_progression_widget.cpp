@@ -1,0 +1,70 @@
+#include "ui/level_progression_widget.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "flow/level_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/spline/track_follower.h"
+#include "platform/spline/track_spline.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "runner/player.h"
+#include "track/chunk.h"
+
+void LevelProgressionWidget::Update() {
+    ShowLevel();
+    Measure();
+    progress_ = 0.0f;
+    const TrackFollower* follower = Player::Instance().playerFollower.TryGet();
+    const LevelCreator* creator = LevelManager::Instance().levelCreator();
+    if (follower && creator && total_ > 0.0f) {
+        const TrackSpline* current = follower->spline.TryGet();
+        const auto& chunks = creator->Chunks();
+        for (size_t i = 0; i < chunks.size() && i < startOf_.size(); ++i) {
+            const Chunk* chunk = chunks[i].TryGet();
+            if (!chunk || chunk->ChunkSpline.TryGet() != current || !current) continue;
+            float length = (i + 1 < startOf_.size() ? startOf_[i + 1] : total_) - startOf_[i];
+            progress_ = std::clamp((startOf_[i] + length * static_cast<float>(follower->percent)) / total_, 0.0f, 1.0f);
+            break;
+        }
+    }
+    if (RectTransform* bar = fill.TryGet()) bar->anchorMax.x = progress_;
+}
+
+void LevelProgressionWidget::Measure() {
+    const LevelCreator* creator = LevelManager::Instance().levelCreator();
+    if (!creator) return;
+    const auto& chunks = creator->Chunks();
+    const void* first = chunks.empty() ? nullptr : chunks.front().TryGet();
+    if (first == measuredFor_ && chunks.size() == measuredCount_) return;
+    measuredFor_ = first;
+    measuredCount_ = chunks.size();
+    startOf_.clear();
+    total_ = 0.0f;
+    for (const Ref<Chunk>& ref : chunks) {
+        startOf_.push_back(total_);
+        const Chunk* chunk = ref.TryGet();
+        if (const TrackSpline* spline = chunk ? chunk->ChunkSpline.TryGet() : nullptr) total_ += spline->CalculateLength();
+    }
+}
+
+void LevelProgressionWidget::ShowLevel() {
+    int level = LevelManager::Instance().Level();
+    if (level == shownLevel_) return;
+    shownLevel_ = level;
+    // Read through the manager's own text so both labels agree with the rest of the interface.
+    std::string current = LevelManager::Instance().GetLevelText();
+    if (TextLabel* label = currentLevelLabel.TryGet()) label->SetText(current);
+    if (TextLabel* label = nextLevelLabel.TryGet()) {
+        label->SetText(std::to_string(std::strtoll(current.c_str(), nullptr, 10) + 1));
+    }
+}
+
+void LevelProgressionWidget::Describe(Fields& f) {
+    f.Add("fill", &LevelProgressionWidget::fill)
+        .Add("currentLevelLabel", &LevelProgressionWidget::currentLevelLabel)
+        .Add("nextLevelLabel", &LevelProgressionWidget::nextLevelLabel)
+        .ShowValue<LevelProgressionWidget>("progress", [](const LevelProgressionWidget& w) { return w.progress_; });
+}
