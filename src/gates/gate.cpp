@@ -19,7 +19,24 @@ void Gate::Start() {
     gateStickman->transform().SetLocalScale(glm::vec3(0.0f));
 }
 
-void Gate::Update() { FollowStickman(); }
+void Gate::Update() {
+    FollowStickman();
+    if (levelParent->gameObject().activeSelf()) ShowCue();
+}
+
+bool Gate::Beatable() const {
+    const PlayerLevel* runner = Player::Instance().playerLevel.TryGet();
+    return runner && runner->currentLevel >= currentLevel;
+}
+
+void Gate::ShowCue() {
+    const bool beats = Beatable();
+    levelLabel->SetColor(beats ? beatColor : loseColor);
+    if (TextLabel* badge = cueLabel.TryGet()) {
+        badge->SetText(beats ? "\u2713" : "\u2717");
+        badge->SetColor(beats ? beatColor : loseColor);
+    }
+}
 
 void Gate::FollowStickman() {
     PlayerBody* body = gateStickman->CurrentPlayerBody();
@@ -65,6 +82,7 @@ void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsDat
     levelLabel->SetText(std::to_string(currentLevel));
     gateStickman->Setup(*this);
     FollowStickman();
+    ShowCue();
 }
 
 void Gate::Activate() {
@@ -85,7 +103,10 @@ void Gate::Describe(Fields& f) {
         .Add("levelParent", &Gate::levelParent)
         .Add("config", &Gate::config)
         .Add("currentLevel", &Gate::currentLevel)
-        .Add("tweenScale", &Gate::tweenScale);
+        .Add("tweenScale", &Gate::tweenScale)
+        .Add("cueLabel", &Gate::cueLabel)
+        .Add("beatColor", &Gate::beatColor)
+        .Add("loseColor", &Gate::loseColor);
 }
 
 void Gate::Methods(MethodTable& m) { m.Add("Activate", &Gate::Activate).Add("Victory", &Gate::Victory); }

@@ -13,7 +13,9 @@ class TextLabel;
 class GateStickman;
 class MaterialsData;
 
-// One gate of a group: two posts, a gradient plane, a stickman and its level label.
+// One gate of a group: two posts, a gradient plane, a stickman and its level label. The label
+// says at a glance whether the runner beats the gate now: its colour and a check or cross
+// badge follow the runner's level as it changes.
 class Gate : public Component {
 public:
     Ref<MeshRenderer> left;
@@ -27,6 +29,12 @@ public:
     GateConfig config;
     int32_t currentLevel = 0;
     Ref<TweenPlayer> tweenScale;
+    Ref<TextLabel> cueLabel;                         // the badge beside the number
+    glm::vec4 beatColor{0.49f, 1.0f, 0.58f, 1.0f};   // the number while the runner beats the gate
+    glm::vec4 loseColor{1.0f, 0.42f, 0.42f, 1.0f};   // the number while the gate would win
+
+    // Whether the runner's current level beats this gate's.
+    bool Beatable() const;
 
     void Start() override;
     void Update() override;
@@ -40,4 +48,5 @@ public:
 
 private:
     void FollowStickman();
+    void ShowCue();
 };

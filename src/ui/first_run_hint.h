@@ -1,10 +1,23 @@
 #pragma once
 #include "platform/component.h"
+#include "platform/ref.h"
 
-// Shows its object on the menu only until the first level has been won (the steering hint).
+class UiWindow;
+
+// Shows its object each time its window shows, only until the first level has been won: the
+// steering hint on the menu, the rule of the fights on the play screen.
 class FirstRunHint : public Component {
 public:
+    Ref<UiWindow> window;  // the window whose showing refreshes the hint; the menu when none
+    float seconds = 0.0f;  // game seconds the hint stays after each refresh; 0 keeps it up
+
     void Start() override;
+    void Update() override;
     void Refresh();
+
+    static void Describe(Fields& f);
     static void Methods(MethodTable& m);
+
+private:
+    float left_ = 0.0f;
 };

@@ -61,6 +61,36 @@ INSTANTIATE_TEST_SUITE_P(Offsets, GateLevels,
                                            LevelCase{"ForcedAsConfigured", 3, 12, true, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The number says whether the runner beats the gate now, ally or enemy alike, and changes as
+// the runner's shown level passes the gate's.
+TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
+    runnerLevel().currentLevel = 4;
+    GateGroup& group = PlaceGates({Config(GateType::ALLY, 6), Config(GateType::ENEMY, 4)}, 20.0f);
+    Frames(1);
+    Gate& ally = *group.possibleGates[0];
+    Gate& enemy = *group.possibleGates[1];
+    TextLabel* badge = GameObject::Create("Badge")->AddComponent<TextLabel>();
+    ally.cueLabel = badge;
+    Frames(1);
+    EXPECT_FALSE(ally.Beatable());
+    EXPECT_EQ(ally.levelLabel->color, ally.loseColor);
+    EXPECT_EQ(badge->text, "\u2717");
+    EXPECT_TRUE(enemy.Beatable()) << "an equal level wins";
+    EXPECT_EQ(enemy.levelLabel->color, enemy.beatColor);
+
+    runnerLevel().currentLevel = 6;
+    Frames(1);
+    EXPECT_TRUE(ally.Beatable());
+    EXPECT_EQ(ally.levelLabel->color, ally.beatColor);
+    EXPECT_EQ(badge->text, "\u2713");
+    EXPECT_EQ(badge->color, ally.beatColor);
+
+    runnerLevel().currentLevel = 3;
+    Frames(1);
+    EXPECT_EQ(ally.levelLabel->color, ally.loseColor);
+    EXPECT_EQ(enemy.levelLabel->color, enemy.loseColor);
+}
+
 TEST_F(GateGroupTest, GatesWaitForTheRunnerAndThenKeepTheirLevels) {
     GateGroup& group = PlaceGates({Config(GateType::ENEMY, 4), Config(GateType::ALLY, 6)}, 45.0f, false);
     Frames(1);

@@ -23,7 +23,7 @@ constexpr float kDistanceScale = 128.0f / FontAtlas::kPadding;
 constexpr int kGap = 2;
 
 // Symbols beyond ASCII that labels use (multipliers, ranges, prices, arrows).
-constexpr char32_t kExtras[] = {U'°', U'×', U'÷', U'–', U'—', U'•', U'…', U'€', U'←', U'→', U'★', U'✓'};
+constexpr char32_t kExtras[] = {U'°', U'×', U'÷', U'–', U'—', U'•', U'…', U'€', U'←', U'→', U'★', U'✓', U'✗'};
 
 struct SdfDeleter {
     void operator()(unsigned char* bitmap) const { stbtt_FreeSDF(bitmap, nullptr); }
