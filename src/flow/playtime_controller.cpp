@@ -1,6 +1,7 @@
 #include "flow/playtime_controller.h"
 
 #include "feedback/sound_manager.h"
+#include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
@@ -39,7 +40,15 @@ void PlaytimeController::Fail() {
     game.currentGameState = GameManager::GameState::FAILED;
     AnalyticsManager::Instance().RegisterFail(LevelManager::Instance().Level());
     VibrationManager::Instance().Fail();
-    UiWindow::Show<FailedScreen>();
+    // The world slows so the fatal meeting can be seen, and returns to speed as the screen shows.
+    if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kDeathBeat * kDeathSlowScale, kDeathSlowScale);
+    StartRoutine(ShowFailedAfterBeat());
+}
+
+Routine PlaytimeController::ShowFailedAfterBeat() {
+    co_await WaitRealSeconds(kDeathBeat);
+    // The menu shown in the meantime has moved on from this failure.
+    if (GameManager::Instance().currentGameState == GameManager::GameState::FAILED) UiWindow::Show<FailedScreen>();
 }
 
 void PlaytimeController::Victory() {

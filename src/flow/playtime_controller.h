@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/routine.h"
 #include <vector>
 
 #include "platform/callback_list.h"
@@ -16,6 +17,7 @@ public:
     CallbackList<UiWindow*> onScreenLoaded;
 
     void StartGame();
+    // The run is lost at once; its screen follows a beat of slow motion (kDeathBeat real seconds).
     void Fail();
     void Victory();
     void LoadMenuWindow();
@@ -26,4 +28,10 @@ public:
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
+
+    static constexpr float kDeathBeat = 0.5f;       // real seconds between the death and its screen
+    static constexpr float kDeathSlowScale = 0.25f;  // the time scale meanwhile
+
+private:
+    Routine ShowFailedAfterBeat();
 };

@@ -10,6 +10,8 @@
 #include "runner/player.h"
 #include "runner/player_combat.h"
 #include "runner/player_level.h"
+#include "flow/playtime_controller.h"
+#include "ui/failed_screen.h"
 
 namespace time_effects_in_play_test {
 
@@ -55,6 +57,27 @@ TEST_P(TimeEffectsInPlayTest, AKillHoldsTheClockForAMoment) {
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+}
+
+// The failed screen waits for half a second of real time, so the fatal meeting is seen.
+TEST_P(TimeEffectsInPlayTest, ADeathSlowsTheWorldForHalfASecondBeforeItsScreenShows) {
+    StartAt(2);
+    PlaceGates({Config(GateType::ENEMY, 9), Config(GateType::ENEMY, 9), Config(GateType::ENEMY, 9)}, 12.0f);
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return runner().currentPlayerState == PlayerState::Dead; }, 5.0));
+    if (withManager()) {
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
+    }
+    Watch(0.45);
+    auto failedShown = [] { return dynamic_cast<FailedScreen*>(PlaytimeController::instance->currentScreen.TryGet()) != nullptr; };
+    EXPECT_FALSE(failedShown());
+    Watch(0.1);
+    EXPECT_TRUE(failedShown());
+    if (withManager()) {
+        EXPECT_GT(slowedFor, 0.0);
+    }
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
 }
 

@@ -89,8 +89,8 @@ TEST_P(Fights, TheShownLevelAgainstTheGateDecides) {
         EXPECT_EQ(Haptics("HeavyImpact"), 0);
         EXPECT_EQ(Haptics("Failure"), 2) << "one for the lost fight, one for the failed level";
         EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::FAILED);
-        EXPECT_TRUE(FailedScreen::instance->gameObject().activeSelf());
         RunFor(1.2);
+        EXPECT_TRUE(FailedScreen::instance->gameObject().activeSelf()) << "after the death's beat";
         EXPECT_EQ(runnerLevel().currentLevel, c.runnerLevel);
     }
     EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
