@@ -91,6 +91,7 @@ void PlayerLevel::Reset() {
         VibrationManager::Instance().MediumVibration();
     }
     instantLevel = currentLevel;
+    if (LevelUpTextPrefab* gain = levelTextPrefab.TryGet()) gain->Hide();
     UpdateBody();
     UpdateScale();
     UpdateText();

@@ -162,6 +162,20 @@ TEST_F(PlayerLevelTest, AWonFightPaysOneLevelPerArrivingOrb) {
     EXPECT_EQ(OrbCount(), 3) << "arrived orbs stay, hidden";
 }
 
+// The gain label is not carried onto the next run or menu.
+TEST_F(PlayerLevelTest, AResetHidesTheGainLabelAtOnce) {
+    StartAt(4);
+    PlayerLevel& level = runnerLevel();
+    LevelUpTextPrefab& label = *level.levelTextPrefab;
+    level.IncreaseLevelFromKill(2, level.transform().position());
+    ASSERT_TRUE(RunUntil([&] { return label.levelLabelTween->IsPlaying(); }, 2.0));
+    EXPECT_EQ(label.levelText->text, "+2");
+
+    runner().Reset();
+    EXPECT_FALSE(label.levelLabelTween->IsPlaying());
+    EXPECT_EQ(label.levelText->text, "");
+}
+
 TEST_F(PlayerLevelTest, AVeryLargeGainLaunchesEveryOrbAtOnce) {
     StartAt(1);
     PlayerLevel& level = runnerLevel();
