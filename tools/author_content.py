@@ -177,7 +177,7 @@ def gate(name, group_path, gate_size):
         comp("Gate", left=p + "/PostLeft#MeshRenderer", right=p + "/PostRight#MeshRenderer",
              gradient=p + "/Gradient#MeshRenderer", tweenLevel=p + "#TweenPlayer",
              gateStickman=stick + "#GateStickman", levelLabel=label + "/Label#TextLabel",
-             levelParent=label + "#Transform", tweenScale=stick + "#TweenPlayer"),
+             levelParent=label + "#Transform", tweenScale=stick + "#TweenPlayer", cueLabel=label + "/Cue#TextLabel"),
         comp("TweenPlayer", tweens=[
             {"kind": "Scale", "target": label, "from": [1, 1, 1, 0], "to": [1.6, 1.6, 1.6, 0], "duration": 0.12, "ease": "OutQuad"},
             {"kind": "Scale", "target": label, "from": [1.6, 1.6, 1.6, 0], "to": [0, 0, 0, 0], "duration": 0.25, "delay": 0.12, "ease": "InBack"}]),
@@ -198,6 +198,7 @@ def gate(name, group_path, gate_size):
         ], pos=(0, 0, 2.2), rot=(0, 180, 0), tag="GateStickman"),
         obj("LevelParent", [], [
             obj("Label", [comp("TextLabel", text="0", fontSize=1.3, outline=0.08, color="#ffffff"), comp("TextFog")]),
+            obj("Cue", [comp("TextLabel", text="", fontSize=0.9, outline=0.1, color="#ffffff"), comp("TextFog")], pos=(1.25, 0.45, 0)),
         ], active=False),
     ], tag="Gate")
 
@@ -230,7 +231,7 @@ def item_piece(name, level, x):
                         comp("TweenPlayer", tweens=[{"kind": "Rotation", "target": name + "/Item/Gem", "from": [0, 0, 0, 0],
                                                      "to": [0, 360, 0, 0], "duration": 1.6, "loop": "Loop"}])],
                [mesh("Gem", "Box", M["gem"], pos=(0, 1.2, 0), rot=(45, 0, 45), scale=(0.9, 0.9, 0.9)),
-                obj("Label", [comp("TextLabel", text="+%d" % level, fontSize=1.0, outline=0.08, color="#d9ffe9")], pos=(0, 2.6, 0))],
+                obj("Label", [comp("TextLabel", text="+%d" % level, fontSize=1.0, outline=0.08, color="#d9ffe9"), comp("TextFog")], pos=(0, 2.6, 0))],
                pos=(x, 0, 15), tag="ItemPickup")
     return piece(name, straight_points(30), "ItemChunk", "Gameplay", {"ItemPickup": name + "/Item#ItemPickup"}, [item])
 
@@ -240,7 +241,7 @@ def finish_piece():
     banner = [mesh("PostL", "Box", M["white"], pos=(-5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("PostR", "Box", M["white"], pos=(5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("Banner", "Box", M["dark"], pos=(0, 6.2, 12), scale=(11.8, 1.2, 0.4)),
-              obj("Title", [comp("TextLabel", text="FINISH", fontSize=0.9, outline=0.06, color="#ffffff")], pos=(0, 6.2, 11.7))]
+              obj("Title", [comp("TextLabel", text="FINISH", fontSize=0.9, outline=0.06, color="#ffffff"), comp("TextFog")], pos=(0, 6.2, 11.7))]
     checker = []
     for i in range(10):
         for j in range(2):
@@ -273,7 +274,7 @@ def multiplier_piece(levels):
                                              {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
                         comp("BoxCollider", center=[0, 2, 0], size=[1, 8, 3.3])], [
         mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
-        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.9, outline=0.08, color="#ffffff")], pos=(0, 6, 0)),
+        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.9, outline=0.08, color="#ffffff"), comp("TextFog")], pos=(0, 6, 0)),
     ])
     configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
                for i, level in enumerate(levels)]
@@ -333,15 +334,18 @@ def runner():
         ], tag="Player"),
         obj("LevelLabel", [comp("LookAtCamera", playerLevel=level + "#PlayerLevel", offset=[0, 0.35, 0]),
                            text_tween_pop(r + "/LevelLabel/Text")], [
-            obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff")]),
+            obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff"), comp("TextFog")]),
         ]),
         obj("GainLabel", [comp("LevelUpTextPrefab", levelLabelTween=r + "/GainLabel#TweenPlayer", levelText=r + "/GainLabel/Text#TextLabel"),
                           comp("TweenPlayer", tweens=[
-                              {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.2, 1.2, 1.2, 0], "duration": 0.15, "ease": "OutBack"},
-                              {"kind": "Color", "target": r + "/GainLabel/Text", "from": [1, 0.9, 0.3, 1], "to": [1, 0.9, 0.3, 0], "duration": 0.4, "delay": 0.6},
+                              {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.25, 1.25, 1.25, 0], "duration": 0.12, "ease": "OutBack"},
+                              {"kind": "Scale", "from": [1.25, 1.25, 1.25, 0], "to": [1, 1, 1, 0], "duration": 0.1, "delay": 0.12},
+                              {"kind": "LocalPosition", "target": r + "/GainLabel/Text", "from": [0, 1.3, 0, 0], "to": [0, 3.2, 0, 0],
+                               "duration": 0.9, "ease": "OutCubic"},
+                              {"kind": "Alpha", "target": r + "/GainLabel/Text", "from": [1, 0, 0, 0], "to": [0, 0, 0, 0], "duration": 0.35, "delay": 0.55},
                           ])], [
-            # Above the runner's own level number, which stands at the same anchor.
-            obj("Text", [comp("TextLabel", text="", fontSize=1.0, outline=0.08, color="#ffe14d")], pos=(0, 1.4, 0)),
+            # Starts above the runner's own level number, which stands at the same anchor, and rises.
+            obj("Text", [comp("TextLabel", text="", fontSize=0.9, outline=0.08, color="#ffe14d", alpha=0)], pos=(0, 1.3, 0)),
         ], scale=(0, 0, 0)),
         obj("CameraAnchor", [], pos=(0, 10, -11), rot=(26, 0, 0)),
     ])
@@ -377,9 +381,12 @@ def shade(color, blocks=True):
     return obj("Shade", [stretch(), comp("Image", color=color, shape="Solid", raycastTarget=blocks)])
 
 
+CLICK = {"target": "Services#SoundManager", "method": "PlayClick"}
+
+
 def button(name, color, pos, size, calls, children=(), anchor=(0.5, 0.5), extra=()):
     return obj(name, [rect(anchor, pos=pos, size=size), comp("Image", color=color, shape="RoundedRect", param=40),
-                      comp("Button", onClick=calls)] + list(extra), children)
+                      comp("Button", onClick=[CLICK] + list(calls))] + list(extra), children)
 
 
 def screen(name, type_, fields, children, active=False):
@@ -399,14 +406,15 @@ def coin_counter(path, anchor=(1, 1), pos=(-60, -80)):
     ])
 
 
-def upgrade_button(name, title, icon_shape, pos, path):
+def upgrade_button(name, title, effect, icon_shape, pos, path):
     p = path + "/" + name
-    return button(name, "#ffffff", pos, (430, 250), [{"target": p + "#UpgradeButton", "method": "OnClick"}], [
-        image("Badge", "#3d7bff" if name == "WeaponUpgrade" else "#ffb020", (0, 70), (96, 96), shape="Circle", raycast=False),
-        image("Icon", "#ffffff" if icon_shape != "Coin" else "#ffe38a", (0, 70), (64, 64), shape=icon_shape, raycast=False),
-        label("Title", title, (0, 0), (400, 60), 40, color="#27324a"),
-        label("Level", "LEVEL 1", (0, -45), (400, 50), 34, color="#5b6b85"),
-        image("Price", "#ffc933", (0, -100), (220, 70), param=35, raycast=False, children=[
+    return button(name, "#ffffff", pos, (430, 300), [{"target": p + "#UpgradeButton", "method": "OnClick"}], [
+        image("Badge", "#3d7bff" if name == "WeaponUpgrade" else "#ffb020", (0, 92), (96, 96), shape="Circle", raycast=False),
+        image("Icon", "#ffffff", (0, 92), (66, 66), shape=icon_shape, raycast=False),
+        label("Title", title, (0, 22), (400, 56), 40, color="#27324a"),
+        label("Effect", effect, (0, -20), (400, 44), 32, color="#1f9d55"),
+        label("Level", "LEVEL 1", (0, -60), (400, 40), 28, color="#5b6b85"),
+        image("Price", "#ffc933", (0, -113), (220, 64), param=32, raycast=False, children=[
             image("Coin", "#ffe38a", (-70, 0), (48, 48), shape="Coin", raycast=False),
             label("Amount", "20", (20, 0), (140, 60), 40, color="#27324a"),
         ]),
@@ -415,16 +423,21 @@ def upgrade_button(name, title, icon_shape, pos, path):
 
 def settings_popup():
     p = "Canvas/Popups/Settings"
+    def switch(name, text, y, method, shape):
+        return [label(name + "Label", text, (-120, y), (420, 100), 56, color="#5b6b85", align="Left"),
+                button(name, "#3d7bff", (220, y), (200, 130), [{"target": p + "#SettingsPopup", "method": method}], [
+                    image("Icon", "#ffffff", (0, 0), (96, 96), shape=shape, raycast=False)])]
     return obj("Settings", [stretch(), comp("UiGroup"),
                             comp("SettingsPopup", canvasGroup=p + "#UiGroup", tweens=[p + "/Panel#TweenPlayer"],
-                                 vibrationIcon=p + "/Panel/Vibration/Icon#Image", vibrationOn="VibrationOn", vibrationOff="VibrationOff")], [
+                                 vibrationIcon=p + "/Panel/Vibration/Icon#Image", vibrationOn="VibrationOn", vibrationOff="VibrationOff",
+                                 soundIcon=p + "/Panel/Sound/Icon#Image", musicIcon=p + "/Panel/Music/Icon#Image")], [
         shade("#0b1a3399"),
-        image("Panel", "#ffffff", (0, 0), (760, 640), param=60, children=[
-            label("Title", "SETTINGS", (0, 220), (700, 120), 84, color="#27324a"),
-            label("HapticsLabel", "Vibration", (-120, 20), (420, 100), 56, color="#5b6b85", align="Left"),
-            button("Vibration", "#3d7bff", (220, 20), (200, 150), [{"target": p + "#SettingsPopup", "method": "ToggleVibration"}], [
-                image("Icon", "#ffffff", (0, 0), (110, 110), shape="VibrationOn", raycast=False)]),
-            button("Close", "#ff8a3d", (0, -210), (420, 130), [{"target": p + "#SettingsPopup", "method": "Close"}], [
+        image("Panel", "#ffffff", (0, 0), (760, 900), param=60, children=[
+            label("Title", "SETTINGS", (0, 340), (700, 120), 84, color="#27324a")]
+            + switch("Sound", "Sound", 170, "ToggleSound", "SoundOn")
+            + switch("Music", "Music", 10, "ToggleMusic", "MusicOn")
+            + switch("Vibration", "Vibration", -150, "ToggleVibration", "VibrationOn") + [
+            button("Close", "#ff8a3d", (0, -330), (420, 130), [{"target": p + "#SettingsPopup", "method": "Close"}], [
                 label("Text", "CLOSE", (0, 0), (380, 110), 60, outline=0.04)]),
         ], extra=[comp("TweenPlayer", tweens=[{"kind": "Scale", "from": [0.7, 0.7, 1, 0], "to": [1, 1, 1, 0], "duration": 0.3,
                                                "ease": "OutBack", "unscaledTime": True}])]),
@@ -489,14 +502,20 @@ def tutorial(menu):
 
 def settings_widget(play):
     p = play + "/SettingsPanel"
+    switch = lambda name, y, method, shape: button(name, "#3d7bff", (0, y), (120, 120), [{"target": p + "#SettingsWidget", "method": method}], [
+        image("Icon", "#ffffff", (0, 0), (80, 80), shape=shape, raycast=False)])
     return obj("SettingsPanel", [rect((0, 1), pos=(90, -90), size=(130, 130)),
                                  comp("SettingsWidget", tweenAnimator=p + "/Drawer#TweenPlayer", vibrationIcon=p + "/Drawer/Vibration/Icon#Image",
-                                      vibrationOn="VibrationOn", vibrationOff="VibrationOff")], [
-        obj("Drawer", [rect((0.5, 0.5), pos=(0, 0), size=(130, 130)),
-                       comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [0, -160, 0, 0], "duration": 0.25,
-                                                    "ease": "OutCubic", "unscaledTime": True}])], [
-            button("Vibration", "#3d7bff", (0, 0), (120, 120), [{"target": p + "#SettingsWidget", "method": "ToggleVibration"}], [
-                image("Icon", "#ffffff", (0, 0), (80, 80), shape="VibrationOn", raycast=False)]),
+                                      vibrationOn="VibrationOn", vibrationOff="VibrationOff",
+                                      soundIcon=p + "/Drawer/Sound/Icon#Image", musicIcon=p + "/Drawer/Music/Icon#Image")], [
+        # Folded: transparent, so it takes no taps.
+        obj("Drawer", [rect((0.5, 0.5), pos=(0, 40), size=(130, 130)), comp("UiGroup", alpha=0),
+                       comp("TweenPlayer", tweens=[
+                           {"kind": "AnchoredPosition", "from": [0, 40, 0, 0], "to": [0, 0, 0, 0], "duration": 0.2, "ease": "OutCubic", "unscaledTime": True},
+                           {"kind": "Alpha", "from": [0, 0, 0, 0], "to": [1, 0, 0, 0], "duration": 0.2, "unscaledTime": True}])], [
+            switch("Sound", -150, "ToggleSound", "SoundOn"),
+            switch("Music", -285, "ToggleMusic", "MusicOn"),
+            switch("Vibration", -420, "ToggleVibration", "VibrationOn"),
         ]),
         button("Gear", "#27324acc", (0, 0), (130, 130), [{"target": p + "#SettingsWidget", "method": "ToggleSettings"}], [
             image("Icon", "#ffffff", (0, 0), (86, 86), shape="Gear", raycast=False)]),
@@ -520,15 +539,32 @@ def canvas():
         obj("Message", [rect((0.5, 0.5), pos=(0, 300), size=(900, 100)),
                         comp("TextLabel", text="", fontSize=46, color="#ff5a5a", outline=0.06)], active=False),
         coin_counter(menu),
-        upgrade_button("WeaponUpgrade", "WEAPON", "Gear", (-250, 240), menu),
-        upgrade_button("GemUpgrade", "GEMS", "Coin", (250, 240), menu),
+        upgrade_button("WeaponUpgrade", "WEAPON", "START LEVEL +1", "Sword", (-250, 240), menu),
+        upgrade_button("GemUpgrade", "GEMS", "REWARD +5", "Gem", (250, 240), menu),
         button("Settings", "#27324acc", (90, -90), (130, 130), [{"target": "Canvas/Popups/Settings#SettingsPopup", "method": "AddPopupToQueue"}],
                [image("Icon", "#ffffff", (0, 0), (86, 86), shape="Gear", raycast=False)], anchor=(0, 1)),
         tutorial(menu),
         developer_panel(menu),
     ], active=True)
+    bar = play + "/Progress"
     in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel"}, [
-        obj("Level", [rect((0.5, 1), pos=(0, -150), size=(700, 110)), comp("TextLabel", text="", fontSize=70, outline=0.06)]),
+        obj("Level", [rect((0.5, 1), pos=(0, -250), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
+        obj("Progress", [rect((0.5, 1), pos=(0, -345), size=(520, 40)),
+                         comp("Image", color="#00000055", shape="RoundedRect", param=20, raycastTarget=False),
+                         comp("LevelProgressionWidget", fill=bar + "/Track/Fill#RectTransform",
+                              currentLevelLabel=bar + "/Current/Text#TextLabel", nextLevelLabel=bar + "/Next/Text#TextLabel")], [
+            obj("Track", [rect((0, 0), (1, 1), size=(-16, -16))], [
+                obj("Fill", [rect((0, 0), (0, 1), size=(0, 0), pivot=(0, 0.5)),
+                             comp("Image", color="#ffe14d", shape="RoundedRect", param=12, raycastTarget=False)])]),
+            image("Current", "#3ccf6e", (-300, 0), (84, 84), shape="Circle", raycast=False, children=[
+                label("Text", "1", (0, 0), (84, 70), 40, outline=0.06)]),
+            image("Next", "#27324a", (300, 0), (84, 84), shape="Circle", raycast=False, children=[
+                label("Text", "2", (0, 0), (84, 70), 40, outline=0.06)]),
+        ]),
+        obj("Rule", [rect((0.5, 1), pos=(0, -470), size=(900, 90)), comp("FirstRunHint", window=play + "#InGameScreen", seconds=5),
+                     comp("TextLabel", text="BIGGER NUMBER WINS", fontSize=60, color="#ffe14d", outline=0.07),
+                     comp("TextColorAnimation", text=play + "/Rule#TextLabel", **{"from": "#ffe14dff", "to": "#ffffffff", "timeToAnimate": 0.8})]),
+        coin_counter(play),
         settings_widget(play),
     ])
     # Every control pays: CLAIM the reward, the video four times the reward (only offered while
@@ -591,7 +627,7 @@ def content_fault():
 def scene():
     return {"objects": [
         obj("Services", [comp("DataManager", _gameData="records/game_data.json"), comp("GameManager"), comp("LevelManager"),
-                         comp("SoundManager"), comp("VibrationManager"), comp("CoinManager"), comp("PlayerUpgradeManager"),
+                         comp("SoundManager", musicId="music"), comp("VibrationManager"), comp("CoinManager"), comp("PlayerUpgradeManager"),
                          comp("AnalyticsManager"), comp("SocialManager"), comp("AnalyticsInit"),
                          comp("SwipeDetector"), comp("AdManager"),
                          comp("TimeManager", defaultCurve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},

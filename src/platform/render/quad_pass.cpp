@@ -188,6 +188,41 @@ vec4 shape() {
         float d = min(segmentDistance(q, vec2(-0.56, -0.56), vec2(0.56, 0.56)),
                       segmentDistance(q, vec2(-0.56, 0.56), vec2(0.56, -0.56))) - 0.14;
         acc = paint(acc, rgb, cover(d * px));
+    } else if (v_shape == 12 || v_shape == 13) {
+        float cone = max(max(edgeDistance(q, vec2(-0.4, 0.2), vec2(-0.4, -0.2)), edgeDistance(q, vec2(-0.4, -0.2), vec2(0.0, -0.56))),
+                         max(edgeDistance(q, vec2(0.0, -0.56), vec2(0.0, 0.56)), edgeDistance(q, vec2(0.0, 0.56), vec2(-0.4, 0.2))));
+        float speaker = min(boxDistance(q - vec2(-0.55, 0.0), vec2(0.16, 0.2), 0.03), cone);
+        float extra = v_shape == 12
+            ? min(arcDistance(q - vec2(0.02, 0.0), 0.3, 0.75), arcDistance(q - vec2(0.02, 0.0), 0.58, 0.7)) - 0.07
+            : min(segmentDistance(q, vec2(0.22, -0.26), vec2(0.72, 0.26)), segmentDistance(q, vec2(0.22, 0.26), vec2(0.72, -0.26))) - 0.08;
+        acc = paint(acc, rgb, cover(min(speaker, extra) * px));
+    } else if (v_shape == 14 || v_shape == 15) {
+        vec2 r = mat2(0.8, 0.6, -0.6, 0.8) * (q - vec2(-0.38, -0.46));
+        vec2 s = mat2(0.8, 0.6, -0.6, 0.8) * (q - vec2(0.4, -0.3));
+        float heads = min(length(r * vec2(1.0, 1.45)) - 0.2, length(s * vec2(1.0, 1.45)) - 0.2);
+        float stems = min(segmentDistance(q, vec2(-0.22, -0.44), vec2(-0.22, 0.5)),
+                          segmentDistance(q, vec2(0.56, -0.28), vec2(0.56, 0.66))) - 0.055;
+        float beam = segmentDistance(q, vec2(-0.22, 0.48), vec2(0.56, 0.64)) - 0.12;
+        float note = min(heads, min(stems, beam));
+        if (v_shape == 15) {
+            float slash = segmentDistance(q, vec2(-0.72, -0.72), vec2(0.72, 0.72)) - 0.075;
+            note = min(max(note, 0.08 - slash), slash);
+        }
+        acc = paint(acc, rgb, cover(note * px));
+    } else if (v_shape == 16) {
+        float blade = segmentDistance(q, vec2(-0.28, -0.28), vec2(0.66, 0.66)) - 0.11;
+        float guard = segmentDistance(q, vec2(-0.5, -0.06), vec2(-0.06, -0.5)) - 0.085;
+        float grip = segmentDistance(q, vec2(-0.3, -0.3), vec2(-0.6, -0.6)) - 0.075;
+        float pommel = length(q - vec2(-0.68, -0.68)) - 0.12;
+        acc = paint(acc, rgb, cover(min(min(blade, guard), min(grip, pommel)) * px));
+    } else if (v_shape == 17) {
+        vec2 a = vec2(-0.78, 0.22), b = vec2(0.0, -0.76), c = vec2(0.78, 0.22), d = vec2(0.42, 0.6), e = vec2(-0.42, 0.6);
+        float gem = max(max(max(edgeDistance(q, a, b), edgeDistance(q, b, c)), max(edgeDistance(q, c, d), edgeDistance(q, d, e))),
+                        edgeDistance(q, e, a));
+        float facets = min(abs(q.y - 0.22) - 0.03, min(segmentDistance(q, vec2(-0.25, 0.22), vec2(0.0, -0.76)),
+                                                         segmentDistance(q, vec2(0.25, 0.22), vec2(0.0, -0.76))) - 0.03);
+        acc = paint(acc, rgb, cover(gem * px));
+        acc = paint(acc, rgb * 0.72, cover(max(facets, gem) * px));
     }
     return vec4(acc.rgb / max(acc.a, 0.0001), acc.a * v_color.a);
 }

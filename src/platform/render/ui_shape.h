@@ -15,4 +15,10 @@ enum class UiShape {
     Spinner = 9,      // param: rotation in radians (the caller animates it)
     Check = 10,
     Close = 11,
+    SoundOn = 12,
+    SoundOff = 13,
+    MusicOn = 14,
+    MusicOff = 15,
+    Sword = 16,
+    Gem = 17,
 };

@@ -21,5 +21,11 @@ struct EnumNames<UiShape> {
         {UiShape::Spinner, "Spinner"},
         {UiShape::Check, "Check"},
         {UiShape::Close, "Close"},
+        {UiShape::SoundOn, "SoundOn"},
+        {UiShape::SoundOff, "SoundOff"},
+        {UiShape::MusicOn, "MusicOn"},
+        {UiShape::MusicOff, "MusicOff"},
+        {UiShape::Sword, "Sword"},
+        {UiShape::Gem, "Gem"},
     };
 };
