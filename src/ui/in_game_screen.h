@@ -5,7 +5,7 @@
 
 class TextLabel;
 
-// The play screen: the level\'s number, its progress bar, the coins and the settings gear.
+// The play screen: the level's number, its progress bar, the coins and the settings gear.
 class InGameScreen : public SceneSingleton<InGameScreen, UiWindow> {
 public:
     Ref<TextLabel> levelText;
