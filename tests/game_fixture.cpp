@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "app/game_types.h"
+#include "data/chunk.h"
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "platform/services/social_sdk.h"
 #include "runner/player.h"
-#include "track/chunk.h"
 #include "ui/menu_screen.h"
+#include "ui/playtime_controller.h"
 
 GameFixture::GameFixture() {
     RegisterAllTypes();

@@ -13,12 +13,12 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "flow/game_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/input_state.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
+#include "ui/game_manager.h"
 
 class Chunk;
 class LevelManager;

@@ -1,7 +1,7 @@
 #include "gameplay_fixture.h"
 
 #include "app/game_types.h"
-#include "gates/gate_group.h"
+#include "runner/gate_group.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 #include "ui/menu_screen.h"

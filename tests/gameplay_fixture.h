@@ -11,13 +11,13 @@
 
 #include <glm/glm.hpp>
 
-#include "gates/gate_config.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
+#include "runner/gate_config.h"
 
 class GateGroup;
 class Player;

@@ -9,14 +9,14 @@
 
 #include "app/game_types.h"
 #include "balance/playthrough_bot.h"
-#include "flow/game_data.h"
+#include "data/game_data.h"
+#include "data/level_select_data.h"
+#include "data/levels_data.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
-#include "track/level_select_data.h"
-#include "track/levels_data.h"
 
 namespace {
 

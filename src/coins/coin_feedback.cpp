@@ -9,8 +9,8 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_helper.h"
 #include "platform/ui/ui_position.h"
-#include "ui/ui_helper.h"
 
 void CoinFeedback::Start() {
     for (int i = 0; i < quantity; ++i) {

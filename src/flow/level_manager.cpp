@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "flow/data_manager.h"
+#include "data/data_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/log.h"
 #include "platform/method_table.h"

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "flow/game_data.h"
-#include "platform/singleton.h"
+#include "data/game_data.h"
 #include "platform/callback_list.h"
 #include "platform/persistent_int.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "track/follow_follower.h"
 #include "track/level_creator.h"
 

@@ -1,7 +1,6 @@
 #include "runner/player.h"
 
-#include "flow/data_manager.h"
-#include "flow/game_manager.h"
+#include "data/data_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
@@ -36,7 +35,7 @@ void Player::StartGame() { playerFollower->follow = true; }
 void Player::StopGame() { playerFollower->follow = false; }
 
 void Player::Die() {
-    GameManager::Instance().Fail();
+    onFail.Call();
     playerFollower->follow = false;
     currentPlayerState = PlayerState::Dead;
     if (PlayerBody* body = CurrentPlayerBody(); body && body->animator) body->animator->SetBool("IsDead", true);

@@ -1,8 +1,8 @@
 #pragma once
-#include "flow/game_data.h"
-#include "platform/singleton.h"
+#include "data/game_data.h"
 #include "platform/callback_list.h"
 #include "platform/ref.h"
+#include "platform/singleton.h"
 #include "platform/spline/track_follower.h"
 #include "runner/player_state.h"
 
@@ -19,6 +19,8 @@ public:
     Ref<PlayerCombat> playerCombat;
     Ref<PlayerLevel> playerLevel;
     Ref<TrackFollower> playerFollower;
+    CallbackList<> onFail;     // the run is lost: called first when the runner dies
+    CallbackList<> onVictory;  // the run is won: the runner reached a finish
     CallbackList<> onDie;
     CallbackList<> onReset;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/game_data.h"
+#include "data/game_data.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"

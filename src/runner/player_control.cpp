@@ -7,8 +7,8 @@
 #include "platform/field_codecs.h"
 #include "platform/input.h"
 #include "platform/time.h"
+#include "platform/ui/ui_helper.h"
 #include "runner/player.h"
-#include "ui/ui_helper.h"
 
 namespace {
 glm::vec3 MousePosition() {

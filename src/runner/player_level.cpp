@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "data/data_manager.h"
 #include "feedback/level_up_energy.h"
+#include "feedback/level_up_text_prefab.h"
 #include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
-#include "flow/data_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
@@ -17,7 +18,6 @@
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_upgrade_manager.h"
-#include "ui/level_up_text_prefab.h"
 
 namespace {
 // Waits rounded to whole milliseconds; 0 ms does not wait.

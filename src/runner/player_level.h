@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "flow/game_data.h"
+#include "data/game_data.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/game_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/method_table.h"
@@ -38,7 +37,7 @@ void EndLevelStep::AnimateColor() {
     line.wonNumber = number;
     // The runner stops on the winning step, as at the finish piece.
     if (TrackFollower* follower = Player::Instance().playerFollower.TryGet()) follower->follow = false;
-    GameManager::Instance().Victory();
+    Player::Instance().onVictory.Call();
     StartRoutine(Flash());
 }
 

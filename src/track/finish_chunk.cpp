@@ -1,6 +1,5 @@
 #include "track/finish_chunk.h"
 
-#include "flow/game_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/physics/collider.h"
@@ -10,7 +9,7 @@ void FinishChunk::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (Player* player = other.gameObject().GetComponentInParent<Player>()) player->playerFollower->follow = false;
     if (ConfettiFx) ConfettiFx->Play();
-    GameManager::Instance().Victory();
+    Player::Instance().onVictory.Call();
 }
 
 void FinishChunk::Describe(Fields& f) {

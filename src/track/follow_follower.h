@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "data/chunk.h"
 #include "platform/ref.h"
 #include "platform/spline/track_follower.h"
-#include "track/chunk.h"
 
 class Player;
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "gates/gate_group.h"
+#include "data/chunk_data.h"
 #include "platform/field_codecs.h"
 #include "platform/random.h"
-#include "track/chunk_data.h"
+#include "runner/gate_group.h"
 
 void GateChunk::OnInit() {
     std::vector<GateConfig>& gates = GateGroup->gates;
@@ -27,3 +27,5 @@ void GateChunk::Describe(Fields& f) {
     Chunk::Describe(f);
     f.Add("GateGroup", &GateChunk::GateGroup);
 }
+
+bool GateChunk::HasBigGate() const { return GateGroup && GateGroup->gates.size() > 2; }

@@ -1,6 +1,6 @@
 #pragma once
+#include "data/chunk.h"
 #include "platform/ref.h"
-#include "track/chunk.h"
 
 class GateGroup;
 
@@ -10,5 +10,7 @@ public:
     Ref<::GateGroup> GateGroup;
 
     void OnInit() override;
+    bool HasGate() const override { return true; }
+    bool HasBigGate() const override;
     static void Describe(Fields& f);
 };

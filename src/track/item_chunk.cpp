@@ -1,7 +1,7 @@
 #include "track/item_chunk.h"
 
-#include "gates/item_pickup.h"
 #include "platform/field_codecs.h"
+#include "runner/item_pickup.h"
 
 void ItemChunk::Describe(Fields& f) {
     Chunk::Describe(f);

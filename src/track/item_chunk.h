@@ -1,6 +1,6 @@
 #pragma once
+#include "data/chunk.h"
 #include "platform/ref.h"
-#include "track/chunk.h"
 
 class ItemPickup;
 
@@ -8,5 +8,7 @@ class ItemPickup;
 class ItemChunk : public Chunk {
 public:
     Ref<::ItemPickup> ItemPickup;
+
+    bool HasItem() const override { return true; }
     static void Describe(Fields& f);
 };

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "flow/level_controller.h"
+#include "data/chunk.h"
+#include "data/chunk_data.h"
+#include "data/level_data.h"
 #include "platform/ref.h"
-#include "track/chunk.h"
-#include "track/chunk_data.h"
-#include "track/level_data.h"
+#include "track/level_controller.h"
 
 // Builds a level's track from its pieces, each placed where the previous one's path ends
 // and turned the way it ends, under the "GameLevel" root.

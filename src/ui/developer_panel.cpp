@@ -4,11 +4,11 @@
 
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/method_table.h"
-#include "services/ad_manager.h"
+#include "ui/ad_manager.h"
+#include "ui/playtime_controller.h"
 
 void DeveloperPanel::Start() {
     if (!Application::isEditor()) gameObject().SetActive(false);

@@ -1,7 +1,7 @@
 #include "ui/failed_screen.h"
 
-#include "flow/game_manager.h"
 #include "platform/method_table.h"
+#include "ui/game_manager.h"
 
 void FailedScreen::Restart() { GameManager::Instance().Restart(); }
 

@@ -1,8 +1,8 @@
 #include "ui/in_game_ui_checker.h"
 
-#include "flow/playtime_controller.h"
 #include "platform/game_object.h"
 #include "ui/in_game_screen.h"
+#include "ui/playtime_controller.h"
 
 void InGameUIChecker::Start() {
     if (!PlaytimeController::instance) return;

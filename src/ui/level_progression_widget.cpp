@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/chunk.h"
 #include "flow/level_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/spline/track_follower.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "runner/player.h"
-#include "track/chunk.h"
 
 void LevelProgressionWidget::Update() {
     ShowLevel();

@@ -1,18 +1,18 @@
 #include "ui/menu_screen.h"
 
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "platform/field_codecs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/method_table.h"
 #include "platform/time.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_helper.h"
 #include "runner/player.h"
 #include "runner/player_upgrade_manager.h"
-#include "runner/upgrade_button.h"
+#include "ui/playtime_controller.h"
 #include "ui/popup_manager.h"
-#include "ui/ui_helper.h"
+#include "ui/upgrade_button.h"
 
 void MenuScreen::Awake() {
     Singleton::Awake();

@@ -3,7 +3,7 @@
 #include "platform/field_codecs.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
-#include "services/ad_manager.h"
+#include "ui/ad_manager.h"
 
 void RewardVideoButton::Awake() {
     if (!rewardButton) rewardButton = GetComponent<Button>();

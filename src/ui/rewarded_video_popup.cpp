@@ -1,7 +1,7 @@
 #include "ui/rewarded_video_popup.h"
 
 #include "platform/method_table.h"
-#include "services/ad_manager.h"
+#include "ui/ad_manager.h"
 
 void RewardedVideoPopup::Close() {
     UiPopup::Close();

@@ -7,7 +7,7 @@
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_helper.h"
+#include "platform/ui/ui_helper.h"
 
 namespace {
 glm::vec2 ScreenDirection(SwipeDirection direction) {

@@ -1,6 +1,6 @@
 #pragma once
 // Template members of UiWindow.
-#include "flow/playtime_controller.h"
+#include "ui/playtime_controller.h"
 
 template <class T>
 void UiWindow::Show() {

@@ -2,7 +2,7 @@
 
 #include "platform/field_codecs.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_helper.h"
+#include "platform/ui/ui_helper.h"
 
 void UpdateUIPosition::Update() {
     glm::vec3 p = UIHelper::ConvertWorldPositionToUIPosition(worldObject->position(), *canvasRect);

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "coins/coin_manager.h"
-#include "flow/playtime_controller.h"
 #include "platform/field_codecs.h"
 #include "platform/game_object.h"
 #include "platform/method_table.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_position.h"
 #include "runner/player_upgrade_manager.h"
-#include "services/ad_manager.h"
 #include "track/finish_line.h"
+#include "ui/ad_manager.h"
+#include "ui/playtime_controller.h"
 
 namespace {
 constexpr int kVideoFactor = 4;

@@ -14,7 +14,6 @@
 
 #include "app/game_types.h"
 #include "flow/level_manager.h"
-#include "gates/gate_group.h"
 #include "platform/application.h"
 #include "platform/content/content_db.h"
 #include "platform/content/content_reloader.h"
@@ -24,6 +23,7 @@
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 #include "platform/ui/text_label.h"
+#include "runner/gate_group.h"
 #include "track/gate_chunk.h"
 #include "ui/content_fault_notice.h"
 

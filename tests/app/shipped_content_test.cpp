@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_types.h"
-#include "flow/data_manager.h"
+#include "data/data_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -9,7 +9,7 @@
 
 #include "app/game_types.h"
 #include "balance/playthrough_bot.h"
-#include "flow/game_manager.h"
+#include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
@@ -17,8 +17,11 @@
 #include "platform/spline/track_follower.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/text_label.h"
+#include "runner/gate.h"
+#include "runner/gate_group.h"
+#include "runner/item_pickup.h"
 #include "runner/player.h"
-#include "track/levels_data.h"
+#include "ui/game_manager.h"
 #include "ui/victory_screen.h"
 
 namespace level_playthrough_test {

@@ -8,11 +8,11 @@
 #include "feedback/camera_shake.h"
 #include "feedback/camera_shake_receiver.h"
 #include "feedback/camera_shake_ui.h"
-#include "feedback/look_at_camera.h"
 #include "game_fixture.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
+#include "runner/look_at_camera.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 

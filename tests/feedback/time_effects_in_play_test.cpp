@@ -10,8 +10,8 @@
 #include "runner/player.h"
 #include "runner/player_combat.h"
 #include "runner/player_level.h"
-#include "flow/playtime_controller.h"
 #include "ui/failed_screen.h"
+#include "ui/playtime_controller.h"
 
 namespace time_effects_in_play_test {
 

@@ -3,14 +3,14 @@
 
 #include <stdexcept>
 
-#include "flow/data_manager.h"
+#include "data/chunk.h"
+#include "data/chunk_data.h"
+#include "data/data_manager.h"
+#include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "game_fixture.h"
 #include "platform/ui/text_label.h"
 #include "runner/player.h"
-#include "track/chunk.h"
-#include "track/chunk_data.h"
-#include "track/levels_data.h"
 #include "ui/menu_screen.h"
 
 namespace {

@@ -4,22 +4,22 @@
 
 #include <cmath>
 
-#include "flow/game_manager.h"
 #include "gameplay_fixture.h"
-#include "gates/gate.h"
-#include "gates/gate_group.h"
-#include "gates/gate_stickman.h"
 #include "platform/anim/animator.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween_player.h"
+#include "runner/gate.h"
+#include "runner/gate_group.h"
+#include "runner/gate_stickman.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_combat.h"
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 #include "ui/failed_screen.h"
+#include "ui/game_manager.h"
 
 namespace player_combat_test {
 

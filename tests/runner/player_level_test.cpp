@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "feedback/level_up_energy.h"
+#include "feedback/level_up_text_prefab.h"
 #include "gameplay_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/particles/particle_effect.h"
@@ -15,7 +16,6 @@
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_level.h"
-#include "ui/level_up_text_prefab.h"
 
 namespace player_level_test {
 

@@ -4,9 +4,7 @@
 
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
-#include "flow/game_manager.h"
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "gameplay_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
@@ -14,8 +12,10 @@
 #include "runner/player_body.h"
 #include "runner/player_level.h"
 #include "runner/player_upgrade_manager.h"
-#include "runner/upgrade_button.h"
+#include "ui/game_manager.h"
 #include "ui/menu_screen.h"
+#include "ui/playtime_controller.h"
+#include "ui/upgrade_button.h"
 #include "ui/victory_screen.h"
 
 namespace player_upgrade_manager_test {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "game_fixture.h"
 #include "platform/game_object.h"
 #include "platform/services/social_sdk.h"
@@ -10,6 +9,7 @@
 #include "runner/player.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"
+#include "ui/playtime_controller.h"
 
 namespace {
 

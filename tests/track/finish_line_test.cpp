@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "coins/coin_manager.h"
-#include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "gameplay_fixture.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -14,6 +13,7 @@
 #include "runner/player.h"
 #include "track/end_level_step.h"
 #include "track/finish_line.h"
+#include "ui/game_manager.h"
 #include "ui/victory_screen.h"
 
 namespace finish_line_test {

@@ -1,12 +1,12 @@
 // The runner's hand-over from the end of one piece's path to the start of the next.
 #include <gtest/gtest.h>
 
+#include "data/chunk.h"
 #include "flow/level_manager.h"
 #include "game_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
-#include "track/chunk.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "flow/data_manager.h"
+#include "data/chunk_data.h"
+#include "data/data_manager.h"
 #include "gameplay_fixture.h"
-#include "gates/gate_group.h"
 #include "platform/graphics/mesh_renderer.h"
-#include "track/chunk_data.h"
+#include "runner/gate_group.h"
 #include "track/gate_chunk.h"
 
 namespace gate_chunk_test {

@@ -7,13 +7,13 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "flow/level_controller.h"
+#include "data/chunk.h"
+#include "data/levels_data.h"
 #include "game_fixture.h"
-#include "gates/gate_group.h"
-#include "track/chunk.h"
+#include "runner/gate_group.h"
 #include "track/gate_chunk.h"
+#include "track/level_controller.h"
 #include "track/level_creator.h"
-#include "track/levels_data.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
-#include "services/ad_manager.h"
+#include "ui/ad_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video_popup.h"
 #include "ui/settings_popup.h"

@@ -10,7 +10,7 @@
 #include "platform/application.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
-#include "services/ad_manager.h"
+#include "ui/ad_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/reward_video_button.h"

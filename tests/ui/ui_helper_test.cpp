@@ -12,7 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_helper.h"
+#include "platform/ui/ui_helper.h"
 #include "ui/update_ui_position.h"
 
 namespace {

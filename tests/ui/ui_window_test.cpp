@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game_types.h"
-#include "flow/playtime_controller.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -14,6 +13,7 @@
 #include "platform/type_registration.h"
 #include "platform/ui/ui_group.h"
 #include "ui/menu_screen.h"
+#include "ui/playtime_controller.h"
 #include "ui/ui_window.h"
 
 namespace ui_window_test {

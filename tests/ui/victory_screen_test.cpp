@@ -8,7 +8,6 @@
 
 #include "app/game_types.h"
 #include "coins/coin_manager.h"
-#include "flow/game_manager.h"
 #include "platform/application.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "ui/game_manager.h"
 #include "ui/menu_screen.h"
 #include "ui/rewarded_video_popup.h"
 #include "ui/victory_screen.h"

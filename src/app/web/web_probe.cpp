@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/game_manager.h"
 #include "flow/level_manager.h"
-#include "flow/playtime_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/store/key_value_store.h"
 #include "runner/player_control.h"
+#include "ui/game_manager.h"
+#include "ui/playtime_controller.h"
 #include "ui/ui_window.h"
 
 std::string WebProbe::State(Engine& engine) {

@@ -1,0 +1,5 @@
+#include "data/data_manager.h"
+
+#include "platform/field_codecs.h"
+
+void DataManager::Describe(Fields& f) { f.Add("_gameData", &DataManager::_gameData); }

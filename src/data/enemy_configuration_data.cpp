@@ -1,0 +1,7 @@
+#include "data/enemy_configuration_data.h"
+
+#include "platform/field_codecs.h"
+
+void EnemyConfigurationData::Describe(Fields& f) {
+    f.Add("enemyEquipments", &EnemyConfigurationData::enemyEquipments);
+}

@@ -1,0 +1,5 @@
+#include "data/enemy_equipment.h"
+
+#include "platform/field_codecs.h"
+
+void EnemyEquipment::Describe(Fields& f) { f.Add("minLevel", &EnemyEquipment::minLevel); }

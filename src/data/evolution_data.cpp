@@ -1,0 +1,5 @@
+#include "data/evolution_data.h"
+
+#include "platform/field_codecs.h"
+
+void EvolutionData::Describe(Fields& f) { f.Add("LevelUpConfig", &EvolutionData::LevelUpConfig); }

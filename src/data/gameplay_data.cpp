@@ -1,0 +1,5 @@
+#include "data/gameplay_data.h"
+
+#include "platform/field_codecs.h"
+
+void GameplayData::Describe(Fields& f) { f.Add("_speedPlayer", &GameplayData::_speedPlayer); }

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/chunk_data.h"
+#include "data/gameplay_data.h"
+#include "platform/record.h"
+
+// One level: its track pieces in order (without the shared start and finish pieces).
+class LevelData : public Record {
+public:
+    std::string Id;
+    float Length = 0.0f;          // derived: path length of the level's own pieces
+    float TimeToComplete = 0.0f;  // derived: Length / the runner's speed
+    std::vector<ChunkData> Chunks;
+
+    void SetGameplayData(const ::GameplayData* data) { _gameplayData = data; }
+
+    void CalculateLevelLength();
+    void CalculateLevelTime();
+    void UpdateInfo();
+    // Subscribes the level to every piece's change notice exactly once.
+    void AddCallback();
+
+    static void Describe(Fields& f);
+
+private:
+    const ::GameplayData* _gameplayData = nullptr;
+};

@@ -1,5 +1,0 @@
-#include "flow/data_manager.h"
-
-#include "platform/field_codecs.h"
-
-void DataManager::Describe(Fields& f) { f.Add("_gameData", &DataManager::_gameData); }

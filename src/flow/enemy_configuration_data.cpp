@@ -1,7 +1,0 @@
-#include "flow/enemy_configuration_data.h"
-
-#include "platform/field_codecs.h"
-
-void EnemyConfigurationData::Describe(Fields& f) {
-    f.Add("enemyEquipments", &EnemyConfigurationData::enemyEquipments);
-}

@@ -1,5 +1,0 @@
-#include "flow/enemy_equipment.h"
-
-#include "platform/field_codecs.h"
-
-void EnemyEquipment::Describe(Fields& f) { f.Add("minLevel", &EnemyEquipment::minLevel); }

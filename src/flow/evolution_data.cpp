@@ -1,5 +1,0 @@
-#include "flow/evolution_data.h"
-
-#include "platform/field_codecs.h"
-
-void EvolutionData::Describe(Fields& f) { f.Add("LevelUpConfig", &EvolutionData::LevelUpConfig); }

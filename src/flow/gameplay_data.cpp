@@ -1,5 +1,0 @@
-#include "flow/gameplay_data.h"
-
-#include "platform/field_codecs.h"
-
-void GameplayData::Describe(Fields& f) { f.Add("_speedPlayer", &GameplayData::_speedPlayer); }

@@ -1,5 +1,0 @@
-#include "gates/item_pickup.h"
-
-#include "platform/field_codecs.h"
-
-void ItemPickup::Describe(Fields& f) { f.Add("level", &ItemPickup::level); }

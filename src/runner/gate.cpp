@@ -1,0 +1,112 @@
+#include "runner/gate.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/materials_data.h"
+#include "platform/field_codecs.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/method_table.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text_label.h"
+#include "runner/gate_stickman.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_level.h"
+
+void Gate::Start() {
+    levelParent->gameObject().SetActive(false);
+    gateStickman->transform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void Gate::Update() {
+    FollowStickman();
+    if (levelParent->gameObject().activeSelf()) ShowCue();
+}
+
+bool Gate::Beatable() const {
+    const PlayerLevel* runner = Player::Instance().playerLevel.TryGet();
+    return runner && runner->currentLevel >= currentLevel;
+}
+
+void Gate::ShowCue() {
+    const bool beats = Beatable();
+    levelLabel->SetColor(beats ? beatColor : loseColor);
+    if (TextLabel* badge = cueLabel.TryGet()) {
+        badge->SetText(beats ? "\u2713" : "\u2717");
+        badge->SetColor(beats ? beatColor : loseColor);
+    }
+}
+
+void Gate::FollowStickman() {
+    PlayerBody* body = gateStickman->CurrentPlayerBody();
+    if (body && body->levelLocator) levelParent->SetPosition(body->levelLocator->position());
+}
+
+void Gate::SetupColors(const GateConfig& gate, const MaterialsData& data, float gateSize) {
+    float s = left->transform().localScale().x;
+    left->transform().SetLocalPosition(glm::vec3(-(gateSize - s) / 2.0f, 0.0f, 0.0f));
+    right->transform().SetLocalPosition(glm::vec3((gateSize - s) / 2.0f, 0.0f, 0.0f));
+    right->transform().SetLocalScale(left->transform().localScale());
+    levelLabel->SetText(std::to_string(gate.level));
+    const Material* post = nullptr;
+    const Material* plane = nullptr;
+    switch (gate.gateType) {
+        case GateType::ALLY:
+            post = data.blueTowerMaterial;
+            plane = data.blueGradientMaterial;
+            break;
+        case GateType::ENEMY:
+            post = data.redTowerMaterial;
+            plane = data.redGradientMaterial;
+            break;
+        default: throw std::out_of_range("gate type out of range");
+    }
+    left->material = right->material = post;
+    gradient->material = plane;
+}
+
+void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsData, float size, bool forceValues) {
+    levelParent->gameObject().SetActive(true);
+    config = gateConfig;
+    if (forceValues) {
+        currentLevel = config.level;
+    } else {
+        int64_t sum = int64_t(Player::Instance().playerLevel->instantLevel) + config.level;
+        currentLevel = static_cast<int32_t>(std::clamp<int64_t>(sum, 1, 9999999));
+    }
+    SetupColors(config, materialsData, size);
+    float k = 1.0f + 0.005f * static_cast<float>(currentLevel);
+    tweenScale->SetFirst(tweenScale->FirstStart(), glm::vec4(k, k, k, 0.0f));
+    tweenScale->PlayForward();
+    levelLabel->SetText(std::to_string(currentLevel));
+    gateStickman->Setup(*this);
+    FollowStickman();
+    ShowCue();
+}
+
+void Gate::Activate() {
+    gradient->gameObject().SetActive(false);
+    gateStickman->Interact();
+}
+
+void Gate::Victory() { tweenLevel->PlayForward(); }
+
+void Gate::Describe(Fields& f) {
+    f.Add("left", &Gate::left)
+        .Add("right", &Gate::right)
+        .Add("gradient", &Gate::gradient)
+        .Add("tweenLevel", &Gate::tweenLevel)
+        .Add("offset", &Gate::offset)
+        .Add("gateStickman", &Gate::gateStickman)
+        .Add("levelLabel", &Gate::levelLabel)
+        .Add("levelParent", &Gate::levelParent)
+        .Add("config", &Gate::config)
+        .Add("currentLevel", &Gate::currentLevel)
+        .Add("tweenScale", &Gate::tweenScale)
+        .Add("cueLabel", &Gate::cueLabel)
+        .Add("beatColor", &Gate::beatColor)
+        .Add("loseColor", &Gate::loseColor);
+}
+
+void Gate::Methods(MethodTable& m) { m.Add("Activate", &Gate::Activate).Add("Victory", &Gate::Victory); }

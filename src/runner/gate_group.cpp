@@ -1,0 +1,78 @@
+#include "runner/gate_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/data_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/method_table.h"
+#include "runner/gate.h"
+#include "runner/player.h"
+#include "runner/player_level.h"
+
+void GateGroup::Start() {
+    _data = &DataManager::Instance().GameData().MaterialsData();
+    SetupColors();
+}
+
+void GateGroup::Update() {
+    if (setup) return;
+    const PlayerLevel* level = Player::Instance().playerLevel.TryGet();
+    if (level && glm::distance(level->transform().position(), transform().position()) <= distance) Setup();
+}
+
+const Material* GateGroup::GetTowerMaterial(const GateConfig& config) {
+    _data = &DataManager::Instance().GameData().MaterialsData();
+    return config.gateType == GateType::ALLY ? _data->blueTowerMaterial : _data->redTowerMaterial;
+}
+
+void GateGroup::SetupColors() {
+    const float n = static_cast<float>(gates.size());
+    towerLeft->transform().SetLocalPosition(glm::vec3(-(gateSize * n * 0.5f) - towerSpace, -2.0f, 0.0f));
+    for (size_t i = 0; i < gates.size(); ++i) {
+        if (i == 0) towerLeft->material = GetTowerMaterial(gates[0]);
+        else if (i == gates.size() - 1) towerRight->material = GetTowerMaterial(gates[i]);
+        Gate& gate = *possibleGates.at(i);
+        float x = gateSize * static_cast<float>(i) + (gateSize * 0.5f - gateSize * n * 0.5f);
+        gate.transform().SetLocalPosition(glm::vec3(x, 0.0f, 0.0f));
+        gate.gameObject().SetActive(true);
+        gate.SetupColors(gates[i], *_data, gateSize);
+    }
+    towerRight->transform().SetLocalPosition(glm::vec3(towerSpace + gateSize * n * 0.5f, -2.0f, 0.0f));
+}
+
+void GateGroup::Setup() {
+    if (setup) return;
+    setup = true;
+    for (size_t i = 0; i < gates.size(); ++i) possibleGates.at(i)->Setup(gates[i], *_data, gateSize, forceValues);
+}
+
+Gate* GateGroup::GateAt(float localX) const {
+    const size_t n = std::min(gates.size(), possibleGates.size());
+    if (n == 0) return nullptr;
+    // Slot i spans [left + i * gateSize, left + (i + 1) * gateSize]; round half towards the middle.
+    const float middle = 0.5f * static_cast<float>(n);
+    const float slot = localX / gateSize + middle;
+    float index = slot < middle ? std::floor(slot) : std::ceil(slot) - 1.0f;
+    index = std::clamp(index, 0.0f, static_cast<float>(n - 1));
+    return possibleGates[static_cast<size_t>(index)].TryGet();
+}
+
+void GateGroup::Disable() {
+    for (const auto& gate : possibleGates) gate->gameObject().SetActive(false);
+}
+
+void GateGroup::Describe(Fields& f) {
+    f.Add("towerLeft", &GateGroup::towerLeft)
+        .Add("towerRight", &GateGroup::towerRight)
+        .Add("gateSize", &GateGroup::gateSize)
+        .Add("towerSpace", &GateGroup::towerSpace)
+        .Add("distance", &GateGroup::distance)
+        .Add("gates", &GateGroup::gates)
+        .Add("possibleGates", &GateGroup::possibleGates)
+        .Add("forceValues", &GateGroup::forceValues)
+        .Add("setup", &GateGroup::setup);
+}
+
+void GateGroup::Methods(MethodTable& m) { m.Add("Setup", &GateGroup::Setup).Add("Disable", &GateGroup::Disable); }

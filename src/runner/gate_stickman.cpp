@@ -1,0 +1,77 @@
+#include "runner/gate_stickman.h"
+
+#include "data/data_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/field_codecs.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/log.h"
+#include "platform/method_table.h"
+#include "platform/particles/particle_effect.h"
+#include "runner/gate.h"
+#include "runner/player_body.h"
+
+void GateStickman::Awake() { _data = &DataManager::Instance().GameData(); }
+
+PlayerBody* GateStickman::CurrentPlayerBody() const {
+    if (currentPlayerBody < 0 || currentPlayerBody >= static_cast<int>(bodies.size())) return nullptr;
+    return bodies[static_cast<size_t>(currentPlayerBody)].TryGet();
+}
+
+void GateStickman::Setup(Gate& gate) {
+    SetupBody(gate);
+    Animator* animator = CurrentPlayerBody()->animator.TryGet();
+    if (!animator) return;
+    if (gate.config.gateType == GateType::ENEMY) animator->SetBool("IsEnemy", true);
+    else if (gate.config.gateType == GateType::ALLY) animator->SetBool("IsEnemy", false);
+}
+
+void GateStickman::SetupBody(Gate& gate) {
+    const std::vector<int32_t>& thresholds = _data->EvolutionData().LevelUpConfig;
+    int index = thresholds.empty() ? 0 : static_cast<int>(thresholds.size()) - 1;
+    for (size_t i = 0; i < thresholds.size(); ++i)
+        if (gate.currentLevel < thresholds[i]) {
+            index = static_cast<int>(i);
+            break;
+        }
+    currentPlayerBody = index;
+    Log::Info("currentPlayerBody" + std::to_string(index));
+    for (const auto& body : bodies) body->gameObject().SetActive(false);
+    PlayerBody& chosen = *bodies.at(static_cast<size_t>(index));
+    _stickmanRenderer = chosen.gameObject().GetComponentInChildren<MeshRenderer>(true);
+    // Bodies are built of primitives, not skinned meshes, so the effect keeps its own shape.
+    if (disappearEffect) disappearEffect->SetEmitPoints({});
+    chosen.gameObject().SetActive(true);
+}
+
+void GateStickman::Interact() {
+    if (PlayerBody* body = CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Interact");
+}
+
+void GateStickman::Kill() {
+    onKill.Call();
+    if (impactEffect) impactEffect->Play();
+    if (PlayerBody* body = CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Death");
+}
+
+void GateStickman::Win() {
+    if (impactEffect) impactEffect->Play();
+}
+
+void GateStickman::Merge() {
+    if (PlayerBody* body = CurrentPlayerBody()) body->gameObject().SetActive(false);
+    if (impactEffect) impactEffect->Play();
+    if (mergeEffect) mergeEffect->Play();
+    if (_stickmanRenderer) _stickmanRenderer->SetEnabled(false);
+}
+
+void GateStickman::Describe(Fields& f) {
+    f.Add("impactEffect", &GateStickman::impactEffect)
+        .Add("disappearEffect", &GateStickman::disappearEffect)
+        .Add("mergeEffect", &GateStickman::mergeEffect)
+        .Add("bodies", &GateStickman::bodies)
+        .Add("currentPlayerBody", &GateStickman::currentPlayerBody);
+}
+
+void GateStickman::Methods(MethodTable& m) {
+    m.Add("Interact", &GateStickman::Interact).Add("Kill", &GateStickman::Kill).Add("Win", &GateStickman::Win).Add("Merge", &GateStickman::Merge);
+}

@@ -1,0 +1,22 @@
+#include "runner/temp_finish_line.h"
+
+#include "platform/engine.h"
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/particles/particle_effect.h"
+#include "runner/player.h"
+
+void TempFinishLine::Finish() {
+    if (ps) ps->Play();
+    Player::Instance().playerFollower->follow = false;
+    ReloadLater();
+}
+
+Routine TempFinishLine::ReloadLater() {
+    co_await WaitRealSeconds(2.0);
+    Engine::Current().LoadScene(0);
+}
+
+void TempFinishLine::Describe(Fields& f) { f.Add("ps", &TempFinishLine::ps); }
+
+void TempFinishLine::Methods(MethodTable& m) { m.Add("Finish", &TempFinishLine::Finish); }

@@ -1,5 +1,0 @@
-#include "track/level_select_data.h"
-
-#include "platform/field_codecs.h"
-
-void LevelSelectData::Describe(Fields& f) { f.Add("_id", &LevelSelectData::_id); }

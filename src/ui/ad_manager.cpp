@@ -1,0 +1,59 @@
+#include "ui/ad_manager.h"
+
+#include "platform/application.h"
+#include "platform/field_codecs.h"
+#include "platform/log.h"
+#include "platform/method_table.h"
+#include "platform/time.h"
+#include "ui/popup_manager.h"
+#include "ui/rewarded_video_popup.h"
+
+namespace {
+constexpr float kRewardedCooldown = 3.0f;
+constexpr double kRetryDelay = 3.0;
+}  // namespace
+
+bool AdManager::HasRewardedVideo() const { return Application::isEditor() && loadingRewardedVideo <= 0.0f; }
+
+void AdManager::ShowRewardedVideo(std::function<void()> callback, const std::string& description) {
+    Log::Info("ShowRewardedVideo");
+    if (!Application::isEditor()) return;
+    Log::Info("TestingPopup with function");
+    Log::Info(description);
+    RewardAction.Register(std::move(callback));
+    PopupManager::instance->AddPopupToQueue(RewardedVideoPopup::instance.Get());
+}
+
+void AdManager::GetReward() {
+    loadingRewardedVideo = kRewardedCooldown;
+    RewardAction.Call();
+    RewardAction.UnregisterAll();
+}
+
+void AdManager::OnRewardedAdFailedEvent(const std::string& /*adUnitId*/, int32_t /*errorCode*/) {
+    RetryLater(&AdManager::LoadRewardedAd);
+}
+
+void AdManager::OnInterstitialFailedEvent(const std::string& /*adUnitId*/, int32_t /*errorCode*/) {
+    RetryLater(&AdManager::LoadInterstitial);
+}
+
+Routine AdManager::RetryLater(void (AdManager::*load)()) {
+    Ref<AdManager> self = this;
+    co_await WaitSeconds(kRetryDelay);
+    (self.Get()->*load)();
+}
+
+void AdManager::Update() { loadingRewardedVideo -= Time::deltaTime(); }
+
+void AdManager::Describe(Fields& f) {
+    f.Add("adTime", &AdManager::adTime)
+        .Add("loadingRewardedVideo", &AdManager::loadingRewardedVideo)
+        .ShowValue<AdManager>("pendingRewards", [](const AdManager& a) { return a.RewardAction.Count(); });
+}
+
+void AdManager::Methods(MethodTable& m) {
+    m.Add("GetReward", &AdManager::GetReward)
+        .Add("Fail", &AdManager::Fail)
+        .Add("TryShowInterstitial", &AdManager::TryShowInterstitial);
+}

@@ -1,0 +1,58 @@
+#include "ui/upgrade_button.h"
+
+#include "flow/level_manager.h"
+#include "platform/field_codecs.h"
+#include "platform/method_table.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
+#include "runner/player_upgrade_manager.h"
+#include "ui/menu_screen.h"
+
+void UpgradeButton::Setup(PersistentInt& playerPref) {
+    currentUpgradeManager = &playerPref;
+    _action = &PlayerUpgradeManager::Instance();
+}
+
+void UpgradeButton::Start() {
+    button = GetComponent<Button>();
+    MenuScreen::instance->onShow.Register(this, &UpgradeButton::ShouldShow);
+    ShouldShow();
+}
+
+void UpgradeButton::ShouldShow() { gameObject().SetActive(LevelManager::Instance().Level() > 0); }
+
+void UpgradeButton::Show() {
+    UpdateText();
+    RefreshLater();
+}
+
+Routine UpgradeButton::RefreshLater() {
+    Ref<UpgradeButton> self = this;
+    co_await WaitSeconds(0.5);
+    self->UpdateButton();
+}
+
+void UpgradeButton::OnClick() {
+    if (_action && currentUpgradeManager) _action->TryUpgrade(*currentUpgradeManager);
+    UpdateText();
+    UpdateButton();
+}
+
+void UpgradeButton::UpdateText() {
+    if (!currentUpgradeManager) return;
+    levelLabel->SetText("LEVEL " + std::to_string(currentUpgradeManager->Value()));
+    priceLabel->SetText(std::to_string(PlayerUpgradeManager::Instance().Cost(*currentUpgradeManager)));
+}
+
+void UpgradeButton::UpdateButton() {
+    if (!button) button = GetComponent<Button>();
+    if (button && currentUpgradeManager) button->SetInteractable(PlayerUpgradeManager::Instance().CanUpgrade(*currentUpgradeManager));
+}
+
+void UpgradeButton::Describe(Fields& f) {
+    f.Add("levelLabel", &UpgradeButton::levelLabel).Add("priceLabel", &UpgradeButton::priceLabel);
+}
+
+void UpgradeButton::Methods(MethodTable& m) {
+    m.Add("OnClick", &UpgradeButton::OnClick).Add("Show", &UpgradeButton::Show).Add("ShouldShow", &UpgradeButton::ShouldShow);
+}
