@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "app/game_types.h"
 #ifdef GR_HAS_WINDOW
@@ -90,7 +91,9 @@ int RunApp(const Options& options) {
     }
 
     ScriptRunner runner(script ? *script : Script{});
-    runner.onDump = [&](const std::string& file) { WriteDump(engine, *content, file); };
+    runner.onDump = [&](const std::string& file) {
+        if (!WriteDump(engine, *content, file)) throw std::runtime_error("dump: cannot write " + file);
+    };
     int code = 0;
     if (options.headless) {
         long frames = options.frames >= 0 ? options.frames : 600;
@@ -108,5 +111,8 @@ int RunApp(const Options& options) {
     if (reloader) engine.RemoveSystem(reloader.get());
     if (code != 0) return code;
     if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
-    return 0;
+    // The run goes to its end either way; a step that failed makes it a failed run.
+    for (const ScriptRunner::Failure& f : runner.failures())
+        std::fprintf(stderr, "gate-runner: script %s, step %zu: %s\n", options.scriptFile.c_str(), f.step, f.message.c_str());
+    return runner.failures().empty() ? 0 : 2;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace {
 double ParseNumber(const std::string& flag, const std::string& text) {
@@ -14,16 +15,38 @@ double ParseNumber(const std::string& flag, const std::string& text) {
     throw UsageError(flag + " expects a number, got '" + text + "'");
 }
 
-long ParseWhole(const std::string& flag, const std::string& text, long min) {
+long ParseWhole(const std::string& flag, const std::string& text, long min,
+               long max = std::numeric_limits<long>::max()) {
     try {
         size_t used = 0;
         long v = std::stol(text, &used);
-        if (used == text.size() && v >= min) return v;
+        if (used == text.size() && v >= min && v <= max) return v;
     } catch (const std::exception&) {
     }
-    throw UsageError(flag + " expects a whole number from " + std::to_string(min) + ", got '" + text + "'");
+    std::string range = max == std::numeric_limits<long>::max() ? "from " + std::to_string(min)
+                                                                : "from " + std::to_string(min) + " to " + std::to_string(max);
+    throw UsageError(flag + " expects a whole number " + range + ", got '" + text + "'");
 }
+
+// Larger than any screen, small enough for every window and buffer size computed from it.
+constexpr long kMaxScreenSide = 16384;
 }  // namespace
+
+std::string UsageText() {
+    return "usage: gate-runner [flags]\n"
+           "  --headless       no window, no GPU, fixed time step\n"
+           "  --content DIR    the content folder (default: the source tree's content/)\n"
+           "  --data-dir DIR   where saved progress and reports go (default: $XDG_DATA_HOME/gate-runner)\n"
+           "  --seed N         random seed, 0 to 4294967295 (default 1)\n"
+           "  --dt S           seconds of a fixed frame, above 0 and at most 1 (default 1/60)\n"
+           "  --frames N       stop after N frames (headless default 600; window: until closed)\n"
+           "  --size WxH       screen size in pixels, each side 1 to 16384 (headless default 1080x1920)\n"
+           "  --script FILE    automation script: a JSON list of steps\n"
+           "  --dump FILE      write the state as JSON after the last frame\n"
+           "  --editor         run as inside the authoring tool\n"
+           "  --help           print this and exit\n"
+           "exit codes: 0 done; 1 content or saved progress could not be loaded or written; 2 bad command line or script\n";
+}
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
@@ -33,11 +56,12 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") o.headless = true;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
         else if (a == "--content") o.contentDir = value();
         else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--seed") o.seed = static_cast<unsigned>(ParseWhole(a, value(), 0));
+        else if (a == "--seed") o.seed = static_cast<unsigned>(ParseWhole(a, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (a == "--dt") {
             o.dt = ParseNumber(a, value());
             if (!(o.dt > 0.0 && o.dt <= 1.0)) throw UsageError("--dt expects seconds between 0 and 1");
@@ -46,8 +70,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             const std::string& v = value();
             size_t x = v.find('x');
             if (x == std::string::npos) throw UsageError("--size expects WxH, got '" + v + "'");
-            int w = static_cast<int>(ParseWhole(a, v.substr(0, x), 1));
-            int h = static_cast<int>(ParseWhole(a, v.substr(x + 1), 1));
+            int w = static_cast<int>(ParseWhole(a, v.substr(0, x), 1, kMaxScreenSide));
+            int h = static_cast<int>(ParseWhole(a, v.substr(x + 1), 1, kMaxScreenSide));
             o.size = glm::ivec2(w, h);
         } else if (a == "--script") o.scriptFile = value();
         else if (a == "--dump") o.dumpFile = value();

@@ -17,6 +17,7 @@ struct Options {
     std::string scriptFile;
     std::string dumpFile;
     bool editor = false;
+    bool help = false;  // print the flags and do nothing else
 };
 
 class UsageError : public std::runtime_error {
@@ -26,5 +27,7 @@ public:
 
 // Parses the command line; throws UsageError with a one-line message.
 Options ParseCommandLine(const std::vector<std::string>& args);
+// The flags, one a line, as --help prints them.
+std::string UsageText();
 // $XDG_DATA_HOME/gate-runner, else ~/.local/share/gate-runner.
 std::string DefaultDataDir();

@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gate-runner: %s\n", e.what());
         return 2;
     }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
     return RunApp(options);
 }

@@ -113,11 +113,23 @@ const BadRun kBadRuns[] = {
     {"HugeDt", {"--headless", "--dt", "5"}, "--dt expects seconds between 0 and 1"},
     {"SizeWithoutX", {"--headless", "--size", "1080"}, "--size expects WxH"},
     {"SizeZero", {"--headless", "--size", "0x100"}, "--size expects a whole number from 1"},
+    {"SizeBeyondAnInt", {"--headless", "--size", "2147483648x100"}, "--size expects a whole number from 1 to 16384"},
+    {"SizeTooTall", {"--headless", "--size", "100x16385"}, "--size expects a whole number from 1 to 16384"},
+    {"SeedBeyondUnsigned", {"--headless", "--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
     {"MissingScript", {"--headless", "--frames", "1", "--script", "/nonexistent/gr-script.json"}, "gr-script.json"},
+    {"MalformedScript", {"--headless", "--frames", "1", "--script", "malformed.json"}, "script"},
+    {"ScriptNotAList", {"--headless", "--frames", "1", "--script", "not_a_list.json"}, "script"},
+    {"UnknownScriptStep", {"--headless", "--frames", "1", "--script", "bad_step.json"}, "script"},
 };
 
 TEST_P(UsageMistakes, ExitWithTwoAndOneLineOnStderr) {
-    EXPECT_EQ(Run(GetParam().args), 2);
+    Write("malformed.json", "[{\"frame\": 1, \"do\": \"keyDown\", ");
+    Write("not_a_list.json", "{\"frame\": 1}");
+    Write("bad_step.json", "[{\"frame\": 1, \"do\": \"teleport\"}]");
+    std::vector<std::string> args = GetParam().args;
+    for (auto& a : args)
+        if (a.size() > 5 && a.compare(a.size() - 5, 5, ".json") == 0 && a[0] != '/') a = Path(a);
+    EXPECT_EQ(Run(args), 2);
     std::vector<std::string> lines = Lines(stderrText);
     ASSERT_EQ(lines.size(), 1u) << stderrText;
     EXPECT_NE(lines[0].find(GetParam().message), std::string::npos) << lines[0];
@@ -126,20 +138,63 @@ TEST_P(UsageMistakes, ExitWithTwoAndOneLineOnStderr) {
 INSTANTIATE_TEST_SUITE_P(Cases, UsageMistakes, ::testing::ValuesIn(kBadRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BinaryTest, BrokenScriptsExitWithTwo) {
-    const std::pair<const char*, const char*> scripts[] = {
-        {"malformed.json", "[{\"frame\": 1, \"do\": \"keyDown\", "},
-        {"not_a_list.json", "{\"frame\": 1}"},
-        {"bad_step.json", "[{\"frame\": 1, \"do\": \"teleport\"}]"},
-    };
-    for (const auto& [name, text] : scripts) {
-        Write(name, text);
-        EXPECT_EQ(Run({"--headless", "--frames", "1", "--script", Path(name)}), 2) << name;
-        std::vector<std::string> lines = Lines(stderrText);
-        ASSERT_EQ(lines.size(), 1u) << name << ": " << stderrText;
-        EXPECT_NE(lines[0].find("script"), std::string::npos) << lines[0];
-    }
+TEST_F(BinaryTest, HelpPrintsEveryFlagAndExitsWithZero) {
+    std::string out = Path("help.txt");
+    std::string command = Quote(GR_GAME_BINARY) + " --help >" + Quote(out);
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string text = ReadFile(out);
+    for (const char* flag : {"--headless", "--content", "--data-dir", "--seed", "--dt", "--frames", "--size", "--script",
+                             "--dump", "--editor", "--help"})
+        EXPECT_NE(text.find(flag), std::string::npos) << flag << " not in: " << text;
 }
+
+// A step that cannot be done lets the run go on to its last frame and its dump, then exits 2
+// naming the script and the step (counted from 1).
+struct FailedStep {
+    const char* name;
+    json step;
+    const char* message;
+};
+
+void PrintTo(const FailedStep& c, std::ostream* out) { *out << c.name; }
+
+class FailedSteps : public BinaryTest, public ::testing::WithParamInterface<FailedStep> {};
+
+const FailedStep kFailedSteps[] = {
+    {"CallToAMissingObject",
+     {{"frame", 2}, {"do", "call"}, {"target", "Nowhere#UiGroup"}, {"method", "SetAlpha"}, {"args", {0.5}}},
+     "no such object"},
+    {"CallToAMissingMethod",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "Teleport"}, {"args", json::array()}},
+     "has no method 'Teleport'"},
+    {"CallWithWrongArguments",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {"half"}}},
+     "SetAlpha failed"},
+    {"DumpThatCannotBeWritten", {{"frame", 2}, {"do", "dump"}, {"file", "/nonexistent/dir/mid.json"}},
+     "cannot write /nonexistent/dir/mid.json"},
+};
+
+TEST_P(FailedSteps, TheRunEndsThenExitsWithTwoNamingTheStep) {
+    json script = json::array({{{"frame", 1}, {"do", "keyDown"}, {"key", "space"}}, GetParam().step,
+                               {{"frame", 3}, {"do", "setInt"}, {"key", "COINS"}, {"value", 9}}});
+    Write("steps.json", script.dump());
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--content", kFixtures + "/app_script", "--script", Path("steps.json"),
+                   "--dump", Path("end.json")}),
+              2);
+    std::vector<std::string> lines = Lines(stderrText);
+    ASSERT_FALSE(lines.empty());
+    const std::string& last = lines.back();
+    EXPECT_NE(last.find(Path("steps.json") + ", step 2: "), std::string::npos) << stderrText;
+    EXPECT_NE(last.find(GetParam().message), std::string::npos) << stderrText;
+    json dump = json::parse(ReadFile(Path("end.json")));  // the steps after it still ran
+    EXPECT_EQ(dump["frame"], 5);
+    EXPECT_EQ(dump["store"]["COINS"], 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSteps, ::testing::ValuesIn(kFailedSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryTest, BrokenReferenceInContentExitsWithOneAndSaysWhere) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_broken_reference"}), 1);

@@ -24,7 +24,8 @@ void ScriptRunner::Call(const std::string& target, const std::string& method, co
     Component* c = FindComponent(target);
     const MethodCall* call = c->type().FindMethod(method);
     if (!call) throw std::runtime_error("call target '" + target + "' has no method '" + method + "'");
-    Engine::Guard(*c, method.c_str(), [&] { (*call)(*c, args); });
+    if (!Engine::Guard(*c, method.c_str(), [&] { (*call)(*c, args); }))
+        throw std::runtime_error("call " + target + " " + method + " failed (the error before this one says why)");
 }
 
 void ScriptRunner::BeforeFrame(Engine& engine) {
@@ -36,7 +37,12 @@ void ScriptRunner::BeforeFrame(Engine& engine) {
         bool due = step.atFrame ? step.frame <= frame : step.time <= time;
         if (ran_[i] || !due) continue;
         ran_[i] = true;
-        Run(step, engine);
+        try {
+            Run(step, engine);
+        } catch (const std::exception& e) {
+            failures_.push_back({i + 1, e.what()});
+            Log::Error("script: step " + std::to_string(i + 1) + ": " + e.what());
+        }
     }
     while (next_ < script_.steps.size() && ran_[next_]) ++next_;
 }
@@ -55,13 +61,7 @@ void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {
         case A::TouchEnd: queue(K::TouchEnd); break;
         case A::KeyDown: queue(K::KeyDown); break;
         case A::KeyUp: queue(K::KeyUp); break;
-        case A::Call:
-            try {
-                Call(step.target, step.method, step.args);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("script: ") + e.what());
-            }
-            break;
+        case A::Call: Call(step.target, step.method, step.args); break;
         case A::SetInt: engine.store().SetInt(step.key, step.value); break;
         case A::Dump:
             if (onDump) onDump(step.file);
