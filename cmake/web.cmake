@@ -53,7 +53,7 @@ target_link_options(gate-runner PRIVATE
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_gr_state,_gr_call
+  -sEXPORTED_FUNCTIONS=_main,_gr_state,_gr_call,_gr_hold,_gr_step
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${GR_WEB_CONTENT}@/content"
   "SHELL:--preload-file ${GR_FONT_FILE}@/fonts/game.ttf")

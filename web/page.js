@@ -4,6 +4,8 @@
 //   gateRunner.ready()            a promise settled by the first frame (or rejected on failure)
 //   gateRunner.state()            a few values of the game as an object (src/app/web/web_probe.h)
 //   gateRunner.call(t, m, args)   calls method m of component t ("Object/Path#Type"); true if it ran
+//   gateRunner.hold(on)           while on, the browser's frames run no game frame
+//   gateRunner.step(n)            runs n game frames of 1/60 s at once, then returns state()
 (function () {
   'use strict';
   const loading = document.getElementById('loading');
@@ -25,6 +27,11 @@
     state: () => JSON.parse(Module.UTF8ToString(Module._gr_state())),
     call: (target, method, args) =>
       Module.ccall('gr_call', 'number', ['string', 'string', 'string'], [target, method, JSON.stringify(args || [])]) === 1,
+    hold: on => Module._gr_hold(on === false ? 0 : 1),
+    step: (frames = 1) => {
+      if (!Module._gr_step(frames)) throw new Error('the game stopped');
+      return api.state();
+    },
   };
   window.gateRunner = api;
 

@@ -67,7 +67,16 @@ const state = page => page.evaluate(() => window.gateRunner.state());
 const call = (page, target, method, args = []) => page.evaluate(a => window.gateRunner.call(...a), [target, method, args]);
 const storage = (page, key) => page.evaluate(k => localStorage.getItem(k), key);
 
-async function waitForState(page, check, what, timeout = 20000) {
+// Held, the game runs a frame only when the test steps it, each 1/60 s long: what a test sees
+// then follows from its inputs alone, however slowly the machine draws.
+const hold = (page, on = true) => page.evaluate(h => window.gateRunner.hold(h), on);
+const step = (page, frames = 1) => page.evaluate(n => window.gateRunner.step(n), frames);
+
+// A safety net only: every wait below polls the game's state, none counts on time passing.
+const PATIENCE = 120000;
+
+// For what the browser does in its own time (resizing, loading): polls the running game.
+async function waitForState(page, check, what, timeout = PATIENCE) {
   const end = Date.now() + timeout;
   let last;
   while (Date.now() < end) {
@@ -78,17 +87,42 @@ async function waitForState(page, check, what, timeout = 20000) {
   assert.fail(`${what}: still ${JSON.stringify(last)}`);
 }
 
-// A finger through the browser's own touch events (trusted, as from a screen), in CSS pixels.
-async function drag(page, cdp, from, to, steps = 12) {
-  const point = (x, y) => [{ x, y, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from.x, from.y) });
-  for (let i = 1; i <= steps; ++i) {
-    await page.waitForTimeout(20);
-    const t = i / steps;
-    await cdp.send('Input.dispatchTouchEvent', {
-      type: 'touchMove', touchPoints: point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t) });
+// For a held game: a frame at a time (input the browser has yet to deliver lands in a later one).
+async function stepUntil(page, check, what, frames = 120) {
+  let last;
+  for (let i = 0; i < frames; ++i) {
+    last = await step(page);
+    if (check(last)) return last;
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  assert.fail(`${what}: after ${frames} frames still ${JSON.stringify(last)}`);
+}
+
+// A finger through the browser's own touch events (trusted, as from a screen), in CSS pixels,
+// with a game frame after each event of a held game.
+async function touch(page, cdp, type, at) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: at ? [{ x: at.x, y: at.y, id: 1 }] : [] });
+  await step(page);
+}
+
+async function drag(page, cdp, from, to, moves = 6) {
+  await touch(page, cdp, 'touchStart', from);
+  for (let i = 1; i <= moves; ++i) {
+    const t = i / moves;
+    await touch(page, cdp, 'touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
+  }
+  await touch(page, cdp, 'touchEnd');
+}
+
+// Above the menu's centre, clear of the level title at the top and the buttons at the bottom.
+const openSpot = ({ width, height }) => ({ x: width / 2, y: height * 0.45 });
+
+// Starts a run by a tap and keeps the game held: the runner is where a run begins until the
+// test steps it on.
+async function startRun(page, cdp, at) {
+  await hold(page);
+  await touch(page, cdp, 'touchStart', at);
+  await touch(page, cdp, 'touchEnd');
+  return stepUntil(page, s => s.gameState === 'INGAME', 'the run starts');
 }
 
 let server, url, browser;
@@ -113,7 +147,8 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
     const { width, height } = PHONE.viewport;
     assert.deepEqual(s.size, [width * 2, height * 2]);
 
-    await page.waitForTimeout(500);  // let the menu's tweens settle for the picture
+    await hold(page);
+    await step(page, 60);  // a second of the menu's tweens, settled for the picture
     const png = await page.screenshot();
     writeFileSync(join(output, 'web-phone.png'), png);
     const { colours, commonest } = await colourStats(page, png);
@@ -126,13 +161,7 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
 describe('on a phone, played by touch', () => {
   const { width, height } = PLAYED_PHONE.viewport;
   let context, page, consoleLines, cdp;
-  // Above the menu's centre, clear of the level title at the top and the buttons at the bottom.
-  const openSpot = { x: width / 2, y: height * 0.45 };
-
-  async function startRun() {
-    await page.touchscreen.tap(openSpot.x, openSpot.y);
-    return waitForState(page, s => s.gameState === 'INGAME', 'the run starts');
-  }
+  const spot = openSpot(PLAYED_PHONE.viewport);
 
   before(async () => {
     ({ context, page, consoleLines } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(recordDevices) }));
@@ -158,9 +187,9 @@ describe('on a phone, played by touch', () => {
   test('a tap outside the controls starts a run and unlocks the sound', async () => {
     const audioBefore = await page.evaluate(() => window.audioContexts.map(a => a.state));
     assert.ok(audioBefore.length > 0 && audioBefore.every(s => s === 'suspended'), `audio waits: ${audioBefore}`);
-    const s = await startRun();
+    const s = await startRun(page, cdp, spot);
     assert.equal(s.screen, 'InGame');
-    await page.waitForFunction(() => window.audioContexts.every(a => a.state === 'running'), null, { timeout: 5000 });
+    await page.waitForFunction(() => window.audioContexts.every(a => a.state === 'running'), null, { timeout: PATIENCE });
     // The start is reported to the console and kept in storage.
     const reports = JSON.parse(await storage(page, REPORTS));
     assert.ok(reports.some(r => r.event === 'progression' && r.status === 'start'), JSON.stringify(reports));
@@ -168,20 +197,20 @@ describe('on a phone, played by touch', () => {
   });
 
   test('a touch drag steers the runner both ways', async () => {
-    const x0 = (await state(page)).runnerX;
-    await drag(page, cdp, openSpot, { x: openSpot.x + 30, y: openSpot.y });
-    const right = await waitForState(page, s => s.runnerX > x0 + 0.1, 'the runner moves right');
-    await drag(page, cdp, openSpot, { x: openSpot.x - 30, y: openSpot.y });
-    await waitForState(page, s => s.runnerX < right.runnerX - 0.1, 'the runner moves left');
+    // Just after the start (the run above is held), so no gate is in reach.
+    const start = await state(page);
+    assert.equal(start.gameState, 'INGAME');
+    await drag(page, cdp, spot, { x: spot.x + 30, y: spot.y });
+    const right = await stepUntil(page, s => s.runnerX > start.runnerX + 0.1, 'the runner moves right');
+    await drag(page, cdp, spot, { x: spot.x - 30, y: spot.y });
+    const left = await stepUntil(page, s => s.runnerX < right.runnerX - 0.1, 'the runner moves left');
+    assert.equal(left.gameState, 'INGAME', 'still running');
   });
 
   test('a won level is stored at once and still there after a reload', async () => {
-    // A run of its own: the one steered above may have ended at a gate.
-    await page.reload();
-    await waitForFirstFrame(page);
-    const { level } = await startRun();
+    const { level } = await startRun(page, cdp, spot);
     assert.ok(await call(page, GAME_MANAGER, 'Victory'));
-    const won = await waitForState(page, s => s.gameState === 'VICTORY', 'the level is won');
+    const won = await stepUntil(page, s => s.gameState === 'VICTORY', 'the level is won');
     assert.equal(won.level, level + 1);
     assert.equal(await storage(page, STORE_PREFIX + 'Level'), String(level + 1));
     assert.deepEqual(await page.evaluate(() => window.vibrations.at(-1)), [15, 60, 30], 'the success pattern');
@@ -241,8 +270,8 @@ test('without the vibration API haptics do nothing and the game runs on', async 
   });
   try {
     assert.ok(await call(page, VIBRATION, 'StrongVibration'));
-    const frame = (await state(page)).frame;
-    await waitForState(page, s => s.frame > frame + 5, 'frames go on');
+    await hold(page);
+    await step(page, 5);
     assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
   } finally {
     await context.close();
@@ -251,6 +280,7 @@ test('without the vibration API haptics do nothing and the game runs on', async 
 
 test('a desktop browser without touch plays with the mouse', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  context.setDefaultTimeout(PATIENCE);
   try {
     const page = await context.newPage();
     await page.goto(url);
@@ -258,8 +288,12 @@ test('a desktop browser without touch plays with the mouse', async () => {
     const box = await page.locator('#canvas').boundingBox();
     assert.ok(box.height === 800 && box.width === 600, `a portrait column: ${JSON.stringify(box)}`);
     assert.equal((await state(page)).mobile, false);
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.45);
-    await waitForState(page, s => s.gameState === 'INGAME', 'a click starts the run');
+    await hold(page);
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height * 0.45);
+    await page.mouse.down();
+    await step(page);
+    await page.mouse.up();
+    await stepUntil(page, s => s.gameState === 'INGAME', 'a click starts the run');
   } finally {
     await context.close();
   }
@@ -267,6 +301,7 @@ test('a desktop browser without touch plays with the mouse', async () => {
 
 test('without WebGL 2 the page says so', async () => {
   const context = await browser.newContext(PHONE);
+  context.setDefaultTimeout(PATIENCE);
   try {
     await context.addInitScript(() => { delete window.WebGL2RenderingContext; });
     const page = await context.newPage();

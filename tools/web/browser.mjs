@@ -37,8 +37,9 @@ export async function launchChromium() {
 // Opens `url` in a new context (a phone unless told otherwise) and waits for the first frame.
 // Returns the page and the console lines seen so far (the array keeps filling).
 // `setup(context)` runs before loading.
-export async function openGame(browser, url, { phone = PHONE, setup, timeout = 60000 } = {}) {
+export async function openGame(browser, url, { phone = PHONE, setup, timeout = 120000 } = {}) {
   const context = await browser.newContext(phone);
+  context.setDefaultTimeout(timeout);
   if (setup) await setup(context);
   const page = await context.newPage();
   const consoleLines = [];
@@ -50,7 +51,7 @@ export async function openGame(browser, url, { phone = PHONE, setup, timeout = 6
 }
 
 // Resolves with the page's time from navigation to the first frame, in milliseconds.
-export async function waitForFirstFrame(page, timeout = 60000) {
+export async function waitForFirstFrame(page, timeout = 120000) {
   await page.waitForFunction(() => window.gateRunner, null, { timeout });
   return page.evaluate(t => Promise.race([
     window.gateRunner.ready(),

@@ -41,6 +41,21 @@ EMSCRIPTEN_KEEPALIVE int gr_call(const char* target, const char* method, const c
         return 0;
     }
 }
+
+// gateRunner.hold(held): while held the browser's frames run no game frame.
+EMSCRIPTEN_KEEPALIVE void gr_hold(int held) { Runner().Hold(held != 0); }
+
+// gateRunner.step(frames): runs that many game frames of 1/60 s each at once; 0 when one failed
+// (the game has stopped, as from the browser's own frames).
+EMSCRIPTEN_KEEPALIVE int gr_step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (!Runner().Step(1.0 / 60.0)) {
+            emscripten_cancel_main_loop();
+            return 0;
+        }
+    }
+    return 1;
+}
 }
 
 int main() {

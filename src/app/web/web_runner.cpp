@@ -78,18 +78,28 @@ bool WebRunner::StartSound() {
 }
 
 bool WebRunner::Frame() {
+    const double now = NowSeconds();
+    const double delta = now - last_;
+    last_ = now;
+    return held_ || Advance(delta);
+}
+
+bool WebRunner::Step(double seconds) {
+    last_ = NowSeconds();
+    return Advance(seconds);
+}
+
+bool WebRunner::Advance(double seconds) {
     const glm::ivec2 size = canvas_.Fit();
     engine_.input().SetScreenSize(size);
     render_->SetViewport(size);
-    const double now = NowSeconds();
     try {
-        engine_.Frame(now - last_);
+        engine_.Frame(seconds);
     } catch (const std::exception& e) {
         Log::Error(std::string("frame: ") + e.what());
         WebPage::Fail(std::string("The game stopped: ") + e.what());
         return false;
     }
-    last_ = now;
     AudioToolkit::Update(engine_.time().unscaledDeltaTime);
     if (!shown_) {
         shown_ = true;

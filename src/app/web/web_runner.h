@@ -24,12 +24,18 @@ public:
     // False when the game cannot run here (no WebGL 2, content that does not load); the page
     // has been told why.
     bool Start();
-    // One animation frame. A failure no callback guard caught stops the game with a message.
+    // One animation frame (none while held). A failure no callback guard caught stops the game
+    // with a message.
     bool Frame();
+    // Held, the game advances only through Step: tests choose each frame's length, so what they
+    // see does not depend on how fast the machine draws.
+    void Hold(bool held) { held_ = held; }
+    bool Step(double seconds);
     Engine& engine() { return engine_; }
 
 private:
     bool StartSound();
+    bool Advance(double seconds);
 
     Engine engine_;
     std::unique_ptr<KeyValueStore> store_;
@@ -39,4 +45,5 @@ private:
     std::unique_ptr<ContentDb> content_;
     double last_ = 0.0;
     bool shown_ = false;
+    bool held_ = false;
 };
