@@ -245,6 +245,47 @@ describe('on a phone, played by touch', () => {
   });
 });
 
+// Saves `progress`, then fills the origin's storage until it takes nothing more: a page that
+// filled it, or a browser that grants little. Once per context (init scripts run on every load).
+function fillStorage(progress) {
+  if (localStorage.getItem('filler/0') !== null) return;
+  for (const [name, value] of Object.entries(progress)) localStorage.setItem(name, value);
+  for (let size = 1 << 20, i = 0; size >= 1;) {
+    try {
+      localStorage.setItem('filler/' + i, 'x'.repeat(size));
+      ++i;
+    } catch {
+      size >>= 1;
+    }
+  }
+}
+
+test('with storage full before load the saved progress is read, and a refused write does not stop play', async () => {
+  const level = 2;
+  const { context, page, consoleLines } = await openGame(browser, url, {
+    phone: PLAYED_PHONE,
+    setup: c => c.addInitScript(fillStorage, { [STORE_PREFIX + 'Level']: String(level) }),
+  });
+  try {
+    const refused = await page.evaluate(name => {
+      try { localStorage.setItem(name, '12345'); return false; } catch { return true; }
+    }, STORE_PREFIX + 'Coin');
+    assert.ok(refused, 'the storage takes no new item');
+    const s = await state(page);
+    assert.equal(s.level, level, 'the level saved before');
+    assert.equal(s.store.Level, level);
+
+    // A win pays coins, a key not stored yet: the browser refuses it.
+    await startRun(page, await context.newCDPSession(page), openSpot(PLAYED_PHONE.viewport));
+    assert.ok(await call(page, GAME_MANAGER, 'Victory'));
+    await stepUntil(page, st => st.gameState === 'VICTORY', 'the level is won');
+    await step(page, 30);
+    assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
+
 test('the drawing buffer follows the screen when the phone turns, and the game stays portrait', async () => {
   const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE });
   try {

@@ -7,11 +7,11 @@
 #include <emscripten/emscripten.h>
 
 // Strings cross as UTF-8 in the wasm heap; a returned string is malloc'ed for the caller to free.
+// Reading decides: a full storage still holds the progress saved before, and each write it
+// refuses is reported where it happens.
 EM_JS(int, gr_storage_available, (), {
     try {
-        const probe = 'gate-runner/probe';
-        localStorage.setItem(probe, '1');
-        localStorage.removeItem(probe);
+        localStorage.getItem('gate-runner/probe');
         return 1;
     } catch (e) {
         return 0;

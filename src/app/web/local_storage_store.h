@@ -11,7 +11,8 @@ class LocalStorageStore final : public KeyValueStore {
 public:
     static constexpr const char* kPrefix = "gate-runner/store/";
 
-    // False where the browser refuses storage (disabled, sandboxed frame).
+    // False where the browser gives the page no storage (disabled, sandboxed frame); a full one
+    // counts, since what it holds can still be read.
     static bool Available();
 
     std::optional<int32_t> GetInt(const std::string& key) override;
