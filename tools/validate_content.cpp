@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/content_audit.h"
 #include "app/game_types.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     Engine engine;
     try {
         ContentDb content(dir, engine);
-        content.ValidateAll();
+        ContentAudit audit(dir);
+        content.ValidateAll(&audit);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

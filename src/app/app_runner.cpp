@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/content_audit.h"
 #include "app/game_types.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/window_runner.h"
@@ -83,9 +84,10 @@ int RunApp(const Options& options) {
     }
 
     // The authoring mode picks up content edits while the game runs.
+    ContentAudit audit(options.contentDir);
     std::unique_ptr<ContentReloader> reloader;
     if (options.editor) {
-        reloader = std::make_unique<ContentReloader>(engine, content);
+        reloader = std::make_unique<ContentReloader>(engine, content, &audit);
         reloader->onError = ContentFaultNotice::Report;
         engine.AddSystem(reloader.get());
     }

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/content_audit.h"
 #include "app/game_types.h"
 #include "flow/level_manager.h"
 #include "platform/application.h"
@@ -45,7 +46,8 @@ protected:
         engine.input().SetScreenSize({1080, 1920});
         content = std::make_unique<ContentDb>(contentDir().string(), engine);
         engine.LoadSceneNow(0);
-        reloader = std::make_unique<ContentReloader>(engine, content);
+        audit = std::make_unique<ContentAudit>(contentDir().string());
+        reloader = std::make_unique<ContentReloader>(engine, content, audit.get());
         reloader->onError = ContentFaultNotice::Report;
         engine.AddSystem(reloader.get());
     }
@@ -99,6 +101,7 @@ protected:
     Engine engine;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<ContentDb> content;
+    std::unique_ptr<ContentAudit> audit;
     std::unique_ptr<ContentReloader> reloader;
 };
 

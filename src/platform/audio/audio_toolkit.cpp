@@ -53,7 +53,7 @@ nlohmann::json ReadItems(const std::string& file) {
 
 }  // namespace
 
-void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile) {
+std::vector<std::pair<std::string, SynthParams>> AudioToolkit::ReadRecipes(const std::string& recipesFile) {
     const nlohmann::json items = ReadItems(recipesFile);
     std::vector<std::pair<std::string, SynthParams>> recipes;
     for (const auto& [id, recipe] : items.items()) {
@@ -63,6 +63,11 @@ void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string
             throw ContentError(recipesFile + ": item '" + id + "': " + e.what(), true);
         }
     }
+    return recipes;
+}
+
+void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile) {
+    const std::vector<std::pair<std::string, SynthParams>> recipes = ReadRecipes(recipesFile);
     if (!backend) backend = std::make_unique<SilentBackend>();
     std::unordered_set<std::string> sounds;
     for (const auto& [id, params] : recipes) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/content_checks.h"
 #include "platform/content/object_path.h"
 #include "platform/content/object_tree_loader.h"
 #include "platform/content_error.h"
@@ -141,7 +142,7 @@ void ContentDb::BuildScene(int index) {
     engine_.BringToLife(roots);
 }
 
-void ContentDb::ValidateAll() {
+void ContentDb::ValidateAll(ContentChecks* checks) {
     auto each = [&](const char* folder, auto&& load) {
         fs::path dir = fs::path(root_) / folder;
         if (!fs::exists(dir)) return;
@@ -152,8 +153,14 @@ void ContentDb::ValidateAll() {
         std::sort(files.begin(), files.end());
         for (const auto& f : files) load(f);
     };
-    each("records", [&](const std::string& f) { LoadRecord(f); });
-    each("prefabs", [&](const std::string& f) { LoadPrefab(f); });
+    each("records", [&](const std::string& f) {
+        const Record* record = LoadRecord(f);
+        if (checks && record) checks->CheckRecord(FullPath(f), *record);
+    });
+    each("prefabs", [&](const std::string& f) {
+        GameObject* root = LoadPrefab(f);
+        if (checks && root) checks->CheckTree(FullPath(f), *root);
+    });
     for (const auto& scene : scenes_) {
         nlohmann::json doc = ReadJson(scene);
         ObjectList scratch;
@@ -161,5 +168,8 @@ void ContentDb::ValidateAll() {
         if (!doc.is_object() || !doc.contains("objects"))
             throw ContentError(FullPath(scene) + ": a scene needs an \"objects\" list", true);
         loader.LoadList(doc["objects"]);
+        if (checks)
+            for (const auto& root : scratch) checks->CheckTree(FullPath(scene), *root);
     }
+    if (checks) checks->CheckFolder();
 }

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
+class ContentChecks;
 class Record;
 
 // The authored content of a content folder: records, prefabs and scenes, loaded on first use
@@ -36,8 +37,9 @@ public:
     void BuildScene(int index) override;
     const std::vector<std::string>& scenes() const { return scenes_; }
 
-    // Loads every record, prefab and scene of the folder; throws the first ContentError.
-    void ValidateAll();
+    // Loads every record, prefab and scene of the folder and runs `checks` (if any) over each;
+    // throws the first ContentError.
+    void ValidateAll(ContentChecks* checks = nullptr);
 
     nlohmann::json ReadJson(const std::string& path) const;
 

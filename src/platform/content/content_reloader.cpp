@@ -4,8 +4,8 @@
 #include "platform/content_error.h"
 #include "platform/log.h"
 
-ContentReloader::ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content)
-    : engine_(engine), content_(content), watcher_(content->root()), lastPoll_(engine.time().realtime) {}
+ContentReloader::ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, ContentChecks* checks)
+    : engine_(engine), content_(content), checks_(checks), watcher_(content->root()), lastPoll_(engine.time().realtime) {}
 
 ContentReloader::~ContentReloader() = default;
 
@@ -20,7 +20,7 @@ void ContentReloader::Reload() {
     std::unique_ptr<ContentDb> fresh;
     try {
         fresh = std::make_unique<ContentDb>(content_->root(), engine_);
-        fresh->ValidateAll();
+        fresh->ValidateAll(checks_);
     } catch (const ContentError& e) {
         // The failed folder claimed the scene source when it was made; the good one keeps it.
         fresh.reset();

@@ -7,6 +7,7 @@
 #include "platform/content/content_watcher.h"
 #include "platform/engine.h"
 
+class ContentChecks;
 class ContentDb;
 
 // Authoring mode: picks up edits to the content folder while the game runs. Twice a second of
@@ -16,8 +17,9 @@ class ContentDb;
 // stays. A faulty folder leaves the last good content in play and reports the fault.
 class ContentReloader : public FrameSystem {
 public:
-    // `content` is the game's current content; a reload replaces what it holds.
-    ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content);
+    // `content` is the game's current content; a reload replaces what it holds. `checks`, if
+    // given, must pass as well before new content is taken.
+    ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, ContentChecks* checks = nullptr);
     ~ContentReloader() override;
 
     void Advance() override;
@@ -34,6 +36,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<ContentDb>& content_;
+    ContentChecks* checks_;
     ContentWatcher watcher_;
     double lastPoll_ = 0.0;
     // Replaced content stays alive: records and prefab assets may still be referenced by
