@@ -323,7 +323,8 @@ def runner():
         comp("TrackFollower", follow=False, followSpeed=10),
         comp("Rigidbody"),
     ], [
-        obj("Steer", [comp("PlayerControl", mobileSpeed=3, pcSpeed=2, xMultiplier=8),
+        # Gains per reference unit: a drag across about half the screen crosses the track.
+        obj("Steer", [comp("PlayerControl", mobileSpeed=1, pcSpeed=1, xMultiplier=8),
                       comp("PlayerCombat"),
                       comp("CapsuleCollider", center=[0, 1, 0], radius=0.45, height=2.0)], [
             obj("Level", [comp("PlayerLevel", tweenText=r + "/LevelLabel#TweenPlayer", levelLabel=r + "/LevelLabel/Text#TextLabel",
@@ -591,11 +592,13 @@ def canvas():
         coin_counter(win),
     ])
     failed = screen("Failed", "FailedScreen", {"tweens": [fail + "/Title#TweenPlayer"]}, [
-        shade("#33101480", blocks=False),
-        label("Title", "YOU LOST!", (0, 380), (1000, 160), 110, outline=0.06, color="#ff6464", extra=[pop(fail + "/Title")]),
-        button("Retry", "#ff8a3d", (0, -120), (560, 170), [
+        # Title high and control low, a light shade: the gate that won stays in view between them.
+        shade("#33101440", blocks=False),
+        label("Title", "YOU LOST!", (0, -330), (1000, 160), 110, anchor=(0.5, 1), outline=0.06, color="#ff6464", extra=[pop(fail + "/Title")]),
+        button("Retry", "#ff8a3d", (0, 250), (560, 170), [
             {"target": fail + "#FailedScreen", "method": "Restart"},
-            {"target": "Canvas#PlaytimeController", "method": "LoadMenuWindow"}], [label("Text", "TRY AGAIN", (0, 0), (520, 140), 76, outline=0.05)]),
+            {"target": "Canvas#PlaytimeController", "method": "LoadMenuWindow"}], [label("Text", "TRY AGAIN", (0, 0), (520, 140), 76, outline=0.05)],
+               anchor=(0.5, 0)),
     ])
     coins = obj("CoinLayer", [stretch(), comp("CoinFeedback", canvas="Canvas#RectTransform", entryPrefab="Canvas/CoinLayer/Coin#Transform",
                                               quantity=40, coinWidget=win + "/Coins#CoinWidget", finalLocation="Canvas/CoinLayer/Target#Transform",
