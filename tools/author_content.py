@@ -613,7 +613,8 @@ def canvas():
                                      distance=220),
                                 comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [220, 0, 0, 0], "duration": 0.8,
                                                              "ease": "InOutSine", "loop": "PingPong"}])])
-    return obj("Canvas", [comp("Canvas"), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
+    # The portrait layout stays whole on squarer and landscape screens, and on taller phones.
+    return obj("Canvas", [comp("Canvas", expand=True), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
                [menu_screen, in_game, victory, failed, coins, hand, popups(), content_fault()])
 
 

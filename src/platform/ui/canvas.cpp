@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -17,6 +18,7 @@ float Canvas::ScaleFactor() const { return ScaleFactorFor(Engine::Current().inpu
 float Canvas::ScaleFactorFor(glm::ivec2 screen) const {
     // A minimised window reports 0: keep the factor finite.
     glm::vec2 ratio = glm::max(glm::vec2(screen), glm::vec2(1.0f)) / glm::max(referenceResolution, glm::vec2(1.0f));
+    if (expand) return std::min(ratio.x, ratio.y);
     float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), match));
 }
@@ -32,5 +34,6 @@ void Canvas::OnDisable() { Registry().Remove(this); }
 void Canvas::Describe(Fields& f) {
     f.Add("referenceResolution", &Canvas::referenceResolution);
     f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    f.Add("expand", &Canvas::expand);
     f.Add("sortOrder", &Canvas::sortOrder);
 }

@@ -14,6 +14,9 @@ class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
+    // When set, the match is ignored and the whole reference rectangle stays on every screen:
+    // the factor is the smaller of the two ratios, so a wider or taller screen only adds room.
+    bool expand = false;
     int32_t sortOrder = 0;  // higher orders are drawn above and hit first
 
     ~Canvas() override;

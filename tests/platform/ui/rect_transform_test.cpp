@@ -111,6 +111,7 @@ struct ScreenCase {
     float scale;
     glm::vec2 canvasSize;
     UiRect bottomButton;  // anchors (0.5, 0), at (0, 200), 600 x 160
+    bool expand = false;  // the whole reference rectangle kept on screen, the match ignored
 };
 
 TEST(CanvasScale, ReferenceHalfSizeAndLandscapeScreens) {
@@ -122,12 +123,16 @@ TEST(CanvasScale, ReferenceHalfSizeAndLandscapeScreens) {
         {"landscape, by width", {1920, 1080}, 0.0f, 1.777778f, {1080, 607.5f}, {426.667f, 213.333f, 1066.667f, 284.444f}},
         {"wider phone", {1440, 2560}, 0.5f, 1.333333f, {1080, 1920}, {320, 160, 800, 213.333f}},
         {"double width", {2160, 1920}, 0.5f, 1.414214f, {1527.351f, 1357.645f}, {655.736f, 169.706f, 848.528f, 226.274f}},
+        {"landscape, expanded", {1920, 1080}, 0.5f, 0.5625f, {3413.333f, 1920}, {791.25f, 67.5f, 337.5f, 90}, true},
+        {"tall phone, expanded", {1170, 2532}, 0.5f, 1.083333f, {1080, 2337.231f}, {260, 130, 650, 173.333f}, true},
+        {"reference, expanded", {1080, 1920}, 0.5f, 1.0f, {1080, 1920}, {240, 120, 600, 160}, true},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
         UiScene scene(c.screen);
         Canvas* canvas = scene.AddCanvas("Canvas");
         canvas->matchWidthOrHeight = c.match;
+        canvas->expand = c.expand;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
         glm::vec2 size = canvas->SizeFor(c.screen);
         EXPECT_NEAR(size.x, c.canvasSize.x, 1e-2f);
