@@ -30,9 +30,9 @@ Routine LevelUpEnergy::Fly(float delay) {
         co_await WaitMilliseconds{1};
     }
     self->gameObject().SetActive(false);
-    self->onFinishAnimation.Call();
+    self->onFinishAnimation.Call(*self);
 }
 
 void LevelUpEnergy::Describe(Fields& f) {
-    f.Add("totalTime", &LevelUpEnergy::totalTime).Add("speed", &LevelUpEnergy::speed);
+    f.Add("totalTime", &LevelUpEnergy::totalTime).Show("levels", &LevelUpEnergy::levels).Add("speed", &LevelUpEnergy::speed);
 }

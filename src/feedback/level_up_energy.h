@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/callback_list.h"
@@ -6,11 +8,13 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 
-// The level-up orb: drifts for a while, then homes in on its target and reports arrival.
+// The level-up orb: drifts for a while, then homes in on its target and reports arrival,
+// with itself, so the receiver can credit the levels it carries and reuse it.
 class LevelUpEnergy : public Component {
 public:
     float totalTime = 0.3f;
-    CallbackList<> onFinishAnimation;
+    int32_t levels = 1;  // the levels this orb brings on arrival: its share of one gain
+    CallbackList<LevelUpEnergy&> onFinishAnimation;
     glm::vec3 speed{0.0f};
 
     void Setup(Transform& target, float time);

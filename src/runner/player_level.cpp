@@ -1,6 +1,8 @@
 #include "runner/player_level.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/data_manager.h"
 #include "feedback/level_up_energy.h"
@@ -22,6 +24,11 @@
 namespace {
 // Waits rounded to whole milliseconds; 0 ms does not wait.
 int64_t WholeMs(float seconds) { return static_cast<int64_t>(std::lround(seconds * 1000.0f)); }
+// Levels are 32-bit: a sum past the top stays at the top instead of wrapping.
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 constexpr float kEvolutionSlowDuration = 0.4f;  // game seconds
 constexpr float kEvolutionSlowFrom = 0.35f;
 }  // namespace
@@ -39,19 +46,26 @@ bool PlayerLevel::CanEvolve() const {
     return currentIndex + 1 < static_cast<int>(bodies.size()) && currentIndex < static_cast<int>(thresholds.size());
 }
 
-void PlayerLevel::UpgradeLevel() {
+void PlayerLevel::UpgradeLevel() { UpgradeLevel(1); }
+
+void PlayerLevel::UpgradeLevel(int levels) {
     VibrationManager::Instance().SmallVibration();
     // Levels gained in quick succession climb in pitch.
     SoundManager::Instance().PlayAudioWithPitch("blip", 1.0f, 0.05f, 2.0f, 0.5f);
-    ++currentLevel;
+    currentLevel = SaturatingAdd(currentLevel, levels);
     UpdateText();
     if (tweenText) {
         tweenText->PutAtTime(0.0f);
         tweenText->PlayForward();
     }
     UpdateScale();
-    if (CanEvolve() && currentLevel >= _data->EvolutionData().LevelUpConfig[static_cast<size_t>(currentIndex)]) {
+    // One orb may carry the runner past several thresholds: it ends on the body of the last.
+    bool evolved = false;
+    while (CanEvolve() && currentLevel >= _data->EvolutionData().LevelUpConfig[static_cast<size_t>(currentIndex)]) {
         ++currentIndex;
+        evolved = true;
+    }
+    if (evolved) {
         UpdateBody();
         VibrationManager::Instance().MediumVibration();
         SoundManager::Instance().PlayAudio("evolution", transform());
@@ -102,14 +116,17 @@ void PlayerLevel::IncreaseLevelFromKill(int level, glm::vec3 from) { KillSequenc
 Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
     // A detached task: orbs and the label finish even if the runner is reset meanwhile.
     Ref<PlayerLevel> self = this;
-    float step = level > 0 ? 0.2f / static_cast<float>(level) : 0.0f;
-    instantLevel += level;
+    instantLevel = SaturatingAdd(instantLevel, level);
     if (levelTextPrefab) levelTextPrefab->levelText->SetText("+" + std::to_string(level));
-    for (int i = 0; i < level; ++i) {
-        self->IncreaseLevelFeedback(from + glm::vec3(0, 0, 1) + glm::vec3(0, 1, 0), step * static_cast<float>(i) + 0.3f);
-        co_await WaitMilliseconds{WholeMs(step)};
+    // All orbs leave at once, staggered over 0.2 s by their drift: orb i arrives 0.6 s plus
+    // 0.4 s x i / orbs after the fight, so the last about a second after it whatever the gain.
+    const int orbs = std::clamp(level, 0, kMaxOrbsPerGain);
+    const float step = orbs > 0 ? 0.2f / static_cast<float>(orbs) : 0.0f;
+    for (int i = 0; i < orbs; ++i) {
+        const int share = level / orbs + (i < level % orbs ? 1 : 0);
+        IncreaseLevelFeedback(from + glm::vec3(0, 0, 1) + glm::vec3(0, 1, 0), 2.0f * step * static_cast<float>(i) + 0.3f, share);
     }
-    co_await WaitSeconds(0.7);
+    co_await WaitSeconds(0.9);
     if (self->levelTextPrefab) {
         LevelUpTextPrefab& label = *self->levelTextPrefab;
         if (PlayerBody* body = self->currentPlayerBody.TryGet(); body && body->levelLocator)
@@ -119,12 +136,28 @@ Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
     }
 }
 
-void PlayerLevel::IncreaseLevelFeedback(glm::vec3 from, float delay) {
+void PlayerLevel::IncreaseLevelFeedback(glm::vec3 from, float delay, int levels) {
     glm::vec3 at = from + glm::vec3(0, 1, 0) + 0.5f * Random::Global().InsideUnitSphere();
-    LevelUpEnergy* orb = GameObject::Instantiate(*levelUpEnergy, at, glm::quat(1, 0, 0, 0));
+    LevelUpEnergy* orb = nullptr;
+    while (!orb && !_idleOrbs.empty()) {
+        orb = _idleOrbs.back().TryGet();  // a scene load may have taken it
+        _idleOrbs.pop_back();
+    }
+    if (orb) {
+        orb->transform().SetPosition(at);
+        orb->gameObject().SetActive(true);
+    } else {
+        orb = GameObject::Instantiate(*levelUpEnergy, at, glm::quat(1, 0, 0, 0));
+        orb->onFinishAnimation.Register(this, &PlayerLevel::OrbArrived);
+    }
+    orb->levels = levels;
     orb->Setup(transform(), 0.3f);
     orb->StartAnimation(delay);
-    orb->onFinishAnimation.Register(this, &PlayerLevel::UpgradeLevel);
+}
+
+void PlayerLevel::OrbArrived(LevelUpEnergy& orb) {
+    UpgradeLevel(orb.levels);
+    _idleOrbs.push_back(&orb);
 }
 
 void PlayerLevel::IncreaseLevelFromItem(int level) {
@@ -136,10 +169,12 @@ void PlayerLevel::IncreaseLevelFromMerge(int level) { MergeSequence(level); }
 
 Routine PlayerLevel::MergeSequence(int level) {
     Ref<PlayerLevel> self = this;
-    float step = level > 0 ? 0.3f / static_cast<float>(level) : 0.0f;
-    instantLevel += level;
-    for (int i = 0; i < level; ++i) {
-        self->UpgradeLevel();
+    // The same few beats as the orbs of a kill, each its share of the gain.
+    const int beats = std::clamp(level, 0, kMaxOrbsPerGain);
+    float step = beats > 0 ? 0.3f / static_cast<float>(beats) : 0.0f;
+    instantLevel = SaturatingAdd(instantLevel, level);
+    for (int i = 0; i < beats; ++i) {
+        self->UpgradeLevel(level / beats + (i < level % beats ? 1 : 0));
         co_await WaitMilliseconds{WholeMs(step)};
     }
 }
@@ -159,7 +194,7 @@ void PlayerLevel::Describe(Fields& f) {
 
 void PlayerLevel::Methods(MethodTable& m) {
     m.Add("Reset", &PlayerLevel::Reset)
-        .Add("UpgradeLevel", &PlayerLevel::UpgradeLevel)
+        .Add("UpgradeLevel", static_cast<void (PlayerLevel::*)()>(&PlayerLevel::UpgradeLevel))
         .Add("IncreaseLevelFromItem", &PlayerLevel::IncreaseLevelFromItem)
         .Add("IncreaseLevelFromMerge", &PlayerLevel::IncreaseLevelFromMerge);
 }

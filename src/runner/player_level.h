@@ -33,11 +33,18 @@ public:
 
     void Init(const ::GameData& data) { _data = &data; }
     void Reset();
+    // At most this many orbs carry one gain, each its share, so a gain of any size costs the
+    // same few objects and arrives in the same second.
+    static constexpr int kMaxOrbsPerGain = 24;
+
     void UpgradeLevel();
+    // Raises the shown level by `levels` at once, with one beat of feedback.
+    void UpgradeLevel(int levels);
     void IncreaseLevelFromKill(int level, glm::vec3 from);
     void IncreaseLevelFromItem(int level);
     void IncreaseLevelFromMerge(int level);
-    void IncreaseLevelFeedback(glm::vec3 from, float delay);
+    // Launches one orb carrying `levels` from near `from`, homing in after `delay`.
+    void IncreaseLevelFeedback(glm::vec3 from, float delay, int levels = 1);
     void UpdateBody();
     void UpdateScale();
     void UpdateText();
@@ -52,5 +59,7 @@ private:
     Routine MergeSequence(int level);
     // Whether a next body exists for the threshold at currentIndex.
     bool CanEvolve() const;
+    void OrbArrived(LevelUpEnergy& orb);
     const ::GameData* _data = nullptr;
+    std::vector<Ref<LevelUpEnergy>> _idleOrbs;  // arrived orbs, hidden, for the next gains
 };

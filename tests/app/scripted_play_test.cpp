@@ -2,6 +2,7 @@
 // winning level 1, losing it at a stronger gate, and dragging as far as the track allows.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -141,6 +142,24 @@ TEST_F(ScriptedPlay, TheSettingsSwitchesAreKeptAcrossStarts) {
     EXPECT_EQ(Field(next, "Services", "VibrationManager", "useVibration"), false);
     EXPECT_EQ(Field(next, "Services", "SoundManager", "useSound"), false);
     EXPECT_EQ(Field(next, "Services", "SoundManager", "useMusic"), false);
+}
+
+// A runner that starts at level 200,000 gains about as much again at the first gate: the level
+// still completes, with a few orbs carrying the gain, and the whole game stays small.
+TEST_F(ScriptedPlay, AStartLevelOfTwoHundredThousandCompletesALevelInLittleMemory) {
+    Play("start_level_200000.json", 3);
+    json end = Play("tap_and_run.json", 1500);
+    EXPECT_EQ(Field(end, "Services", "GameManager", "currentGameState"), "VICTORY");
+    EXPECT_GT(Field(end, "Runner/Steer/Level", "PlayerLevel", "currentLevel").get<int>(), 200000);
+    int orbs = 0;
+    for (const auto& o : end["objects"])
+        for (const auto& c : o["components"]) orbs += c["type"] == "LevelUpEnergy" ? 1 : 0;
+    EXPECT_GT(orbs, 0);
+    EXPECT_LE(orbs, 2 * 24) << "a few dozen orbs for the whole level";
+    // The largest child this test process has waited for: the game is among them.
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "kilobytes";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // growth, and the gain of a won fight played out by orbs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <vector>
 
 #include "feedback/level_up_energy.h"
@@ -176,14 +180,58 @@ TEST_F(PlayerLevelTest, AResetHidesTheGainLabelAtOnce) {
     EXPECT_EQ(label.levelText->text, "");
 }
 
-TEST_F(PlayerLevelTest, AVeryLargeGainLaunchesEveryOrbAtOnce) {
-    StartAt(1);
+struct GainCase {
+    const char* name;
+    int start;
+    int gain;
+    int orbs;  // launched for the gain
+    int end;   // the level after every orb of the first gain landed
+};
+
+void PrintTo(const GainCase& c, std::ostream* out) { *out << c.name; }
+
+class Gains : public PlayerLevelTest, public ::testing::WithParamInterface<GainCase> {};
+
+// However large, a gain flies as at most a couple of dozen orbs that each carry their share:
+// the total is exact (and stops at the top of the range), the last lands within about a
+// second of the fight, and the next gain flies the same orbs again.
+TEST_P(Gains, FewOrbsCarryTheWholeGainInAboutASecond) {
+    const GainCase& c = GetParam();
+    StartAt(c.start);
     PlayerLevel& level = runnerLevel();
-    level.IncreaseLevelFromKill(500, level.transform().position());
-    EXPECT_EQ(OrbCount(), 500);
-    EXPECT_EQ(level.instantLevel, 501);
-    EXPECT_TRUE(RunUntil([&] { return level.currentLevel == 501; }, 2.0)) << level.currentLevel;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first gain" : "second gain");
+        const int before = level.currentLevel;
+        const double fight = Time::time();
+        level.IncreaseLevelFromKill(c.gain, level.transform().position());
+        EXPECT_EQ(OrbCount(), c.orbs) << "no more orbs than the first gain made";
+        int arrivals = 0;
+        double last = 0.0;
+        while (Time::time() - fight < 2.0) {
+            const int was = level.currentLevel;
+            Frames(1);
+            if (level.currentLevel != was) ++arrivals, last = Time::time() - fight;
+        }
+        const int end = static_cast<int>(std::min<int64_t>(int64_t{before} + c.gain, std::numeric_limits<int32_t>::max()));
+        if (round == 0) {
+            EXPECT_EQ(end, c.end);
+        }
+        EXPECT_EQ(level.currentLevel, end);
+        EXPECT_EQ(level.instantLevel, end);
+        if (end < std::numeric_limits<int32_t>::max()) {
+            EXPECT_EQ(arrivals, c.orbs) << "each orb raises the level once";
+            EXPECT_GE(last, 0.55);
+            EXPECT_LE(last, 1.1);
+        }
+    }
     EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Gains,
+    ::testing::Values(GainCase{"One", 1, 1, 1, 2}, GainCase{"AsManyAsOrbs", 1, 24, 24, 25}, GainCase{"OneMore", 1, 25, 24, 26},
+                      GainCase{"Thousand", 1, 1000, 24, 1001}, GainCase{"FromTwoHundredThousand", 200000, 200007, 24, 400007},
+                      GainCase{"AtTheTop", 2147483000, 9999999, 24, 2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace player_level_test
