@@ -1,6 +1,9 @@
 #include "flow/level_manager.h"
 
 #include <algorithm>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "data/data_manager.h"
@@ -25,12 +28,32 @@ void LevelManager::CreateLevelCreators() {
     _levelFollower = std::make_unique<FollowFollower>(*_player);
 }
 
+int LevelManager::Level() {
+    const int stored = persistentLevel.Value();
+    if (stored >= 0) return stored;
+    if (stored != _loggedNegative) {
+        _loggedNegative = stored;
+        Log::Info("The stored level counter " + std::to_string(stored) + " is below 0: it is read as 0");
+    }
+    return 0;
+}
+
 void LevelManager::NextLevel() {
-    persistentLevel.Value(Level() + 1);
+    const int level = Level();
+    int next = level + 1;
+    if (level == std::numeric_limits<int>::max()) {
+        // One more would wrap: go back one lap of the play order, which selects the same next level.
+        const int lap = std::max<int>(1, static_cast<int>(_data->LevelsData().LevelsToPlay().size()));
+        next = level - lap + 1;
+        Log::Info("The level counter is at its top: it goes back one lap of " + std::to_string(lap) + " levels to " +
+                  std::to_string(next));
+    }
+    persistentLevel.Value(next);
     onIncreaseLevel.Call();
 }
 
-std::string LevelManager::GetLevelText() { return std::to_string(Level() + 1); }
+// Counted in 64 bits, so the top counter shows as the level after it rather than wrapping.
+std::string LevelManager::GetLevelText() { return std::to_string(static_cast<int64_t>(Level()) + 1); }
 
 void LevelManager::GoToLevel() {
     _levelCreator->DeleteOldLevelIfCreated();

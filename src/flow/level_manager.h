@@ -19,7 +19,8 @@ public:
     PersistentInt persistentLevel{"Level", 0};
     CallbackList<> onIncreaseLevel;
 
-    int Level() { return persistentLevel.Value(); }
+    // The stored counter as the game uses it: a negative one reads as 0 (and is logged once).
+    int Level();
     void NextLevel();
     std::string GetLevelText();
     // Removes the built track and builds the level the counter selects. Throws
@@ -48,4 +49,5 @@ private:
     const ::GameData* _data = nullptr;
     Ref<Player> _player;
     bool hasLevel_ = false;
+    int _loggedNegative = 0;  // the negative counter last reported, so the log says it once
 };

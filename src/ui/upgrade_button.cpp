@@ -1,5 +1,7 @@
 #include "ui/upgrade_button.h"
 
+#include "coins/coin_manager.h"
+#include "coins/coin_manager.h"
 #include "flow/level_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
@@ -16,6 +18,8 @@ void UpgradeButton::Setup(PersistentInt& playerPref) {
 void UpgradeButton::Start() {
     button = GetComponent<Button>();
     MenuScreen::instance->onShow.Register(this, &UpgradeButton::ShouldShow);
+    // Whatever changes the balance (a purchase, a coin landing, a reward) may change what is affordable.
+    CoinManager::Instance().onCoinChange.Register(this, &UpgradeButton::UpdateButton);
     ShouldShow();
 }
 

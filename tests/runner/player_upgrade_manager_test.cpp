@@ -95,18 +95,34 @@ TEST_P(WeaponPurchases, TheWeaponButtonBuysWhatTheCoinsAllow) {
 INSTANTIATE_TEST_SUITE_P(Coins, WeaponPurchases,
                          ::testing::Values(PurchaseCase{25, true, 5}, PurchaseCase{20, true, 0}, PurchaseCase{19, false, 19}));
 
-// A purchase refreshes only its own button: the other stays interactable until the menu is
-// shown again, and pressing it then only makes it not interactable.
-TEST_F(UpgradeTest, TheOtherButtonKeepsItsStateUntilPressed) {
+// Both buttons follow the balance as it changes, whoever changes it: a purchase, coins landing
+// from a flight, coins paid or spent by anything else, with no new show of the menu.
+TEST_F(UpgradeTest, BothButtonsFollowTheBalance) {
     OnTheMenuWith(25);
     ButtonOf(weapon()).Click();
     ASSERT_EQ(Coins(), 5);
-    EXPECT_TRUE(ButtonOf(gem()).interactable);
+    EXPECT_FALSE(ButtonOf(weapon()).interactable);
+    EXPECT_FALSE(ButtonOf(gem()).interactable) << "5 coins cannot buy the gem upgrade either";
     ExpectShows(gem(), "LEVEL 1", "20");
-    ButtonOf(gem()).Click();
-    EXPECT_EQ(Coins(), 5);
-    EXPECT_EQ(PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(), 1);
-    EXPECT_FALSE(ButtonOf(gem()).interactable);
+
+    const struct {
+        const char* change;
+        int delta;      // coins earned (or spent, below zero)
+        bool flies;     // the coins fly to the counter first
+        bool gem, weapon;  // interactable afterwards; the weapon now costs 30
+    } steps[] = {{"a flight of 15", 15, true, true, false},
+                 {"one spent", -1, false, false, false},
+                 {"eleven earned", 11, false, true, true},
+                 {"all spent", -30, false, false, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (step.flies) CoinManager::Instance().EarnCoinFromPosition(step.delta, glm::vec3(0.0f), false);
+        else if (step.delta > 0) CoinManager::Instance().EarnCoins(step.delta);
+        else CoinManager::Instance().SpendCoins(-step.delta);
+        RunFor(2.0);
+        EXPECT_EQ(ButtonOf(gem()).interactable, step.gem) << Coins() << " coins";
+        EXPECT_EQ(ButtonOf(weapon()).interactable, step.weapon) << Coins() << " coins";
+    }
 }
 
 TEST_F(UpgradeTest, AWeaponPurchaseResetsTheStandingRunner) {

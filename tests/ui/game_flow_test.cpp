@@ -2,6 +2,8 @@
 // play, victory and failure with their reports, and the guards that make a run start and end once.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/chunk.h"
 #include "flow/level_manager.h"
 #include "game_fixture.h"
@@ -341,6 +343,47 @@ TEST_F(GameFlowTest, EveryWayBackToTheMenuLeavesARunnerTheNextRunCanEnd) {
         EXPECT_GT(follower().percent, before) << "the runner runs";
         player().Die();
         EXPECT_EQ(state(), State::FAILED) << "and the run can end";
+    }
+}
+
+// Any stored counter selects a level of the play order (of three here) and shows without
+// wrapping; a win at the top of the range still moves on to the next level of the order.
+TEST_F(GameFlowTest, AnyStoredCounterBuildsALevelAndAWinMovesOn) {
+    const struct {
+        int stored;
+        size_t pieces;  // of the level built: 3, 4 and 2 for the three levels in order
+        const char* label;
+        const char* logged;  // a line of the log that says what was done, or ""
+        size_t nextPieces;
+        const char* nextLabel;
+    } cases[] = {
+        {-5, 3, "LEVEL 1", "The stored level counter -5 is below 0: it is read as 0", 4, "LEVEL 2"},
+        {std::numeric_limits<int>::min(), 3, "LEVEL 1", "is below 0: it is read as 0", 4, "LEVEL 2"},
+        {4, 4, "LEVEL 5", "", 2, "LEVEL 6"},
+        {std::numeric_limits<int>::max(), 4, "LEVEL 2147483648", "it goes back one lap of 3 levels to 2147483645", 2,
+         "LEVEL 2147483646"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine.journal().Clear();
+        Log::ClearJournal();
+        save.DeleteAll();
+        save.SetInt("Level", c.stored);
+        Load();
+        Frames(1);
+        EXPECT_TRUE(levels().HasLevel());
+        EXPECT_EQ(Pieces().size(), c.pieces);
+        EXPECT_EQ(menu().levelLabel->text, c.label);
+        StartRun();
+        game().Victory();
+        flow().LoadMenuWindow();
+        EXPECT_TRUE(levels().HasLevel());
+        EXPECT_EQ(Pieces().size(), c.nextPieces);
+        EXPECT_EQ(menu().levelLabel->text, c.nextLabel);
+        if (*c.logged) {
+            EXPECT_NE(JournalText().find(c.logged), std::string::npos) << JournalText();
+        }
+        EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), 0) << JournalText();
     }
 }
 
