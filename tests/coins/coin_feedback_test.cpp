@@ -108,7 +108,7 @@ TEST_F(CoinFeedbackTest, TheAimedCounterIsRefreshedOnceMorePerCoin) {
     CoinWidget& menu = Find<CoinWidget>("Canvas/Menu/Coins");
     GameObject::FindByPath("Canvas/Victory")->SetActive(true);  // its first frame registers it with the wallet
     Frames(1);
-    ASSERT_EQ(CoinManager::Instance().onCoinChange.Count(), 3u) << "two counters and this test";
+    ASSERT_EQ(CoinManager::Instance().onCoinChange.Count(), 5u) << "two counters, two upgrade buttons and this test";
     CoinManager::Instance().onCoinChange.Register([&] {
         aimed.coinText->SetText("stale");
         menu.coinText->SetText("stale");
