@@ -2,6 +2,7 @@
 
 #include "data/chunk.h"
 #include "platform/field_codecs.h"
+#include "platform/log.h"
 
 void LevelData::Describe(Fields& f) {
     f.Add("Id", &LevelData::Id)
@@ -19,7 +20,16 @@ void LevelData::CalculateLevelLength() {
     }
 }
 
-void LevelData::CalculateLevelTime() { TimeToComplete = Length / _gameplayData->SpeedPlayer(); }
+void LevelData::CalculateLevelTime() {
+    const float speed = _gameplayData ? _gameplayData->SpeedPlayer() : 0.0f;
+    if (speed <= 0.0f) {
+        Log::Error("Level " + Id + (_gameplayData ? ": the runner's speed is not above 0" : ": no gameplay data") +
+                   ", so its time to complete is unknown (0)");
+        TimeToComplete = 0.0f;
+        return;
+    }
+    TimeToComplete = Length / speed;
+}
 
 void LevelData::UpdateInfo() {
     CalculateLevelLength();

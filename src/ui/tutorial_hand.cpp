@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/field_codecs.h"
+#include "platform/log.h"
 #include "platform/game_object.h"
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
@@ -27,6 +28,12 @@ void TutorialHand::Start() {
 }
 
 void TutorialHand::AnimateHandPosition(glm::vec3 position, SwipeDirection direction) {
+    RectTransform* own = GetComponent<RectTransform>();
+    if (!own || !canvasRect) {
+        Log::Error(gameObject().Path() + ": TutorialHand lacks " + (own ? "its canvasRect" : "a RectTransform on its own object") +
+                   "; the hand is not shown");
+        return;
+    }
     gameObject().SetActive(true);
     glm::vec2 start(UIHelper::ConvertWorldPositionToUIPosition(position, *canvasRect));
     // The start is aimed before the direction is checked: a bad one leaves the hand shown there.
@@ -34,7 +41,7 @@ void TutorialHand::AnimateHandPosition(glm::vec3 position, SwipeDirection direct
     glm::vec2 end = start + ScreenDirection(direction) * distance;
     positionTween->SetFirst(glm::vec4(start, 0.0f, 0.0f), glm::vec4(end, 0.0f, 0.0f));
     positionTween->PlayForward();
-    GetComponent<RectTransform>()->SetAnchoredPosition(start + offset);
+    own->SetAnchoredPosition(start + offset);
 }
 
 void TutorialHand::Stop() {

@@ -1,12 +1,22 @@
 #include "ui/update_ui_position.h"
 
 #include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_helper.h"
 
 void UpdateUIPosition::Update() {
+    RectTransform* own = GetComponent<RectTransform>();
+    const char* missing = !own ? "a RectTransform on its own object" : !canvasRect ? "its canvasRect" : !worldObject ? "its worldObject" : nullptr;
+    if (missing) {
+        // Said once, then the element stays where it is.
+        Log::Error(gameObject().Path() + ": UpdateUIPosition lacks " + missing + "; it stops");
+        SetEnabled(false);
+        return;
+    }
     glm::vec3 p = UIHelper::ConvertWorldPositionToUIPosition(worldObject->position(), *canvasRect);
-    GetComponent<RectTransform>()->SetAnchoredPosition(glm::vec2(p) + offset);
+    own->SetAnchoredPosition(glm::vec2(p) + offset);
 }
 
 void UpdateUIPosition::Describe(Fields& f) {

@@ -78,6 +78,17 @@ TEST_F(LevelsDataTest, LengthAddsThePiecesPathsAndTimeDividesItByTheRunnersSpeed
     EXPECT_NEAR(level.TimeToComplete, 8.0f, 1e-4f);
 }
 
+// Without gameplay data the level still measures its length; its time is unknown and logged.
+TEST_F(LevelsDataTest, ALevelWithoutGameplayDataLogsInsteadOfCrashing) {
+    LevelData level = LevelOf({Piece("straight30")});
+    level.Id = "lonely";
+    level.SetGameplayData(nullptr);
+    level.UpdateInfo();
+    EXPECT_NEAR(level.Length, 30.0f, 1e-3f);
+    EXPECT_EQ(level.TimeToComplete, 0.0f);
+    EXPECT_EQ(CountLog(LogLevel::Error, {"Level lonely: no gameplay data"}), 1) << JournalText();
+}
+
 TEST_F(LevelsDataTest, AddingTheCallbackTwiceStillRecomputesOncePerChange) {
     LevelData level = LevelOf({Piece("straight30"), Piece("straight50")});
     level.AddCallback();

@@ -9,6 +9,7 @@
 #include "app/game_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/time.h"
 #include "platform/tween/tween_player.h"
@@ -188,6 +189,22 @@ TEST_F(TutorialMovementTest, ItFollowsTheScaledClockAndItsAuthoredShape) {
     Time::SetTimeScale(0.0f);
     RunFor(1.0);
     EXPECT_EQ(At(), frozen);
+}
+
+// A hand that lacks its rectangles is not shown and says why; nothing crashes.
+TEST_F(TutorialHandTest, AHandWithoutItsRectanglesLogsAndStaysHidden) {
+    hand->canvasRect = Ref<RectTransform>();
+    hand->AnimateHandPosition(WorldAt(0.5f, 0.5f), SwipeDirection::Right);
+    EXPECT_EQ(CountLog(LogLevel::Error, {"Canvas/Hand", "its canvasRect"}), 1) << JournalText();
+
+    GameObject* bare = GameObject::Create("Bare");
+    auto* other = bare->AddComponent<TutorialHand>();
+    other->canvasRect = handRect;
+    Frames(1);
+    other->AnimateHandPosition(WorldAt(0.5f, 0.5f), SwipeDirection::Right);
+    EXPECT_EQ(CountLog(LogLevel::Error, {"Bare", "a RectTransform on its own object"}), 1) << JournalText();
+    EXPECT_FALSE(bare->activeSelf());
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << JournalText();
 }
 
 }  // namespace tutorial_test

@@ -6,6 +6,7 @@
 #include "app/game_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -73,6 +74,34 @@ TEST_F(UiHelperTest, AnElementFollowsItsWorldObjectWithItsOffset) {
     target->transform().SetPosition(Corner(1, 1));
     Frames(1);
     ExpectNear(glm::vec3(label->anchoredPosition, 0.0f), {400, 300, 0});
+}
+
+// A follower missing one of its companions says which, on its object, and stops; never a crash.
+TEST_F(UiHelperTest, AFollowerWithoutItsRectanglesLogsAndStops) {
+    const struct {
+        const char* missing;
+        bool ownRect, canvasRect, worldObject;
+    } cases[] = {{"a RectTransform on its own object", false, true, true},
+                 {"its canvasRect", true, false, true},
+                 {"its worldObject", true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        Log::ClearJournal();
+        RectTransform* frame = Rect("Frame", {800, 600});
+        GameObject* label = GameObject::Create("Label", &frame->transform());
+        if (c.ownRect) label->AddComponent<RectTransform>();
+        GameObject* target = GameObject::Create("Target");
+        auto* follow = label->AddComponent<UpdateUIPosition>();
+        if (c.worldObject) follow->worldObject = &target->transform();
+        if (c.canvasRect) follow->canvasRect = frame;
+        Frames(3);
+        EXPECT_EQ(CountLog(LogLevel::Error, {"Frame/Label", c.missing}), 1) << JournalText();
+        EXPECT_EQ(CountLog(LogLevel::Exception), 0) << JournalText();
+        EXPECT_FALSE(follow->enabled());
+        GameObject::Destroy(&frame->gameObject());
+        GameObject::Destroy(target);
+        Frames(1);
+    }
 }
 
 // A button covers pixels 100..300 both ways on a canvas as big as the screen.
