@@ -601,12 +601,11 @@ def canvas():
                anchor=(0.5, 0)),
     ])
     coins = obj("CoinLayer", [stretch(), comp("CoinFeedback", canvas="Canvas#RectTransform", entryPrefab="Canvas/CoinLayer/Coin#Transform",
-                                              quantity=40, coinWidget=win + "/Coins#CoinWidget", finalLocation="Canvas/CoinLayer/Target#Transform",
+                                              quantity=40, coinWidget=win + "/Coins#CoinWidget", finalLocation=win + "/Coins/Icon#Transform",
                                               totalTime=0.55, width=260,
                                               curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
                                                               {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]})], [
         image("Coin", "#ffc933", (0, 0), (70, 70), shape="Coin", raycast=False),
-        obj("Target", [rect((0.5, 0.5), pos=(355, 855), size=(10, 10))]),
     ])
     hand = obj("TutorialHand", [rect((0.5, 0.5), size=(170, 170)), comp("Image", color="#ffffff", shape="Hand", raycastTarget=False),
                                 comp("TutorialHand", offset=[40, -60], canvasRect="Canvas#RectTransform", positionTween="Canvas/TutorialHand#TweenPlayer",

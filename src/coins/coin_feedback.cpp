@@ -6,6 +6,7 @@
 #include "coins/coin_widget.h"
 #include "feedback/sound_manager.h"
 #include "platform/field_codecs.h"
+#include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
@@ -37,7 +38,7 @@ void CoinFeedback::GetCoinFromPosition(int count, glm::vec3 position) {
     for (int i = 0; i < n; ++i) {
         auto idle = std::find_if(entries.begin(), entries.end(), [](const Ref<Transform>& e) { return !e->gameObject().activeSelf(); });
         if (idle == entries.end()) continue;
-        StartFeedback(**idle, position, UiPosition::Get(*finalLocation), totalTime + 0.01f * static_cast<float>(i));
+        StartFeedback(**idle, position, FinalPosition(), totalTime + 0.01f * static_cast<float>(i));
         --unpaid;
     }
     // The reward shown is the reward paid: coins without an image are credited at once.
@@ -65,6 +66,18 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
     SoundManager::Instance().PlayAudioWithPitch("coin", 1.0f, 0.02f, 1.6f, 0.3f);
     self->coinWidget->UpdateWidget();
     coin->gameObject().SetActive(false);
+}
+
+glm::vec3 CoinFeedback::FinalPosition() const {
+    const RectTransform* target = finalLocation->gameObject().GetComponent<RectTransform>();
+    const Transform* layer = entryPrefab->parent();
+    const RectTransform* layerRect = layer ? layer->gameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* coinRect = entryPrefab->gameObject().GetComponent<RectTransform>();
+    if (!target || !layerRect || !coinRect) return UiPosition::Get(*finalLocation);
+    // A coin's anchored position is measured from its anchor point in the layer to its pivot.
+    const RectTransform::Rect area = layerRect->CanvasRect();
+    const glm::vec2 anchor = area.min + area.size * coinRect->anchorMin;
+    return glm::vec3(target->CanvasRect().center() - anchor, 0.0f);
 }
 
 int CoinFeedback::InFlight() const {

@@ -19,7 +19,7 @@ public:
     Ref<Transform> entryPrefab;
     int32_t quantity = 0;
     Ref<CoinWidget> coinWidget;
-    Ref<Transform> finalLocation;
+    Ref<Transform> finalLocation;  // where the coins land: an element of the counter they credit
     float totalTime = 0.5f;
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
     int32_t width = 300;
@@ -30,6 +30,9 @@ public:
     void GetCoinFromPosition(int count, glm::vec3 position);
     void StartFeedback(Transform& entryTransform, glm::vec3 position, glm::vec3 finalPosition, float flightTime);
 
+    // finalLocation in the coins' own frame, read afresh: the counter keeps its anchoring on
+    // every screen shape, so the coins follow it there.
+    glm::vec3 FinalPosition() const;
     int InFlight() const;
     static void Describe(Fields& f);
 

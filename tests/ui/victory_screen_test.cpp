@@ -157,4 +157,46 @@ INSTANTIATE_TEST_SUITE_P(Screens, Fits,
                                            glm::ivec2{1920, 1080}),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
+class Lands : public ::testing::TestWithParam<glm::ivec2> {};
+
+// The claimed coins end their flight on the counter's coin, wherever the screen's shape puts
+// that counter.
+TEST_P(Lands, CoinsLandOnTheCounterTheyCredit) {
+    ShippedVictory game(false, GetParam());
+    game.Frames(60);
+    const glm::vec2 icon = GameObject::FindByPath("Canvas/Victory/Coins/Icon")->GetComponent<RectTransform>()->CanvasRect().center();
+    const RectTransform::Rect counter = GameObject::FindByPath("Canvas/Victory/Coins")->GetComponent<RectTransform>()->CanvasRect();
+    const glm::vec2 menuIcon = GameObject::FindByPath("Canvas/Menu/Coins/Icon")->GetComponent<RectTransform>()->CanvasRect().center();
+    EXPECT_LT(glm::distance(icon, menuIcon), 1.0f) << "the menu's counter stands where the victory's did";
+    game.Tap("Canvas/Victory/Claim");
+
+    std::vector<GameObject*> coins;
+    const Transform& layer = GameObject::FindByPath("Canvas/CoinLayer")->transform();
+    for (int i = 0; i < layer.childCount(); ++i) coins.push_back(&layer.GetChild(i).gameObject());
+    std::vector<glm::vec2> last(coins.size());
+    std::vector<bool> flew(coins.size(), false);
+    int landed = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (size_t i = 0; i < coins.size(); ++i) {
+            if (coins[i]->activeSelf()) {
+                last[i] = coins[i]->GetComponent<RectTransform>()->CanvasRect().center();
+                flew[i] = true;
+            } else if (flew[i]) {
+                flew[i] = false;
+                ++landed;
+                // Its last frame in flight lies on the counter, near the counter's own coin.
+                const bool onCounter = glm::all(glm::greaterThanEqual(last[i], counter.min)) && glm::all(glm::lessThanEqual(last[i], counter.max()));
+                EXPECT_TRUE(onCounter) << "coin " << i << " ended at " << last[i].x << ", " << last[i].y;
+                EXPECT_LT(glm::distance(last[i], icon), 60.0f) << "coin " << i;
+            }
+        }
+        game.Frames(1);
+    }
+    EXPECT_EQ(landed, VictoryScreen::Instance().reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lands,
+                         ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{390, 844}, glm::ivec2{1536, 2048}, glm::ivec2{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
 }  // namespace victory_screen_test
