@@ -26,6 +26,6 @@ void SocialManager::InitCallback() {
 void SocialManager::OnGameVisibility(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
 
 void SocialManager::RegisterCompletion(int level) {
-    std::map<std::string, int> parameters{{"fb_level", level}};
-    if (SocialSdk::IsInitialized()) SocialSdk::LogAppEvent("fb_mobile_level_achieved", std::nullopt, parameters);
+    std::map<std::string, int> parameters{{"level", level}};
+    if (SocialSdk::IsInitialized()) SocialSdk::LogAppEvent("level_achieved", std::nullopt, parameters);
 }

@@ -67,7 +67,7 @@ TEST_F(ScriptedPlay, SteeringIntoBeatableGatesWinsLevelOneAndTheMenuOffersLevelT
     EXPECT_EQ(Progression(end), (std::vector<std::string>{"start 0", "complete 0"}));
     bool achieved = false;
     for (const auto& e : end["journal"]["social"])
-        achieved = achieved || (e["event"] == "appEvent" && e["name"] == "fb_mobile_level_achieved" && e["parameters"]["fb_level"] == 0);
+        achieved = achieved || (e["event"] == "appEvent" && e["name"] == "level_achieved" && e["parameters"]["level"] == 0);
     EXPECT_TRUE(achieved);
     EXPECT_EQ(Field(end, "Canvas/Menu/Level", "TextLabel", "text"), "LEVEL 2");
 }

@@ -46,9 +46,9 @@ TEST_F(AnalyticsManagerTest, TheFirstLevelIsReportedAsZeroToBothServices) {
     }
     const auto achieved = Social("appEvent");
     ASSERT_EQ(achieved.size(), 1u);
-    EXPECT_EQ(achieved[0]["name"], "fb_mobile_level_achieved");
+    EXPECT_EQ(achieved[0]["name"], "level_achieved");
     EXPECT_TRUE(achieved[0]["valueToSum"].is_null());
-    EXPECT_EQ(achieved[0]["parameters"], nlohmann::json({{"fb_level", 0}}));
+    EXPECT_EQ(achieved[0]["parameters"], nlohmann::json({{"level", 0}}));
 }
 
 TEST_F(AnalyticsManagerTest, FailingIsReportedWithTheCounterAsItIs) {
@@ -92,7 +92,7 @@ TEST_F(AnalyticsManagerTest, TheSocialEventCarriesTheSavedCounterReadWhenReporte
     AnalyticsManager::Instance().RegisterCompletion(2);
     EXPECT_EQ(Progressions(), std::vector<std::string>{"complete 2"});
     ASSERT_EQ(Social("appEvent").size(), 1u);
-    EXPECT_EQ(Social("appEvent")[0]["parameters"]["fb_level"], 6);
+    EXPECT_EQ(Social("appEvent")[0]["parameters"]["level"], 6);
 }
 
 TEST_F(AnalyticsManagerTest, WithoutASocialManagerTheFirstCompletionMakesOneAndIsDropped) {

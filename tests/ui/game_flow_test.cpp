@@ -186,7 +186,7 @@ TEST_F(GameFlowTest, ReachingTheFinishWinsReportingTheLevelThenAdvancingTheSaved
     EXPECT_EQ(state(), State::VICTORY);
     EXPECT_EQ(Progressions(), (std::vector<std::string>{"start 4", "complete 4"}));
     ASSERT_EQ(Social("appEvent").size(), 1u);
-    EXPECT_EQ(Social("appEvent")[0]["parameters"], nlohmann::json({{"fb_level", 4}}));
+    EXPECT_EQ(Social("appEvent")[0]["parameters"], nlohmann::json({{"level", 4}}));
     EXPECT_EQ(levels().Level(), 5);
     EXPECT_EQ(Saved("Level"), 5);
     EXPECT_EQ(Haptics(), std::vector<std::string>{"Success"});
