@@ -274,7 +274,7 @@ def multiplier_piece(levels):
                                              {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
                         comp("BoxCollider", center=[0, 2, 0], size=[1, 8, 3.3])], [
         mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
-        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.9, outline=0.08, color="#ffffff"), comp("TextFog")], pos=(0, 6, 0)),
+        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.4, outline=0.08, color="#ffffff"), comp("TextFog")], pos=(0, 6, 0)),
     ])
     configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
                for i, level in enumerate(levels)]

@@ -70,14 +70,15 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
 
 glm::vec3 CoinFeedback::FinalPosition() const {
     const RectTransform* target = finalLocation->gameObject().GetComponent<RectTransform>();
-    const Transform* layer = entryPrefab->parent();
-    const RectTransform* layerRect = layer ? layer->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = entryPrefab->parent();
+    const RectTransform* layerRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
     const RectTransform* coinRect = entryPrefab->gameObject().GetComponent<RectTransform>();
     if (!target || !layerRect || !coinRect) return UiPosition::Get(*finalLocation);
-    // A coin's anchored position is measured from its anchor point in the layer to its pivot.
-    const RectTransform::Rect area = layerRect->CanvasRect();
-    const glm::vec2 anchor = area.min + area.size * coinRect->anchorMin;
-    return glm::vec3(target->CanvasRect().center() - anchor, 0.0f);
+    // A coin's anchored position runs from its anchor point in the layer to its pivot, in the
+    // layer's own units, which the layer's placement may scale on the way to the canvas.
+    const RectTransform::Placement layer = layerRect->Place();
+    const glm::vec2 anchor = layer.offset + layer.scale * (layer.layout.min + layer.layout.size * coinRect->anchorMin);
+    return glm::vec3((target->CanvasRect().center() - anchor) / layer.scale, 0.0f);
 }
 
 int CoinFeedback::InFlight() const {
