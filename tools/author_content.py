@@ -668,34 +668,115 @@ def chunk(code, gates=None):
 
 
 A, E = "ALLY", "ENEMY"
-# Each gate is (type, offset from the runner's level at the moment the group is set up).
-# A non-positive offset is beatable, a positive one kills; every row has both.
-LEVELS = [
-    ("level_01", ["S", ("G2", [(A, 0), (E, 6)]), "S", ("G2", [(E, -1), (A, 8)])]),
-    ("level_02", ["S", ("G2", [(A, 1), (E, -2)]), "R", ("G2", [(E, 5), (A, 0)])]),
-    ("level_03", ["S", "IL", ("G2", [(E, -3), (A, 4)]), "L", ("G2", [(A, 2), (E, 0)])]),
-    ("level_04", ["S", ("G3", [(E, 7), (A, -1), (E, 3)]), "U", ("G2", [(A, 0), (E, 5)]), "D", ("G2", [(E, -2), (A, 6)])]),
-    ("level_05", ["R", ("G2", [(E, 0), (A, 3)]), "L", "IR", ("G3", [(A, 9), (E, -4), (A, 2)]), "S", ("G2", [(E, 1), (A, -1)]), "X"]),
-    ("level_06", ["S", ("G3", [(E, 2), (A, 0), (E, 12)]), "R", ("G2", [(A, 4), (E, -5)]), "R", ("G2", [(E, 0), (A, 3)])]),
-    ("level_07", ["U", ("G2", [(A, 1), (E, -1)]), "D", "IL", ("G3", [(E, -6), (A, 5), (E, 2)]), "L", ("G2", [(A, 0), (E, 9)])]),
-    ("level_08", ["S", ("G3", [(E, 3), (A, 1), (E, -2)]), "L", ("G3", [(A, 15), (E, 0), (A, 4)]), "R", "IR", ("G2", [(E, -3), (A, 2)])]),
-    ("level_09", ["R", ("G2", [(E, 1), (A, 0)]), "U", ("G3", [(A, -8), (E, 6), (E, 1)]), "D", ("G3", [(E, 0), (A, 2), (A, 20)]), "L", ("G2", [(A, 5), (E, -1)])]),
-    ("level_10", ["S", ("G3", [(E, 4), (A, 1), (E, 0)]), "L", ("G3", [(A, -2), (E, 3), (A, 25)]), "R", ("G3", [(E, 2), (A, 1), (E, -5)]),
-                  "U", "IL", "D", ("G3", [(A, 0), (E, 12), (A, 6)]), "X"]),
+ITEM_LEVELS = {"IL": 3, "IR": 5}  # the levels the item pieces give (their prefabs above)
+
+# Each level: its pieces and the runner's level a good route (the strongest gate it can beat in
+# every row, every item) ends with from start level 1, or its rows as they stand. A row's gates are offsets from the
+# runner's level when the row is set up (non-positive: beatable, the offset fixes the gain;
+# positive: a trap); they are worked out below from the level the good route has there, so the
+# curve is what this table says. Bends and slopes before a row hide it until it is close.
+LEVEL_PLANS = [
+    # 1-5: two or three rows, the first with one beatable gate, then choices
+    # (the first teaches the rule and the fifth is the first ladder: both set row by row)
+    ("S G2 S G2", [[(A, 0), (E, 6)], [(E, -1), (A, 8)]]), ("S G2 R IL G2", 7), ("S G3 L IR G2 S", 10),
+    ("S IL G2 U G3 D G2", 14), ("R G2 L IR G3 S G2 X", [[(E, 0), (A, 3)], [(A, 9), (E, -4), (A, 2)], [(E, 1), (A, -1)]]),
+    # 6-10: four rows, the ally turns trap, rows behind bends and slopes
+    ("S G3 R IR G2 R G3 S G2", 25), ("U G2 D IL G3 L G2 R G2 X", 31), ("S G3 L G3 R IR G2 U G2 D", 38),
+    ("R G2 U IL G3 D G3 L IR G2 S G2 X", 46), ("S G3 L G3 R IL G3 U G2 D G3", 55),
+    # 11-15: five and six rows; the last bodies come within reach
+    ("S IR G3 R G3 L G2 S G3 U G2 D X", 65), ("L G3 R IL G3 U G2 D G3 S IR G2", 75), ("S G3 L IL G3 R IR G2 U G3 D G2 X", 85),
+    ("R G2 L G3 S IL G3 U G2 D G3 R G2", 95), ("S IR G3 L G3 R G2 U G3 D G2 S G3 X", 110),
+    # 16-30: longer runs, a ladder at the end of every other level
+    ("U G3 D G3 R IL G2 L G3 S G2 R G3", 115), ("S G2 L G3 U G3 D IR G2 R G3 L G2 X", 120),
+    ("R G3 R G3 L G2 L IL G3 U G2 D G3 S G2", 130), ("S IR G3 U G3 D G2 R G3 L G2 S G3 X", 135),
+    ("L G3 R G3 S IL G2 U G3 D G2 L G3 R G2", 145), ("S G3 R G3 U IR G2 D G3 L G2 S G3 R G2 X", 150),
+    ("U G3 D G3 R G2 R IL G3 L G2 L G3 S G2 U G3 D", 160), ("S IR G2 L G3 R G3 U G2 D G3 S G2 R G3 X", 165),
+    ("R G3 L G3 S IL G2 U G3 D G2 R G3 L G2 S G3", 175), ("S G3 U G3 D IR G2 L G3 R G2 S G3 L G2 X", 180),
+    ("L G3 R G3 S IL G2 U G3 D G2 R G3 L G2 S G3 R G2", 190), ("S IR G3 U G3 D G2 R G3 R G2 L G3 L G2 S G3 X", 200),
+    ("R G3 L G3 U IL G2 D G3 S G2 R G3 L G2 S G3 U G2 D", 210), ("S G3 L G3 R IR G2 U G3 D G2 L G3 R G2 S G3 X", 225),
+    ("U G3 D G3 R IL G2 L G3 S G2 U G3 D G2 R G3 L G2 S G3 X", 240),
+]
+
+# Row shapes, taken in turn: "best" is the good route's gate, "less" a smaller beatable gain,
+# "trap" a gate that beats the runner. Ally and enemy looks alternate, so either can be the trap.
+G2_SHAPES = [("best", "trap"), ("trap", "best")]
+G3_SHAPES = [("less", "best", "trap"), ("best", "trap", "less"), ("trap", "less", "best"), ("best", "trap", "trap"),
+             ("trap", "best", "less")]
+
+
+def plan_rows(index, tokens, final):
+    """The gates of every row: (type, offset) per gate, from the good route's level at each row."""
+    rows = [t for t in tokens if t in ("G2", "G3")]
+    items = sum(ITEM_LEVELS.get(t, 0) for t in tokens)
+    weights = [1.25 ** i for i in range(len(rows))]
+    wanted = [(final - 1 - items) * w / sum(weights) for w in weights]
+    level, owed, out, row = 1, 0.0, [], 0
+    for t in tokens:
+        if t in ITEM_LEVELS:
+            level += ITEM_LEVELS[t]
+            continue
+        if t not in ("G2", "G3"):
+            continue
+        owed += wanted[row]
+        gain = max(1, min(level, int(round(owed))))  # a row can at most double the level
+        owed -= gain
+        less = max(1, gain // 2)
+        trap = max(2, level // 4 + (index + row) % 5)
+        shapes = G2_SHAPES if t == "G2" else G3_SHAPES
+        shape = shapes[(index + row) % len(shapes)]
+        gates = []
+        for i, part in enumerate(shape):
+            kind = (A, E)[(index + row + i) % 2]
+            offset = {"best": gain - level, "less": less - level, "trap": trap + i}[part]
+            gates.append((kind, offset))
+        out.append(gates)
+        level += gain
+        row += 1
+    return out
+
+
+def level_pieces(index, plan):
+    """A plan's second entry is the good route's final level, or the rows themselves."""
+    layout, target = plan
+    tokens = layout.split()
+    rows = iter(target if isinstance(target, list) else plan_rows(index, tokens, target))
+    return [(t, next(rows)) if t in ("G2", "G3") else t for t in tokens]
+
+
+LEVELS = [("level_%02d" % (i + 1), level_pieces(i, plan)) for i, plan in enumerate(LEVEL_PLANS)]
+
+
+# The looks levels take in turn: sky top and bottom, fog, road, kerbs, ground.
+PALETTES = [
+    ("meadow", "#5aa8ff", "#cdeaff", "#cdeaff", "#aab6cc", "#ff8a3d", "#4fb8a0"),
+    ("sunset", "#ff7e5f", "#ffd1a1", "#ffc9a0", "#c9a99a", "#7b2ff7", "#e07a5f"),
+    ("glacier", "#7fb2ff", "#e6f6ff", "#e6f6ff", "#d3e3ef", "#3d7bff", "#a9d6ef"),
+    ("dunes", "#f0b35a", "#fde2b0", "#fbe3b5", "#e3c48f", "#c0392b", "#d9a55b"),
+    ("dusk", "#1d2b53", "#5a4f8a", "#4b4678", "#7a7f99", "#ffd23f", "#2f5d62"),
+    ("candy", "#ff8fb1", "#ffe0f0", "#ffe0f0", "#f1d6f7", "#ff4f9a", "#a48ad6"),
 ]
 
 
+def write_palettes():
+    for name, sky_top, sky_bottom, fog, road, kerb, ground in PALETTES:
+        write("records/palettes/%s.json" % name, {
+            "type": "LevelPalette", "skyTop": sky_top, "skyBottom": sky_bottom, "fog": fog, "road": road, "kerb": kerb,
+            "ground": ground, "roadMaterial": M["road"], "kerbMaterial": M["edge"], "groundMaterial": M["ground"]})
+
+
 def write_levels():
+    write_palettes()
     ids = []
-    for level_id, pieces in LEVELS:
+    for index, (level_id, pieces) in enumerate(LEVELS):
         chunks = []
         for p in pieces:
             if isinstance(p, tuple):
                 chunks.append(chunk(p[0], p[1]))
             else:
                 chunks.append(chunk(p))
+        palette = "records/palettes/%s.json" % PALETTES[index % len(PALETTES)][0]
         write("records/levels/%s.json" % level_id, {"type": "LevelData", "Id": level_id, "Chunks": chunks,
-                                                     "_gameplayData": "records/gameplay_data.json"})
+                                                     "_gameplayData": "records/gameplay_data.json", "_palette": palette})
         ids.append(level_id)
     write("records/levels_data.json", {
         "type": "LevelsData",

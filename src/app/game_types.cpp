@@ -10,6 +10,7 @@
 #include "data/game_data.h"
 #include "data/gameplay_data.h"
 #include "data/level_data.h"
+#include "data/level_palette.h"
 #include "data/levels_data.h"
 #include "data/materials_data.h"
 #include "feedback/camera_follow.h"
@@ -98,6 +99,7 @@ void RegisterAllTypes() {
     r.Record<GameplayData>("GameplayData");
     r.Record<LevelsData>("LevelsData");
     r.Record<LevelData>("LevelData");
+    r.Record<LevelPalette>("LevelPalette");
     r.Record<MaterialsData>("MaterialsData");
     r.Record<EvolutionData>("EvolutionData");
     r.Record<EnemyConfigurationData>("EnemyConfigurationData");

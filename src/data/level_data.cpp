@@ -9,7 +9,8 @@ void LevelData::Describe(Fields& f) {
         .Add("Length", &LevelData::Length)
         .Add("TimeToComplete", &LevelData::TimeToComplete)
         .Add("Chunks", &LevelData::Chunks)
-        .Add("_gameplayData", &LevelData::_gameplayData);
+        .Add("_gameplayData", &LevelData::_gameplayData)
+        .Add("_palette", &LevelData::_palette);
 }
 
 void LevelData::CalculateLevelLength() {

@@ -4,6 +4,7 @@
 
 #include "data/chunk_data.h"
 #include "data/gameplay_data.h"
+#include "data/level_palette.h"
 #include "platform/record.h"
 
 // One level: its track pieces in order (without the shared start and finish pieces).
@@ -15,6 +16,8 @@ public:
     std::vector<ChunkData> Chunks;
 
     void SetGameplayData(const ::GameplayData* data) { _gameplayData = data; }
+    // The level's look; none keeps the look of the level before.
+    const LevelPalette* Palette() const { return _palette; }
 
     void CalculateLevelLength();
     void CalculateLevelTime();
@@ -26,4 +29,5 @@ public:
 
 private:
     const ::GameplayData* _gameplayData = nullptr;
+    const LevelPalette* _palette = nullptr;
 };

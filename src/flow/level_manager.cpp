@@ -7,8 +7,13 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
+#include "platform/engine.h"
 #include "platform/field_codecs.h"
+#include "platform/game_object.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/log.h"
+#include "platform/material.h"
 #include "platform/method_table.h"
 #include "runner/player.h"
 #include "track/gate_chunk.h"
@@ -65,6 +70,30 @@ void LevelManager::DeleteOldLevel() {
     hasLevel_ = false;
 }
 
+namespace {
+// The level's palette on the sky, the fog and every renderer drawn with the road's, the kerbs'
+// or the ground's material (each gets an instance of its own, the shared material stays).
+void Paint(const LevelPalette& palette) {
+    if (RenderSettings* look = GameObject::FindFirst<RenderSettings>()) {
+        look->skyTop = palette.skyTop;
+        look->skyBottom = palette.skyBottom;
+        look->fogColor = palette.fog;
+    }
+    const std::pair<const Material*, glm::vec4> recolour[] = {
+        {palette.roadMaterial, palette.road}, {palette.kerbMaterial, palette.kerb}, {palette.groundMaterial, palette.ground}};
+    Engine::Current().ForEachObject([&](GameObject& o) {
+        auto* renderer = o.GetComponent<MeshRenderer>();
+        if (!renderer || o.destroyed()) return;
+        for (const auto& [material, color] : recolour) {
+            if (!material || renderer->material != material) continue;
+            Material& own = renderer->MaterialInstance();
+            own.SetColor("_BaseColor", color);
+            if (own.HasProperty("_ColorDim")) own.SetColor("_ColorDim", color * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+        }
+    });
+}
+}  // namespace
+
 void LevelManager::CreateNewLevel() {
     hasLevel_ = false;
     const ::LevelsData& catalogue = _data->LevelsData();
@@ -82,6 +111,7 @@ void LevelManager::CreateNewLevel() {
         throw std::runtime_error("level not available");
     }
     _levelCreator->CreateChunks(*level, catalogue.StartPrefab(), catalogue.FinishPrefab());
+    if (const LevelPalette* palette = level->Palette()) Paint(*palette);
     _levelFollower->CreateFirstLevel(_levelCreator->Chunks());
     hasLevel_ = true;
 }

@@ -44,7 +44,7 @@ TEST(AuthoredContentTest, ContentIsWhatTheAuthorToolWrites) {
             << "content/" << relative << " differs from what tools/author_content.py writes: change the tool and run it";
     }
     // The folders the tool owns hold nothing else: a level or piece dropped from the tool goes.
-    for (const std::string folder : {"prefabs/track", "records/levels"}) {
+    for (const std::string folder : {"prefabs/track", "records/levels", "records/palettes"}) {
         std::set<std::string> shipped = FilesUnder(content, folder);
         for (const std::string& file : shipped)
             EXPECT_TRUE(fs::exists(out.Path() / file)) << "content/" << file << " is not written by the author tool";

@@ -219,7 +219,8 @@ float PlaythroughBot::ItemX(bool& found) {
 // else (greedy) a pickup just ahead, else the centre.
 float PlaythroughBot::TargetX() {
     if (HoldsALane(strategy_)) return LaneX();
-    int level = Player::Instance().playerLevel->currentLevel;
+    // The level the runner will have: gains still flying in arrive long before the next row.
+    int level = Player::Instance().playerLevel->instantLevel;
     int row = OpenRow();
     if (row >= 0 && rows_[row]->setup)
         if (Gate* gate = Pick(*rows_[row], level, strategy_ == Strategy::WrongAt && row == wrongRow_))
