@@ -6,9 +6,9 @@
 
 namespace {
 
-// Positional sounds happen around the runner, about this far from the camera; up to this
+// Positional sounds happen around the runner, about 15 units from the camera; up to this
 // distance they play at full gain and fade beyond it.
-constexpr float kReferenceDistance = 6.0f;
+constexpr float kReferenceDistance = 16.0f;
 
 bool SourcePlaying(ALuint source) {
     ALint state = AL_STOPPED;
