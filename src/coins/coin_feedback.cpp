@@ -60,6 +60,8 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
         glm::vec3 at = UiPosition::Get(*coin);
         UiPosition::Set(*coin, at + (aim - at) * t);
         t += Time::deltaTime() / flightTime;
+        // The last frame of the flight shows the coin on the counter, however long its path.
+        if (t >= 1.0f) UiPosition::Set(*coin, finalPosition);
         co_await WaitMilliseconds{1};
     }
     CoinManager::Instance().EarnCoins(1);
