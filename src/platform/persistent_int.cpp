@@ -31,11 +31,10 @@ bool PersistentInt::WriteTogether(std::initializer_list<std::pair<PersistentInt*
     KeyValueStore::Writes batch;
     std::string keys;
     for (const auto& [target, value] : writes) {
+        // Writing over a value the game could not read would replace progress it never saw. The retry
+        // reports its own failure.
         if (target->unreadable_) target->Value();
-        if (target->unreadable_) {
-            engine.storeFailures().Report("did not write " + target->key_ + ": its saved value could not be read");
-            return false;
-        }
+        if (target->unreadable_) return false;
         batch.emplace_back(target->key_, std::clamp(value, target->minimum_, target->maximum_));
         keys += (keys.empty() ? "" : ", ") + target->key_;
     }
