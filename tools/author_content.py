@@ -466,7 +466,7 @@ def popups():
     return obj("Popups", [stretch(), comp("PopupManager")], [
         settings_popup(),
         rewarded_popup(),
-        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup")], [
+        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup", message="Canvas/Popups/Alert/Text#TextLabel")], [
             label("Text", "", (0, 0), (800, 200), 60)], active=False),
     ])
 
