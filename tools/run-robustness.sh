@@ -19,9 +19,10 @@ suites=("$@")
 
 fuzz() {
   local dir=build-fuzz seconds=${FUZZ_SECONDS:-20}
+  # clang 14 cannot emit UBSan's function-type check for coroutine code, hence -fno-sanitize=function.
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
     -DGR_TESTS=OFF -DGR_WINDOW=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
   cmake --build "$dir" --target fuzz-content fuzz-script fuzz-save
   rm -rf "$dir/seeds" && mkdir -p "$dir"/seeds/{content,script,save} "$dir"/corpus/{content,script,save} "$dir/crashes"
   # Content seeds carry their path on the first line; every JSON file seeds the script parser too.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs the whole test suite, the web bundle's
 # browser test included (CTest's web.browser builds the bundle in build-tests/web); then the
-# fuzz, sanitizer, kill and soak suites at their CI sizes (tools/run-robustness.sh).
+# kill suite at its CI size (tools/run-robustness.sh, which also holds the fuzz, sanitizer and
+# soak suites).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -9,4 +10,4 @@ tools/setup-web.sh
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=ON >/dev/null
 cmake --build build-tests
 (cd build-tests && ctest --output-on-failure -j "$(nproc)")
-BUILD_DIR=build-tests tools/run-robustness.sh
+BUILD_DIR=build-tests tools/run-robustness.sh kill
