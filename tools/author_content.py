@@ -13,7 +13,9 @@ import math
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+# Set before anything is written: the material table below writes its files as the module loads.
+ROOT = (sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1
+        else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
 TRACK_WIDTH = 10.0
 STAGES = 6
 
@@ -466,7 +468,7 @@ def popups():
     return obj("Popups", [stretch(), comp("PopupManager")], [
         settings_popup(),
         rewarded_popup(),
-        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup")], [
+        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup", message="Canvas/Popups/Alert/Text#TextLabel")], [
             label("Text", "", (0, 0), (800, 200), 60)], active=False),
     ])
 
@@ -788,9 +790,6 @@ def write_levels():
 
 
 def main():
-    global ROOT
-    if len(sys.argv) > 1:
-        ROOT = sys.argv[1]
     write_pieces()
     write("prefabs/runner.json", runner())
     write("prefabs/orb.json", orb())

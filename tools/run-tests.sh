@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs the whole test suite, the web bundle's
-# browser test included (CTest's web.browser builds the bundle in build-tests/web), and the
-# README's command blocks (CTest's readme.commands).
+# browser test included (CTest's web.browser builds the bundle in build-tests/web) and the
+# README's command blocks (CTest's readme.commands); then the kill suite at its CI size
+# (tools/run-robustness.sh, which also holds the fuzz, sanitizer and soak suites).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 tools/setup-web.sh
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=ON -DGR_README_TEST=ON >/dev/null
 cmake --build build-tests
-cd build-tests
-ctest --output-on-failure -j "$(nproc)"
+(cd build-tests && ctest --output-on-failure -j "$(nproc)")
+BUILD_DIR=build-tests tools/run-robustness.sh kill

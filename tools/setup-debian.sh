@@ -9,6 +9,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libstb-dev libopenal-dev libsqlite3-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core xvfb xauth python3
+  clang libclang-rt-dev
 )
 
 exec "$(dirname "$0")/apt-install.sh" "${packages[@]}"

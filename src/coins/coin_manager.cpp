@@ -6,15 +6,14 @@
 #include "platform/field_codecs.h"
 #include "platform/log.h"
 #include "platform/method_table.h"
+#include "platform/saturating.h"
 
 void CoinManager::EarnCoins(int coinIncrease) {
-    coinCurrency.Value(coinCurrency.Value() + coinIncrease);
-    onCoinChange.Call();
+    if (coinCurrency.Value(SaturatingAdd(coinCurrency.Value(), coinIncrease))) onCoinChange.Call();
 }
 
 void CoinManager::SpendCoins(int coinDecrease) {
-    coinCurrency.Value(coinCurrency.Value() - coinDecrease);
-    onCoinChange.Call();
+    if (coinCurrency.Value(SaturatingAdd(coinCurrency.Value(), -int64_t{coinDecrease}))) onCoinChange.Call();
 }
 
 void CoinManager::EarnCoinFromPosition(int quantity, glm::vec3 position, bool isWorldPosition) {

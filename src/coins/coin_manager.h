@@ -6,6 +6,7 @@
 #include "platform/persistent_int.h"
 
 // The wallet. The balance lives in the store so it survives restarts; every change is announced.
+// Sums stop at the 32-bit limits; a change the store refuses is not made and not announced.
 class CoinManager : public Manager<CoinManager> {
 public:
     CallbackList<> onCoinChange;

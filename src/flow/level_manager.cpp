@@ -53,8 +53,7 @@ void LevelManager::NextLevel() {
         Log::Info("The level counter is at its top: it goes back one lap of " + std::to_string(lap) + " levels to " +
                   std::to_string(next));
     }
-    persistentLevel.Value(next);
-    onIncreaseLevel.Call();
+    if (persistentLevel.Value(next)) onIncreaseLevel.Call();
 }
 
 // Counted in 64 bits, so the top counter shows as the level after it rather than wrapping.

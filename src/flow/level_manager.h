@@ -16,7 +16,7 @@ class Player;
 // building of the level that counter selects.
 class LevelManager : public Manager<LevelManager> {
 public:
-    PersistentInt persistentLevel{"Level", 0};
+    PersistentInt persistentLevel{"Level", 0, 0};
     CallbackList<> onIncreaseLevel;
 
     // The stored counter as the game uses it: a negative one reads as 0 (and is logged once).

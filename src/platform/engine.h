@@ -12,6 +12,7 @@
 #include "platform/scheduler.h"
 #include "platform/time_state.h"
 #include "platform/physics/trigger_system.h"
+#include "platform/store/store_failures.h"
 
 class Component;
 class KeyValueStore;
@@ -53,6 +54,7 @@ public:
     TriggerSystem& triggers() { return triggers_; }
     Journal& journal() { return journal_; }
     KeyValueStore& store();
+    StoreFailures& storeFailures() { return storeFailures_; }
     void SetStore(KeyValueStore* store) { store_ = store; }
     void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
     void AddSystem(FrameSystem* system) { systems_.push_back(system); }
@@ -129,6 +131,7 @@ private:
     KitState kits_;
     KeyValueStore* store_ = nullptr;
     std::unique_ptr<KeyValueStore> fallbackStore_;
+    StoreFailures storeFailures_;
     SceneSource* sceneSource_ = nullptr;
     std::vector<FrameSystem*> systems_;
     FrameSystem* renderer_ = nullptr;

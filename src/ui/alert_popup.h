@@ -1,6 +1,29 @@
 #pragma once
+#include "platform/ref.h"
+#include "platform/routine.h"
 #include "platform/singleton.h"
 #include "ui/ui_popup.h"
 
-// A plain popup with a class-wide instance; nothing in the game requests it yet.
-class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {};
+class TextLabel;
+
+// A short notice above the screens. It tells the player, once per run, that progress could not be
+// saved, and closes itself after `showSeconds` of real time (slow motion does not stretch it).
+class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {
+public:
+    static constexpr const char* kSaveFailedText = "Progress could not be saved";
+
+    Ref<TextLabel> message;
+    float showSeconds = 3.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show() override;
+
+    static void Describe(Fields& f);
+
+private:
+    void OnStoreFailure();
+    Routine CloseLater();
+
+    Routine closing_;
+};

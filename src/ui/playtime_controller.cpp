@@ -68,7 +68,14 @@ void PlaytimeController::LoadMenuWindow() {
     UiWindow::Show<MenuScreen>();
 }
 
-void PlaytimeController::DeletePrefs() { Engine::Current().store().DeleteAll(); }
+void PlaytimeController::DeletePrefs() {
+    Engine& engine = Engine::Current();
+    try {
+        engine.store().DeleteAll();
+    } catch (const std::exception& e) {
+        engine.storeFailures().Report(std::string("cannot erase the saved progress: ") + e.what());
+    }
+}
 
 void PlaytimeController::Describe(Fields& f) {
     f.Show("allScreens", &PlaytimeController::allScreens).Show("currentScreen", &PlaytimeController::currentScreen);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 
 namespace binary_test {
@@ -247,6 +248,38 @@ TEST_F(BinaryTest, StoredValuesOutliveTheProcess) {
     ASSERT_EQ(Run({"--headless", "--frames", "1", "--content", content, "--data-dir", data, "--dump", Path("after.json")}), 0)
         << stderrText;
     EXPECT_EQ(json::parse(ReadFile(Path("after.json")))["store"]["Level"], 3);
+}
+
+// A save key written by something else may be any bytes; the dump still comes out, the bytes spelled \xNN.
+TEST_F(BinaryTest, SaveKeysThatAreNotUtf8AreDumpedEscaped) {
+    const std::string data = Path("odd-data");
+    {
+        SqliteStore store(fs::path(data) / "progress.db");
+        store.SetInt("bad\xff\xc3(key", 5);
+        store.SetInt("ключ", 6);
+    }
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_script", "--data-dir", data, "--dump",
+                   Path("odd.json")}),
+              0)
+        << stderrText;
+    const json store = json::parse(ReadFile(Path("odd.json")))["store"];
+    EXPECT_EQ(store["bad\\xff\\xc3(key"], 5) << store.dump();
+    EXPECT_EQ(store["ключ"], 6) << store.dump();
+}
+
+// A good save that cannot be opened for a reason around it: exit 1, and the save stays for the next start.
+TEST_F(BinaryTest, SaveThatCannotBeOpenedStaysAndTheRunExitsWithOne) {
+    const fs::path data = Path("blocked-data");
+    SqliteStore(data / "progress.db").SetInt("COINS", 12);
+    const std::string bytes = ReadFile(data / "progress.db");
+    fs::create_directory(data / "progress.db-wal");
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_script", "--data-dir", data.string()}), 1);
+    EXPECT_NE(stderrText.find("progress.db"), std::string::npos) << stderrText;
+    fs::remove(data / "progress.db-wal");
+    EXPECT_EQ(ReadFile(data / "progress.db"), bytes);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    EXPECT_EQ(SqliteStore(data / "progress.db").GetInt("COINS"), 12);
 }
 
 }  // namespace binary_test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
@@ -84,6 +85,33 @@ TEST_F(CoinManagerTest, TheBalanceSurvivesARestart) {
     EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 42);
     EXPECT_EQ(menuCounter().coinText->text, "42");
     engine.SetStore(&save);
+}
+
+// Sums stop at the 32-bit limits instead of wrapping round to the other sign.
+TEST_F(CoinManagerTest, SumsStopAtTheLimits) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    CoinManager& wallet = CoinManager::Instance();
+    struct Case {
+        int32_t balance;
+        std::function<void()> apply;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {2147483640, [&] { wallet.EarnCoins(20); }, kMax},
+        {kMax, [&] { wallet.EarnCoins(kMax); }, kMax},
+        {kMax, [&] { wallet.SpendCoins(kMin); }, kMax},
+        {kMin + 10, [&] { wallet.EarnCoins(-20); }, kMin},
+        {kMin, [&] { wallet.SpendCoins(kMax); }, kMin},
+        {kMax, [&] { wallet.EarnCoins(-1); }, kMax - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " -> " + std::to_string(c.after));
+        wallet.coinCurrency.Value(c.balance);
+        c.apply();
+        EXPECT_EQ(wallet.coinCurrency.Value(), c.after);
+        EXPECT_EQ(Saved(), c.after);
+        EXPECT_EQ(menuCounter().coinText->text, std::to_string(c.after));
+    }
 }
 
 }  // namespace coin_manager_test

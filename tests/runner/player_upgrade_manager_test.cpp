@@ -2,6 +2,8 @@
 // changes at once (the standing runner) and later (the next reward).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
@@ -168,5 +170,56 @@ TEST_P(Rewards, AGemPurchaseRaisesTheNextReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GemLevel, Rewards, ::testing::Bool());
+
+// Saved upgrade levels outside 1..kMaxLevel, and levels at the top: a purchase pays at most the balance, never
+// raises it, and the price never wraps round.
+struct LimitCase {
+    const char* name;
+    int32_t savedLevel;
+    int32_t coins;
+    int32_t levelAfter;
+    int32_t coinsAfter;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+class PurchaseLimits : public UpgradeTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PurchaseLimits, APurchaseNeverRaisesTheBalance) {
+    const LimitCase& c = GetParam();
+    store->SetInt("WEAPON_UPGRADE", c.savedLevel);
+    OnTheMenuWith(c.coins);
+    ButtonOf(weapon()).interactable = true;
+    ButtonOf(weapon()).Click();
+    EXPECT_EQ(PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel.Value(), c.levelAfter);
+    EXPECT_EQ(Coins(), c.coinsAfter);
+    EXPECT_LE(Coins(), c.coins);
+    EXPECT_EQ(store->GetInt("COINS"), c.coinsAfter);
+}
+
+constexpr int32_t kTop = PlayerUpgradeManager::kMaxLevel;
+constexpr int32_t kTopPrice = kTop * 10 + 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PurchaseLimits,
+    ::testing::Values(LimitCase{"NegativeLevelReadsAsOne", -17, 100, 2, 80},
+                      LimitCase{"MostNegativeLevel", std::numeric_limits<int32_t>::min(), 100, 2, 80},
+                      LimitCase{"BelowTheTop", kTop - 1, std::numeric_limits<int32_t>::max(), kTop,
+                                std::numeric_limits<int32_t>::max() - kTopPrice + 10},
+                      LimitCase{"AtTheTop", kTop, std::numeric_limits<int32_t>::max(), kTop,
+                                std::numeric_limits<int32_t>::max()},
+                      LimitCase{"AboveTheTop", std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
+                                kTop, std::numeric_limits<int32_t>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeTest, PricesAtTheTopLevelFitTheBalance) {
+    Load();
+    Frames(1);
+    PersistentInt& level = PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel;
+    level.Value(kTop);
+    EXPECT_EQ(PlayerUpgradeManager::Instance().Cost(level), kTopPrice);
+    PersistentInt unbounded("UNBOUNDED", std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(PlayerUpgradeManager::Instance().Cost(unbounded), std::numeric_limits<int32_t>::max());
+}
 
 }  // namespace player_upgrade_manager_test

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <emscripten/emscripten.h>
 
@@ -86,6 +88,22 @@ std::optional<int32_t> LocalStorageStore::GetInt(const std::string& key) {
 void LocalStorageStore::SetInt(const std::string& key, int32_t value) {
     if (!gr_storage_set(ItemName(key).c_str(), std::to_string(value).c_str()))
         throw std::runtime_error("saved progress: the browser refused to store '" + key + "'");
+}
+
+void LocalStorageStore::SetInts(const Writes& writes) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+    for (const auto& [key, value] : writes) {
+        const std::string name = ItemName(key);
+        char* old = gr_storage_get(name.c_str());
+        previous.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        std::free(old);
+        if (gr_storage_set(name.c_str(), std::to_string(value).c_str())) continue;
+        for (auto undo = previous.rbegin(); undo != previous.rend(); ++undo) {
+            if (undo->second) gr_storage_set(undo->first.c_str(), undo->second->c_str());
+            else gr_storage_remove(undo->first.c_str());
+        }
+        throw std::runtime_error("saved progress: the browser refused to store '" + key + "'");
+    }
 }
 
 bool LocalStorageStore::HasKey(const std::string& key) { return GetInt(key).has_value(); }

@@ -18,6 +18,9 @@ public:
     std::optional<int32_t> GetInt(const std::string& key) override;
     // Throws std::runtime_error when the browser refuses the write (storage full).
     void SetInt(const std::string& key, int32_t value) override;
+    // localStorage has no transactions: the items are written within one task of the page, and an item
+    // the browser refuses puts the ones before it back as they were.
+    void SetInts(const Writes& writes) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     // Removes this game's items only: localStorage.clear() would wipe the whole origin.

@@ -62,7 +62,15 @@ void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {
         case A::KeyDown: queue(K::KeyDown); break;
         case A::KeyUp: queue(K::KeyUp); break;
         case A::Call: Call(step.target, step.method, step.args); break;
-        case A::SetInt: engine.store().SetInt(step.key, step.value); break;
+        case A::SetInt:
+            try {
+                engine.store().SetInt(step.key, step.value);
+            } catch (const std::exception& e) {
+                // The player hears of it like any refused write; the step still counts as failed.
+                engine.storeFailures().Report("script: cannot set " + step.key + ": " + e.what());
+                throw;
+            }
+            break;
         case A::Dump:
             if (onDump) onDump(step.file);
             break;

@@ -7,6 +7,49 @@
 #include "platform/store/key_value_store.h"
 #include "platform/type_registry.h"
 
+namespace {
+// The length of the well-formed UTF-8 sequence at `at`, or 0 (overlong forms and surrogates included).
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+}  // namespace
+
+std::string StateDumper::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t length = Utf8Length(text, at)) {
+            out.append(text.substr(at, length));
+            at += length;
+        } else {
+            static const char* const kHex = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(text[at++]);
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return out;
+}
+
 nlohmann::json StateDumper::DumpObject(const GameObject& object, DumpContext& ctx) {
     nlohmann::json components = nlohmann::json::array();
     components.push_back({{"type", "Transform"},
@@ -27,10 +70,10 @@ nlohmann::json StateDumper::Dump(Engine& engine, DumpContext& ctx) {
     engine.ForEachObject([&](GameObject& o) { objects.push_back(DumpObject(o, ctx)); });
 
     nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : engine.store().Entries()) store[key] = value;
+    for (const auto& [key, value] : engine.store().Entries()) store[Printable(key)] = value;
 
     nlohmann::json log = nlohmann::json::array();
-    for (const auto& line : Log::Journal()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", line.text}});
+    for (const auto& line : Log::Journal()) log.push_back({{"level", Log::LevelName(line.level)}, {"text", Printable(line.text)}});
     nlohmann::json journal = {{"log", std::move(log)}};
     for (const char* channel : {"haptics", "analytics", "social", "audio"})
         journal[channel] = engine.journal().Channel(channel);

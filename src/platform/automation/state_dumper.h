@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/dump_context.h"
@@ -11,4 +14,7 @@ class StateDumper {
 public:
     static nlohmann::json Dump(Engine& engine, DumpContext& ctx);
     static nlohmann::json DumpObject(const class GameObject& object, DumpContext& ctx);
+    // `text` with every byte that is not part of well-formed UTF-8 written as \xNN: JSON holds only
+    // UTF-8, and a save key from elsewhere may be any bytes.
+    static std::string Printable(std::string_view text);
 };

@@ -8,6 +8,10 @@ std::optional<int32_t> MemoryStore::GetInt(const std::string& key) {
 
 void MemoryStore::SetInt(const std::string& key, int32_t value) { entries_.insert_or_assign(key, value); }
 
+void MemoryStore::SetInts(const Writes& writes) {
+    for (const auto& [key, value] : writes) entries_.insert_or_assign(key, value);
+}
+
 bool MemoryStore::HasKey(const std::string& key) { return entries_.contains(key); }
 
 void MemoryStore::DeleteKey(const std::string& key) { entries_.erase(key); }

@@ -6,6 +6,7 @@ class MemoryStore final : public KeyValueStore {
 public:
     std::optional<int32_t> GetInt(const std::string& key) override;
     void SetInt(const std::string& key, int32_t value) override;
+    void SetInts(const Writes& writes) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;

@@ -24,21 +24,17 @@ constexpr const char* kBadRowsQuery =
 // Long enough to ride out a checkpoint by a tool reading the file; a second running game still fails.
 constexpr int kBusyTimeoutMs = 2000;
 
-// These come from the environment, not from the file: setting the file aside would not help, and with a
-// second instance holding the lock it would split the progress between two files.
+// Only these say the file itself is not a database SQLite can read. Everything else (no file handles left,
+// a -wal that cannot be created, a full disk, another instance holding the lock) comes from around the
+// file: setting it aside would not help, and would hide progress that is still intact.
 bool IsDamage(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_INTERRUPT:
-            return false;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
             return true;
+        default:
+            return false;
     }
 }
 
@@ -230,6 +226,22 @@ void SqliteStore::SetInt(const std::string& key, int32_t value) {
     BindKey(set_, key);
     if (sqlite3_bind_int(set_, 2, value) != SQLITE_OK) Fail("bind a value");
     Run(set_, "write a value");
+}
+
+void SqliteStore::SetInts(const Writes& writes) {
+    Exec("BEGIN IMMEDIATE", "start a transaction");
+    try {
+        for (const auto& [key, value] : writes) SetInt(key, value);
+        Exec("COMMIT", "commit a transaction");
+    } catch (...) {
+        // A failed COMMIT may have rolled back already; otherwise nothing of the batch may stay.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteStore::Exec(const char* sql, const char* action) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(action);
 }
 
 bool SqliteStore::HasKey(const std::string& key) { return GetInt(key).has_value(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop save file: one SQLite database, WAL journal, every write its own synced transaction.
 // A file that is not a readable store of ours is moved aside as `<name>.damaged-<YYYYMMDD-HHMMSS>`
-// (with its -wal/-shm files), logged as an error, and replaced by an empty database.
+// (with its -wal/-shm files), logged as an error, and replaced by an empty database. Any other failure
+// to open leaves the file where it is and throws.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,8 @@ struct sqlite3_stmt;
 
 class SqliteStore final : public KeyValueStore {
 public:
-    // Creates the parent folder if missing. Throws std::runtime_error only when no usable database can
-    // be had at `file` (folder not writable, file locked by another process, read-only file, ...).
+    // Creates the parent folder if missing. Throws std::runtime_error when no usable database can be had
+    // at `file` (folder not writable, no file handles, -wal not creatable, disk full, locked, read-only).
     explicit SqliteStore(std::filesystem::path file);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -24,6 +25,7 @@ public:
     // reach the disk must not look as if it did.
     std::optional<int32_t> GetInt(const std::string& key) override;
     void SetInt(const std::string& key, int32_t value) override;
+    void SetInts(const Writes& writes) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
@@ -42,6 +44,7 @@ private:
     std::filesystem::path MoveAside() const;
     void BindKey(sqlite3_stmt* statement, const std::string& key);
     void Run(sqlite3_stmt* statement, const char* action);
+    void Exec(const char* sql, const char* action);
     // Resets a kept statement for its next use and throws if its last step failed.
     void Finish(sqlite3_stmt* statement, int code, const char* action);
     [[noreturn]] void Fail(const char* action) const;

@@ -115,6 +115,20 @@ TEST_P(KeyValueStoreContract, DeleteAllEmptiesTheStoreAndKeepsItUsable) {
     EXPECT_EQ(store->Entries(), (std::map<std::string, int32_t>{{"COINS", 2}}));
 }
 
+TEST_P(KeyValueStoreContract, SetIntsWritesEveryEntryOfTheBatch) {
+    store->SetInt("COINS", 100);
+    store->SetInt("LEVEL", 3);
+    store->SetInts({{"COINS", 80}, {"WEAPON_UPGRADE", 2}, {"ключ", std::numeric_limits<int32_t>::min()}});
+    store->SetInts({});
+    EXPECT_EQ(store->Entries(), (std::map<std::string, int32_t>{{"COINS", 80},
+                                                                 {"LEVEL", 3},
+                                                                 {"WEAPON_UPGRADE", 2},
+                                                                 {"ключ", std::numeric_limits<int32_t>::min()}}));
+    // The same key twice in one batch: the later value holds, as with two single writes.
+    store->SetInts({{"COINS", 1}, {"COINS", 2}});
+    EXPECT_EQ(store->GetInt("COINS"), 2);
+}
+
 // A seeded mix of writes and deletes, checked against a plain map after every step.
 TEST_P(KeyValueStoreContract, FollowsAReferenceMapThroughMixedOperations) {
     const std::vector<std::string> keys = {"COINS", "coins", "LEVEL", "", "a;b", "ключ"};

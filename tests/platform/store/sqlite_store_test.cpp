@@ -1,8 +1,10 @@
 // What only the save file has to get right: persistence, crashes, damaged and foreign files.
 #include "platform/store/sqlite_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,12 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <regex>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/store/faulty_vfs.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/temp_folder.h"
 
@@ -143,9 +147,9 @@ TEST_F(SqliteStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
     sqlite3_close(reader);
 }
 
-// The child writes a session, tells the parent its calls returned, then keeps writing until it is killed
-// in the middle of a transaction. Everything it was told is done must be there, and the file is not damaged.
-TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
+// Runs `work` in a child on its own connection to `file`; `work` writes one byte to `ready` once the writes the
+// parent may count on have returned, then keeps writing until the parent kills it mid-transaction.
+void KillWhileWriting(const fs::path& file, void (*work)(SqliteStore& store, int ready)) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -154,10 +158,7 @@ TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
         close(ready[0]);
         try {
             SqliteStore store(file);
-            PlaySession(store);
-            const char done = 1;
-            if (write(ready[1], &done, 1) != 1) _exit(1);
-            for (int32_t n = 0;; ++n) store.SetInt("NOISE", n);
+            work(store, ready[1]);
         } catch (...) {
         }
         _exit(1);
@@ -173,7 +174,20 @@ TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     // The kill left the journal behind, so reopening has to recover from it.
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+}
 
+void TellReady(int ready) {
+    const char done = 1;
+    if (write(ready, &done, 1) != 1) _exit(1);
+}
+
+// Everything the child was told is done must be there, and the file is not damaged.
+TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
+    KillWhileWriting(file, [](SqliteStore& store, int ready) {
+        PlaySession(store);
+        TellReady(ready);
+        for (int32_t n = 0;; ++n) store.SetInt("NOISE", n);
+    });
     std::map<std::string, int32_t> entries = SqliteStore(file).Entries();
     if (const auto noise = entries.find("NOISE"); noise != entries.end()) {
         EXPECT_GE(noise->second, 0);
@@ -183,6 +197,22 @@ TEST_F(SqliteStoreTest, KilledWriterLosesNothingItReturnedFrom) {
     PlaySession(expected);
     EXPECT_EQ(entries, expected.Entries());
     EXPECT_EQ(Errors(), 0u);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// Purchases in a loop, killed in the middle of one: the coins paid always match the level bought.
+TEST_F(SqliteStoreTest, KilledPurchaseKeepsCoinsAndLevelTogether) {
+    constexpr int32_t kStart = 1000000;
+    KillWhileWriting(file, [](SqliteStore& store, int ready) {
+        for (int32_t level = 1;; ++level) {
+            store.SetInts({{"COINS", kStart - 20 * level}, {"WEAPON_UPGRADE", level}});
+            if (level == 50) TellReady(ready);
+        }
+    });
+    SqliteStore store(file);
+    const int32_t level = store.GetInt("WEAPON_UPGRADE").value_or(0);
+    EXPECT_GE(level, 50);
+    EXPECT_EQ(store.GetInt("COINS"), kStart - 20 * level);
     EXPECT_TRUE(DamagedCopies().empty());
 }
 
@@ -375,6 +405,103 @@ TEST_F(SqliteStoreTest, ThrowsWhenNoDatabaseCanBeCreated) {
     }
     EXPECT_TRUE(fs::is_directory(data / "folder.db"));
     EXPECT_EQ(ReadBytes(data / "plain-file"), "x");
+}
+
+// What the next start meets around a good save: each fault comes from outside the file, so the open throws and
+// the save stays as it is, to open normally once the fault is gone.
+struct Surroundings {
+    fs::path file;
+    std::unique_ptr<FaultyVfs> vfs;
+    std::vector<int> handles;
+    rlimit limit{};
+
+    // Takes every file handle but `spare`, under a lowered limit so that this stays quick.
+    void UseUpHandles(int spare) {
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        rlimit lowered = limit;
+        lowered.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) handles.push_back(fd);
+        for (int i = 0; i < spare && !handles.empty(); ++i) {
+            close(handles.back());
+            handles.pop_back();
+        }
+    }
+    ~Surroundings() {
+        for (int fd : handles) close(fd);
+        if (limit.rlim_cur) setrlimit(RLIMIT_NOFILE, &limit);
+        std::error_code ignored;
+        if (fs::is_directory(file.string() + "-wal")) fs::remove(file.string() + "-wal", ignored);
+    }
+};
+
+struct SurroundingsCase {
+    const char* name;
+    void (*make)(Surroundings& around);
+};
+
+void PrintTo(const SurroundingsCase& c, std::ostream* out) { *out << c.name; }
+
+class OpenFailureTest : public SqliteStoreTest, public ::testing::WithParamInterface<SurroundingsCase> {};
+
+TEST_P(OpenFailureTest, LeavesTheSaveWhereItIsAndThrows) {
+    SqliteStore(file).SetInt("COINS", 12);
+    const std::string bytes = ReadBytes(file);
+    {
+        Surroundings around{file};
+        GetParam().make(around);
+        bool threw = false;
+        try {
+            SqliteStore store(file);
+        } catch (const std::runtime_error& e) {
+            threw = true;
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(threw);
+    }
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(Errors(), 0u);
+    EXPECT_EQ(SqliteStore(file).GetInt("COINS"), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OpenFailureTest,
+    ::testing::Values(
+        SurroundingsCase{"NoFileHandlesLeft", [](Surroundings& around) { around.UseUpHandles(0); }},
+        // The database opens, its -wal does not.
+        SurroundingsCase{"OneFileHandleLeft", [](Surroundings& around) { around.UseUpHandles(1); }},
+        SurroundingsCase{"WalIsAFolder",
+                         [](Surroundings& around) { fs::create_directory(around.file.string() + "-wal"); }},
+        SurroundingsCase{"FolderRefusesNewFiles",
+                         [](Surroundings& around) {
+                             around.vfs = std::make_unique<FaultyVfs>();
+                             around.vfs->refuseOpening = "-wal";
+                         }},
+        SurroundingsCase{"DiskFull",
+                         [](Surroundings& around) {
+                             around.vfs = std::make_unique<FaultyVfs>();
+                             around.vfs->diskFull = true;
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk refuses a single write and a batch alike; nothing of either lands, and the store works on
+// once there is room again.
+TEST_F(SqliteStoreTest, FailedWritesLeaveTheEntriesAsTheyWere) {
+    FaultyVfs vfs;
+    SqliteStore store(file);
+    store.SetInts({{"COINS", 50}, {"WEAPON_UPGRADE", 1}});
+    const std::map<std::string, int32_t> before = store.Entries();
+
+    vfs.diskFull = true;
+    EXPECT_THROW(store.SetInt("COINS", 30), std::runtime_error);
+    EXPECT_THROW(store.SetInts({{"COINS", 30}, {"WEAPON_UPGRADE", 2}}), std::runtime_error);
+    vfs.diskFull = false;
+    EXPECT_EQ(store.Entries(), before);
+    EXPECT_EQ(SqliteStore(file).Entries(), before);
+
+    store.SetInts({{"COINS", 30}, {"WEAPON_UPGRADE", 2}});
+    EXPECT_EQ(SqliteStore(file).Entries(), (std::map<std::string, int32_t>{{"COINS", 30}, {"WEAPON_UPGRADE", 2}}));
 }
 
 }  // namespace

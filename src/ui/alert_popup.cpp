@@ -1,0 +1,37 @@
+#include "ui/alert_popup.h"
+
+#include "platform/engine.h"
+#include "platform/field_codecs.h"
+#include "platform/ui/text_label.h"
+#include "ui/popup_manager.h"
+
+void AlertPopup::Awake() {
+    SceneSingleton<AlertPopup, UiPopup>::Awake();
+    Engine::Current().storeFailures().onFailure.Register(this, &AlertPopup::OnStoreFailure);
+    // A failure before this scene was built (at start-up, or before a reload) still gets its notice.
+    OnStoreFailure();
+}
+
+void AlertPopup::OnDestroy() { Engine::Current().storeFailures().onFailure.Unregister(this, &AlertPopup::OnStoreFailure); }
+
+void AlertPopup::Show() {
+    UiPopup::Show();
+    closing_.Stop();
+    closing_ = StartRoutine(CloseLater());
+}
+
+void AlertPopup::OnStoreFailure() {
+    if (!PopupManager::instance.TryGet() || !Engine::Current().storeFailures().TakeAnnouncement()) return;
+    if (message) message->SetText(kSaveFailedText);
+    AddPopup();
+}
+
+Routine AlertPopup::CloseLater() {
+    co_await WaitRealSeconds(showSeconds);
+    Close();
+}
+
+void AlertPopup::Describe(Fields& f) {
+    UiPopup::Describe(f);
+    f.Add("message", &AlertPopup::message).Add("showSeconds", &AlertPopup::showSeconds);
+}

@@ -1,0 +1,60 @@
+#include "balance/bot_session.h"
+
+#include "data/data_manager.h"
+#include "data/game_data.h"
+#include "data/levels_data.h"
+#include "flow/level_manager.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/store/key_value_store.h"
+#include "platform/ui/button.h"
+#include "runner/player_upgrade_manager.h"
+#include "ui/game_manager.h"
+
+namespace {
+int Saved(KeyValueStore& store, const char* key, int fallback) { return store.GetInt(key).value_or(fallback); }
+}  // namespace
+
+BotSession::BotSession(const std::string& contentDir, KeyValueStore& store)
+    : bot_(contentDir, Saved(store, "Level", 0), Saved(store, "WEAPON_UPGRADE", 1)) {
+    // The bot's engine is the current one; rebuilt on the caller's store, the game reads its progress there.
+    Engine::Current().SetStore(&store);
+    Engine::Current().LoadSceneNow(0);
+}
+
+RunResult BotSession::PlayLevel() {
+    using S = GameManager::GameState;
+    WaitForTheMenu();
+    // Every third level buys what the coins allow, alternating the two upgrades.
+    if (played_ % 3 == 2) {
+        PlayerUpgradeManager& shop = PlayerUpgradeManager::Instance();
+        shop.TryUpgrade(played_ % 2 ? shop.currentGemUpgradeLevel : shop.currentWeaponUpgradeLevel);
+    }
+    const RunResult result = bot_.Run(Strategy::Greedy);
+    if (result.won) bot_.Claim();
+    else if (GameManager::Instance().currentGameState == S::FAILED) Press("Canvas/Failed/Retry");
+    else Engine::Current().LoadScene(0);  // neither won nor lost in time: start the game afresh
+    ++played_;
+    return result;
+}
+
+int BotSession::ObjectCount() const {
+    int count = 0;
+    Engine::Current().ForEachObject([&](GameObject&) { ++count; });
+    return count;
+}
+
+const void* BotSession::LevelBuilt() const {
+    return DataManager::Instance().GameData().LevelsData().GetLevelData(LevelManager::Instance().Level());
+}
+
+void BotSession::WaitForTheMenu() {
+    for (int frame = 0; frame < 600 && GameManager::Instance().currentGameState != GameManager::GameState::MENU; ++frame)
+        bot_.Wait(1);
+    bot_.Wait(2);
+}
+
+void BotSession::Press(const char* path) {
+    if (GameObject* object = GameObject::FindByPath(path))
+        if (Button* button = object->GetComponent<Button>()) button->Click();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The bot playing level after level on a store of the caller's, as a player would between two
+// starts of the game: start, steer, claim the reward or retry, now and then buy an upgrade.
+#include <string>
+
+#include "balance/playthrough_bot.h"
+
+class KeyValueStore;
+
+class BotSession {
+public:
+    // Starts where the store's saved progress stands.
+    BotSession(const std::string& contentDir, KeyValueStore& store);
+
+    // One level, from the menu to the next menu.
+    RunResult PlayLevel();
+    int levelsPlayed() const { return played_; }
+    // Objects in the scene (a leak of objects shows here first).
+    int ObjectCount() const;
+    // The catalogue entry the built track comes from: the same entry builds the same objects.
+    const void* LevelBuilt() const;
+
+private:
+    void WaitForTheMenu();
+    void Press(const char* path);
+
+    PlaythroughBot bot_;
+    int played_ = 0;
+};

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The suites that keep saved progress and content safe under faults and bad input, at the sizes CI
+# runs them (tools/run-tests.sh calls this after the test suite):
+#   fuzz      each libFuzzer target (content loader, script parser, save file) for FUZZ_SECONDS (20),
+#             seeded from content/ and tests/fixtures/; a crash fails and keeps its input in
+#             build-fuzz/crashes/
+#   sanitize  the whole native test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   kill      KILLS (30) SIGKILLs of real bot play; no completed write lost, nothing set aside
+#   soak      SOAK_LEVELS (100) levels in one process; memory and object count stay flat
+# Usage: tools/run-robustness.sh [fuzz] [sanitize] [kill] [soak]   (all four without arguments)
+# The kill and soak tools come from BUILD_DIR (build-tests). Full-size runs: see the README.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+build=${BUILD_DIR:-build-tests}
+suites=("$@")
+[ ${#suites[@]} -eq 0 ] && suites=(fuzz sanitize kill soak)
+
+fuzz() {
+  local dir=build-fuzz seconds=${FUZZ_SECONDS:-20}
+  # clang 14 cannot emit UBSan's function-type check for coroutine code, hence -fno-sanitize=function.
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
+    -DGR_TESTS=OFF -DGR_WINDOW=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
+  cmake --build "$dir" --target fuzz-content fuzz-script fuzz-save
+  rm -rf "$dir/seeds" && mkdir -p "$dir"/seeds/{content,script,save} "$dir"/corpus/{content,script,save} "$dir/crashes"
+  # Content seeds carry their path on the first line; every JSON file seeds the script parser too.
+  local n=0 file
+  while IFS= read -r -d '' file; do
+    n=$((n + 1))
+    { printf '%s\n' "${file#*/}" | sed -e 's#^fixtures/[^/]*/##'; cat "$file"; } >"$dir/seeds/content/$n"
+    cp "$file" "$dir/seeds/script/$n"
+  done < <(find content tests/fixtures -name '*.json' -print0 | sort -z)
+  python3 - "$dir/seeds/save" <<'PY'
+import os, sqlite3, sys
+out = sys.argv[1]
+ours = "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID"
+cases = {
+    "ours": [ours, "INSERT INTO entries VALUES ('COINS', 120), ('Level', 4), ('WEAPON_UPGRADE', 2)"],
+    "ours-wal": ["PRAGMA journal_mode=WAL", ours, "INSERT INTO entries VALUES ('COINS', -1)"],
+    "other-table": ["CREATE TABLE scores (player TEXT, points INTEGER)", "INSERT INTO scores VALUES ('a', 1)"],
+    "wrong-types": [ours.replace(" WITHOUT ROWID", ""), "INSERT INTO entries VALUES ('COINS', 'many')"],
+}
+for name, statements in cases.items():
+    path = os.path.join(out, name)
+    db = sqlite3.connect(path)
+    for sql in statements:
+        db.execute(sql)
+    db.commit()
+    db.close()
+open(os.path.join(out, "empty"), "wb").close()
+PY
+  local target pids=() failed=0
+  for target in content script save; do
+    "$dir/fuzz-$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$root/$dir/crashes/$target-" "$dir/corpus/$target" "$dir/seeds/$target" \
+      >"$dir/fuzz-$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for target in content script save; do
+    if wait "${pids[0]}"; then
+      echo "fuzz-$target: $(grep -h 'stat::number_of_executed_units' "$dir/fuzz-$target.log" | awk '{print $2}') executions, no crash"
+    else
+      failed=1
+      echo "fuzz-$target FAILED; input kept as:" $(ls "$dir/crashes/$target-"* 2>/dev/null)
+      grep -h -A25 -m1 -E 'ERROR|runtime error|uncaught|deadly signal' "$dir/fuzz-$target.log" || tail -30 "$dir/fuzz-$target.log"
+    fi
+    pids=("${pids[@]:1}")
+  done
+  return $failed
+}
+
+sanitize() {
+  local dir=build-asan
+  local flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=ON -DGR_WEB_TEST=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build "$dir"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$root/tools/lsan-gl-driver.supp" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+kill_suite() { "$build/kill-test" --kills "${KILLS:-30}"; }
+
+soak() { "$build/soak-test" --levels "${SOAK_LEVELS:-100}"; }
+
+for suite in "${suites[@]}"; do
+  case "$suite" in
+    fuzz) fuzz ;;
+    sanitize) sanitize ;;
+    kill) kill_suite ;;
+    soak) soak ;;
+    *) echo "run-robustness: unknown suite '$suite' (fuzz, sanitize, kill, soak)" >&2; exit 2 ;;
+  esac
+done
