@@ -33,15 +33,8 @@ void LevelManager::CreateLevelCreators() {
     _levelFollower = std::make_unique<FollowFollower>(*_player);
 }
 
-int LevelManager::Level() {
-    const int stored = persistentLevel.Value();
-    if (stored >= 0) return stored;
-    if (stored != _loggedNegative) {
-        _loggedNegative = stored;
-        Log::Info("The stored level counter " + std::to_string(stored) + " is below 0: it is read as 0");
-    }
-    return 0;
-}
+// The counter's range starts at 0, so a negative saved value is read as 0 (and logged) by the store.
+int LevelManager::Level() { return persistentLevel.Value(); }
 
 void LevelManager::NextLevel() {
     const int level = Level();

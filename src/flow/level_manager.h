@@ -49,5 +49,4 @@ private:
     const ::GameData* _data = nullptr;
     Ref<Player> _player;
     bool hasLevel_ = false;
-    int _loggedNegative = 0;  // the negative counter last reported, so the log says it once
 };

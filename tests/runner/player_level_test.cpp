@@ -20,6 +20,7 @@
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_level.h"
+#include "runner/player_upgrade_manager.h"
 
 namespace player_level_test {
 
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, Gains,
     ::testing::Values(GainCase{"One", 1, 1, 1, 2}, GainCase{"AsManyAsOrbs", 1, 24, 24, 25}, GainCase{"OneMore", 1, 25, 24, 26},
                       GainCase{"Thousand", 1, 1000, 24, 1001}, GainCase{"FromTwoHundredThousand", 200000, 200007, 24, 400007},
-                      GainCase{"AtTheTop", 2147483000, 9999999, 24, 2147483647}),
+                      GainCase{"AtTheTop", PlayerUpgradeManager::kMaxLevel, 2147483000, 24, 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace player_level_test

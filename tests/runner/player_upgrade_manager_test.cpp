@@ -187,14 +187,14 @@ class PurchaseLimits : public UpgradeTest, public ::testing::WithParamInterface<
 
 TEST_P(PurchaseLimits, APurchaseNeverRaisesTheBalance) {
     const LimitCase& c = GetParam();
-    store->SetInt("WEAPON_UPGRADE", c.savedLevel);
+    save.SetInt("WEAPON_UPGRADE", c.savedLevel);
     OnTheMenuWith(c.coins);
     ButtonOf(weapon()).interactable = true;
     ButtonOf(weapon()).Click();
     EXPECT_EQ(PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel.Value(), c.levelAfter);
     EXPECT_EQ(Coins(), c.coinsAfter);
     EXPECT_LE(Coins(), c.coins);
-    EXPECT_EQ(store->GetInt("COINS"), c.coinsAfter);
+    EXPECT_EQ(save.GetInt("COINS"), c.coinsAfter);
 }
 
 constexpr int32_t kTop = PlayerUpgradeManager::kMaxLevel;

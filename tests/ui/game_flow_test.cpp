@@ -357,8 +357,8 @@ TEST_F(GameFlowTest, AnyStoredCounterBuildsALevelAndAWinMovesOn) {
         size_t nextPieces;
         const char* nextLabel;
     } cases[] = {
-        {-5, 3, "LEVEL 1", "The stored level counter -5 is below 0: it is read as 0", 4, "LEVEL 2"},
-        {std::numeric_limits<int>::min(), 3, "LEVEL 1", "is below 0: it is read as 0", 4, "LEVEL 2"},
+        {-5, 3, "LEVEL 1", "saved value Level = -5 is outside 0..2147483647; using 0", 4, "LEVEL 2"},
+        {std::numeric_limits<int>::min(), 3, "LEVEL 1", "is outside 0..2147483647; using 0", 4, "LEVEL 2"},
         {4, 4, "LEVEL 5", "", 2, "LEVEL 6"},
         {std::numeric_limits<int>::max(), 4, "LEVEL 2147483648", "it goes back one lap of 3 levels to 2147483645", 2,
          "LEVEL 2147483646"},
@@ -383,7 +383,8 @@ TEST_F(GameFlowTest, AnyStoredCounterBuildsALevelAndAWinMovesOn) {
         if (*c.logged) {
             EXPECT_NE(JournalText().find(c.logged), std::string::npos) << JournalText();
         }
-        EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), 0) << JournalText();
+        // A stored value out of its range is a data fault the store reports; nothing else fails.
+        EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), c.stored < 0 ? 1 : 0) << JournalText();
     }
 }
 
