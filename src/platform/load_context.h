@@ -27,7 +27,13 @@ public:
         std::vector<std::string>& stack_;
     };
     Scope EnterField(const std::string& name) { return Scope(fields_, name); }
-    Scope EnterIndex(size_t index) { return Scope(fields_, "[" + std::to_string(index) + "]"); }
+    Scope EnterIndex(size_t index) {
+        // Appended to, not prefixed: GCC 12 takes the prefix insert for an overlapping copy.
+        std::string part(1, '[');
+        part += std::to_string(index);
+        part += ']';
+        return Scope(fields_, std::move(part));
+    }
 
     std::string file;
     std::string objectPath;

@@ -117,7 +117,7 @@ Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
     // A detached task: orbs and the label finish even if the runner is reset meanwhile.
     Ref<PlayerLevel> self = this;
     instantLevel = SaturatingAdd(instantLevel, level);
-    if (levelTextPrefab) levelTextPrefab->levelText->SetText("+" + std::to_string(level));
+    if (levelTextPrefab) levelTextPrefab->levelText->SetGain(level);
     // All orbs leave at once, staggered over 0.2 s by their drift: orb i arrives 0.6 s plus
     // 0.4 s x i / orbs after the fight, so the last about a second after it whatever the gain.
     const int orbs = std::clamp(level, 0, kMaxOrbsPerGain);

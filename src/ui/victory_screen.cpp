@@ -35,8 +35,8 @@ void VictoryScreen::Show() {
     UiWindow::Show();
     reward = Clamped(static_cast<int64_t>(BaseReward()) * Multiplier());
     paid = false;
-    coinLabel->SetText("+" + std::to_string(reward));
-    if (videoLabel) videoLabel->SetText("+" + std::to_string(Clamped(static_cast<int64_t>(reward) * kVideoFactor)));
+    coinLabel->SetGain(reward);
+    if (videoLabel) videoLabel->SetGain(Clamped(static_cast<int64_t>(reward) * kVideoFactor));
     Update();
 }
 

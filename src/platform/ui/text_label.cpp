@@ -18,6 +18,12 @@ EnabledRegistry<TextLabel>& TextLabel::Registry() {
 
 void TextLabel::SetText(const std::string& value) { text = value; }
 
+void TextLabel::SetGain(int amount) {
+    // Appended rather than prefixed: GCC 12 takes the prefix insert for an overlapping copy.
+    text = "+";
+    text += std::to_string(amount);
+}
+
 bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; }
 
 TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha) const {

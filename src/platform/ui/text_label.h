@@ -28,6 +28,8 @@ public:
     ~TextLabel() override;
 
     void SetText(const std::string& value);
+    // "+N": an amount gained.
+    void SetGain(int amount);
     void SetColor(glm::vec4 value) { color = value; }
     void SetAlpha(float value) { alpha = value; }
     void SetFontSize(float value) { fontSize = value; }
