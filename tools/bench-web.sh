@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-web}
 tools/build-web.sh "$build_dir" >/dev/null
-(cd tools/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+tools/web-packages.sh >/dev/null
 node tools/web/benchmark.mjs "$build_dir/bundle" "${2:-7}"

@@ -2,7 +2,8 @@
 # The web bundle's browser test: builds the bundle into BUILD_DIR (default build-web), then plays
 # it in Debian's headless Chromium at a phone's size (tests/web/browser_test.mjs), which leaves
 # BUILD_DIR/web-phone.png. Exits 77, read as skipped by CTest, when the emscripten compiler,
-# Chromium or Node.js is missing (tools/setup-web.sh installs them).
+# Chromium or Node.js is missing (tools/setup-web.sh installs them). The Node packages come from
+# tools/web-packages.sh (CTest runs it first as web.packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-web}
@@ -10,5 +11,5 @@ for tool in emcmake chromium node npm; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool on PATH (tools/setup-web.sh installs it)"; exit 77; }
 done
 tools/build-web.sh "$build_dir"
-(cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+tools/web-packages.sh
 node --test-reporter=tap tests/web/browser_test.mjs "$build_dir/bundle" "$build_dir"
