@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev libopenal-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   fonts-dejavu-core xvfb xauth python3
 )
 
