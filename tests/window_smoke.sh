@@ -27,11 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
+# Xvfb picks a free display itself and writes its number once it accepts clients: wait for that
+# (or for Xvfb to give up), however long a busy machine takes; CTest's timeout is the backstop.
 Xvfb -displayfd 3 -screen 0 640x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
+while [ ! -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; do
     sleep 0.1
 done
 display=$(cat "$work/display")

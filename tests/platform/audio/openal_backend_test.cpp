@@ -66,8 +66,11 @@ std::vector<int16_t> Sound(float seconds) {
     return Synthesizer::Generate(p);
 }
 
+// The mixer keeps real time, so this waits in real time; the deadline lies far between the short
+// sounds of these tests and the long one, so that a busy machine cannot blur the two.
+constexpr float kLongSeconds = 60.0f;
 bool WaitUntilStopped(OpenAlBackend& backend, int voice) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (backend.IsPlaying(voice)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -96,7 +99,8 @@ void CheckVoices(const std::string& folder) {
     {
         std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, folder + "/voices.wav");
         backend->LoadBuffer("short", Sound(0.05f), Synthesizer::kSampleRate);
-        backend->LoadBuffer("long", Sound(10.0f), Synthesizer::kSampleRate);
+        backend->LoadBuffer("medium", Sound(0.5f), Synthesizer::kSampleRate);
+        backend->LoadBuffer("long", Sound(kLongSeconds), Synthesizer::kSampleRate);
         const auto note = [&problems](bool ok, const char* what) {
             if (!ok) problems += std::string(what) + "\n";
         };
@@ -104,10 +108,12 @@ void CheckVoices(const std::string& folder) {
         note(backend->Play("missing", false, {}, 1, 1) == -1, "an unknown sound played");
 
         const int oldest = backend->Play("long", false, {}, 1, 1);
-        // Slowed to a quarter, the 50 ms sound lasts 200 ms.
-        const int slow = backend->Play("short", false, {}, 1, 1);
+        // Slowed to a quarter, the sound lasts 2 s: still playing when its copy at full speed ends,
+        // measured in the mixer's own time rather than by a sleep.
+        const int slow = backend->Play("medium", false, {}, 1, 1);
         backend->SetPitch(slow, 0.25f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        const int reference = backend->Play("medium", false, {}, 1, 1);
+        note(WaitUntilStopped(*backend, reference), "a sound at full speed never ended");
         note(backend->IsPlaying(slow), "a slowed sound ended before its stretched length");
         note(WaitUntilStopped(*backend, slow), "a short sound never ended");
 
