@@ -10,7 +10,7 @@
 #include "data/level_select_data.h"
 #include "data/levels_data.h"
 #include "feedback/camera_follow.h"
-#include "platform/audio/audio_toolkit.h"
+#include "platform/audio/sound_recipes.h"
 #include "platform/content_error.h"
 #include "platform/game_object.h"
 #include "platform/spline/track_follower.h"
@@ -116,5 +116,5 @@ void ContentAudit::CheckObject(const std::string& file, const std::string& path,
 
 void ContentAudit::CheckFolder() {
     std::filesystem::path sounds = std::filesystem::path(root_) / "audio" / "sounds.json";
-    if (std::filesystem::exists(sounds)) AudioToolkit::ReadRecipes(sounds.string());
+    if (std::filesystem::exists(sounds)) SoundRecipes::Read(sounds.string());
 }

@@ -1,16 +1,24 @@
 #include "platform/field_codecs.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "platform/content/json_file.h"
 
 namespace codec {
 
 void WrongType(const char* expected, const nlohmann::json& j) {
-    throw ContentError(std::string("expected ") + expected + ", found " + j.type_name() + " " + j.dump());
+    throw ContentError(std::string("expected ") + expected + ", found " + j.type_name() + " " + JsonFile::Quote(j));
 }
 
 float Number(const nlohmann::json& j) {
     if (!j.is_number()) WrongType("a number", j);
-    return j.get<float>();
+    const double x = j.get<double>();
+    // Converting a double beyond the float range is undefined; such a value is a typo.
+    if (std::abs(x) > std::numeric_limits<float>::max())
+        throw ContentError("value " + JsonFile::Quote(j) + " does not fit a 32-bit float");
+    return static_cast<float>(x);
 }
 
 void Numbers(const nlohmann::json& j, float* out, int count) {

@@ -47,9 +47,11 @@ template <>
 struct FieldCodec<int32_t> {
     static void Load(int32_t& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_number_integer()) codec::WrongType("an integer", j);
-        int64_t x = j.get<int64_t>();
-        if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
-            throw ContentError("value " + std::to_string(x) + " does not fit a 32-bit integer");
+        // Unsigned values above the signed range would wrap in get<int64_t>.
+        const bool tooBig = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max());
+        int64_t x = tooBig ? 0 : j.get<int64_t>();
+        if (tooBig || x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
+            throw ContentError("value " + j.dump() + " does not fit a 32-bit integer");
         v = static_cast<int32_t>(x);
     }
     static nlohmann::json Save(int32_t v, DumpContext&) { return v; }

@@ -1,7 +1,5 @@
 #include "platform/audio/audio_toolkit.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/silent_backend.h"
+#include "platform/audio/sound_recipes.h"
 #include "platform/audio/synthesizer.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
@@ -35,39 +34,10 @@ void AddToJournal(nlohmann::json entry) {
     if (Engine::HasCurrent()) Engine::Current().journal().Record("audio", std::move(entry));
 }
 
-nlohmann::json ReadItems(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file + ": cannot be read", true);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file + ": invalid JSON: " + e.what(), true);
-    }
-    if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_object())
-        throw ContentError(file + ": expected an \"items\" object of sound recipes", true);
-    return doc["items"];
-}
-
 }  // namespace
 
-std::vector<std::pair<std::string, SynthParams>> AudioToolkit::ReadRecipes(const std::string& recipesFile) {
-    const nlohmann::json items = ReadItems(recipesFile);
-    std::vector<std::pair<std::string, SynthParams>> recipes;
-    for (const auto& [id, recipe] : items.items()) {
-        try {
-            recipes.emplace_back(id, SynthParams::FromJson(recipe));
-        } catch (const std::runtime_error& e) {
-            throw ContentError(recipesFile + ": item '" + id + "': " + e.what(), true);
-        }
-    }
-    return recipes;
-}
-
 void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile) {
-    const std::vector<std::pair<std::string, SynthParams>> recipes = ReadRecipes(recipesFile);
+    const auto recipes = SoundRecipes::Read(recipesFile);
     if (!backend) backend = std::make_unique<SilentBackend>();
     std::unordered_set<std::string> sounds;
     for (const auto& [id, params] : recipes) {

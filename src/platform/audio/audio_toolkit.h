@@ -12,7 +12,6 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/playing_audio.h"
-#include "platform/audio/synthesizer.h"
 
 class Transform;
 
@@ -22,9 +21,6 @@ public:
     // backend (no sound device) is replaced by a silent one. Throws ContentError naming the file
     // and item, leaving the toolkit as it was.
     static void Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile);
-    // The recipes of a sound file, each checked against its ranges; throws a located
-    // ContentError (file, item, field) for the first fault.
-    static std::vector<std::pair<std::string, SynthParams>> ReadRecipes(const std::string& recipesFile);
     static void Shutdown();
     static bool Initialized();
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/content/json_file.h"
+
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -39,10 +41,10 @@ std::string Text(double x) {
 }
 
 float CheckNumber(const nlohmann::json& v, const std::string& field, double lo, double hi) {
-    if (!v.is_number()) Fail(field, "expected a number, got " + v.dump());
+    if (!v.is_number()) Fail(field, "expected a number, got " + JsonFile::Quote(v));
     const double x = v.get<double>();
     if (!(x >= lo && x <= hi))
-        Fail(field, "expected a number from " + Text(lo) + " to " + Text(hi) + ", got " + v.dump());
+        Fail(field, "expected a number from " + Text(lo) + " to " + Text(hi) + ", got " + JsonFile::Quote(v));
     return static_cast<float>(x);
 }
 
@@ -62,18 +64,18 @@ Waveform ReadWaveform(const nlohmann::json& v) {
         for (const auto& [waveform, name] : kWaveforms)
             if (v.get<std::string>() == name) return waveform;
     }
-    Fail("waveform", "expected one of \"sine\", \"square\", \"triangle\", \"saw\", \"noise\", got " + v.dump());
+    Fail("waveform", "expected one of \"sine\", \"square\", \"triangle\", \"saw\", \"noise\", got " + JsonFile::Quote(v));
 }
 
 uint32_t ReadSeed(const nlohmann::json& v) {
     const bool negative = v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() < 0;
     if (!v.is_number_integer() || negative || v.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
-        Fail("seed", "expected a whole number from 0 to 4294967295, got " + v.dump());
+        Fail("seed", "expected a whole number from 0 to 4294967295, got " + JsonFile::Quote(v));
     return static_cast<uint32_t>(v.get<uint64_t>());
 }
 
 std::vector<float> ReadArpeggio(const nlohmann::json& v) {
-    if (!v.is_array()) Fail("arpeggio", "expected a list of semitone steps, got " + v.dump());
+    if (!v.is_array()) Fail("arpeggio", "expected a list of semitone steps, got " + JsonFile::Quote(v));
     std::vector<float> notes;
     for (size_t i = 0; i < v.size(); ++i)
         notes.push_back(CheckNumber(v[i], "arpeggio[" + std::to_string(i) + "]", -48, 48));
@@ -122,7 +124,7 @@ double EnvelopeAt(const SynthParams& p, int i, int count) {
 }  // namespace
 
 SynthParams SynthParams::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("sound recipe: expected an object, got " + j.dump());
+    if (!j.is_object()) throw std::runtime_error("sound recipe: expected an object, got " + JsonFile::Quote(j));
     for (const auto& item : j.items()) {
         if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields))
             Fail(item.key(), "unknown field");

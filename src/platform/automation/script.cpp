@@ -1,9 +1,9 @@
 #include "platform/automation/script.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/content/json_file.h"
 
 namespace {
 using Action = ScriptStep::Action;
@@ -83,15 +83,11 @@ Script Script::Parse(const nlohmann::json& doc) {
 }
 
 Script Script::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("script " + path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error("script " + path + ": invalid JSON: " + e.what());
+        doc = JsonFile::Read(path);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("script " + std::string(e.what()));
     }
     return Parse(doc);
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/audio/sound_recipes.h"
 #include "platform/content/content_checks.h"
+#include "platform/content/json_file.h"
 #include "platform/content/object_path.h"
 #include "platform/content/object_tree_loader.h"
 #include "platform/content_error.h"
@@ -31,13 +31,28 @@ private:
 }  // namespace
 
 ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)), engine_(engine) {
-    nlohmann::json list = ReadJson("scenes.json");
+    const std::string file = FullPath("scenes.json");
+    nlohmann::json list;
+    try {
+        list = ReadJson("scenes.json");
+    } catch (const ContentError& e) {
+        if (e.Located()) throw;
+        throw ContentError(std::string(e.what()) + " (every content folder has one)", true);
+    }
     if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
-        throw ContentError(FullPath("scenes.json") + ": field 'scenes': expected a list of scene files", true);
-    for (const auto& s : list["scenes"]) {
-        if (!s.is_string()) throw ContentError(FullPath("scenes.json") + ": field 'scenes': expected file names", true);
+        throw ContentError(file + ": field 'scenes': expected a list of scene files", true);
+    // The game starts in the first scene, so an empty list is a fault of the file.
+    if (list["scenes"].empty()) throw ContentError(file + ": field 'scenes': the list needs at least one scene", true);
+    for (size_t i = 0; i < list["scenes"].size(); ++i) {
+        const auto& s = list["scenes"][i];
+        if (!s.is_string())
+            throw ContentError(file + ": field 'scenes'[" + std::to_string(i) + "]: expected a file name, found " +
+                                   JsonFile::Quote(s),
+                               true);
         scenes_.push_back(s.get<std::string>());
     }
+    for (const auto& [key, value] : list.items())
+        if (key != "scenes") throw ContentError(file + ": field '" + key + "': unknown field", true);
     engine_.SetSceneSource(this);
 }
 
@@ -54,20 +69,8 @@ std::string ContentDb::FullPath(const std::string& path) const {
     return (fs::path(root_) / p).string();
 }
 
-nlohmann::json ContentDb::ReadJson(const std::string& path) const {
-    std::string full = FullPath(path);
-    std::ifstream in(full);
-    // Not located: a file that is missing is the fault of whoever refers to it, and that
-    // loader adds its own place to the message.
-    if (!in) throw ContentError(full + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(full + ": invalid JSON: " + e.what(), true);
-    }
-}
+// A missing file is the fault of whoever refers to it, and that loader adds its own place.
+nlohmann::json ContentDb::ReadJson(const std::string& path) const { return JsonFile::Read(FullPath(path)); }
 
 const Record* ContentDb::LoadRecord(const std::string& path) {
     if (auto it = records_.find(path); it != records_.end()) return it->second.get();
@@ -126,15 +129,26 @@ std::string ContentDb::AssetOf(const GameObject& root) const {
     return {};
 }
 
-void ContentDb::BuildScene(int index) {
-    const std::string& path = scenes_.at(static_cast<size_t>(index));
-    nlohmann::json doc = ReadJson(path);
+std::vector<GameObject*> ContentDb::LoadSceneObjects(const std::string& path, ObjectList& into) {
+    nlohmann::json doc;
+    try {
+        doc = ReadJson(path);
+    } catch (const ContentError& e) {
+        if (e.Located()) throw;
+        throw ContentError(FullPath("scenes.json") + ": field 'scenes': " + e.what(), true);
+    }
     if (!doc.is_object() || !doc.contains("objects"))
         throw ContentError(FullPath(path) + ": a scene needs an \"objects\" list", true);
-    ObjectTreeLoader loader(*this, FullPath(path), engine_.staging());
+    ObjectTreeLoader loader(*this, FullPath(path), into);
+    return loader.LoadList(doc["objects"]);
+}
+
+void ContentDb::BuildScene(int index) {
+    if (index < 0 || index >= SceneCount())
+        throw ContentError(FullPath("scenes.json") + ": no scene " + std::to_string(index) + " in the list", true);
     std::vector<GameObject*> roots;
     try {
-        roots = loader.LoadList(doc["objects"]);
+        roots = LoadSceneObjects(scenes_[static_cast<size_t>(index)], engine_.staging());
     } catch (...) {
         engine_.staging().clear();
         throw;
@@ -145,31 +159,37 @@ void ContentDb::BuildScene(int index) {
 void ContentDb::ValidateAll(ContentChecks* checks) {
     auto each = [&](const char* folder, auto&& load) {
         fs::path dir = fs::path(root_) / folder;
-        if (!fs::exists(dir)) return;
         std::vector<std::string> files;
-        for (const auto& e : fs::recursive_directory_iterator(dir))
-            if (e.is_regular_file() && e.path().extension() == ".json")
-                files.push_back(fs::relative(e.path(), root_).generic_string());
+        try {
+            if (!fs::exists(dir)) return;
+            // Folders may be links into another content folder; paths stay as the game spells them.
+            for (const auto& e : fs::recursive_directory_iterator(dir, fs::directory_options::follow_directory_symlink))
+                if (e.is_regular_file() && e.path().extension() == ".json")
+                    files.push_back(e.path().lexically_relative(root_).generic_string());
+        } catch (const fs::filesystem_error& e) {
+            throw ContentError(dir.string() + ": cannot be listed: " + e.code().message(), true);
+        }
         std::sort(files.begin(), files.end());
         for (const auto& f : files) load(f);
     };
-    each("records", [&](const std::string& f) {
-        const Record* record = LoadRecord(f);
-        if (checks && record) checks->CheckRecord(FullPath(f), *record);
-    });
+    // Materials too: one that nothing refers to yet is still shipped and must load.
+    auto record = [&](const std::string& f) {
+        const Record* loaded = LoadRecord(f);
+        if (checks && loaded) checks->CheckRecord(FullPath(f), *loaded);
+    };
+    each("records", record);
+    each("materials", record);
     each("prefabs", [&](const std::string& f) {
         GameObject* root = LoadPrefab(f);
         if (checks && root) checks->CheckTree(FullPath(f), *root);
     });
     for (const auto& scene : scenes_) {
-        nlohmann::json doc = ReadJson(scene);
         ObjectList scratch;
-        ObjectTreeLoader loader(*this, FullPath(scene), scratch);
-        if (!doc.is_object() || !doc.contains("objects"))
-            throw ContentError(FullPath(scene) + ": a scene needs an \"objects\" list", true);
-        loader.LoadList(doc["objects"]);
+        LoadSceneObjects(scene, scratch);
         if (checks)
             for (const auto& root : scratch) checks->CheckTree(FullPath(scene), *root);
     }
+    // The game reads the sounds from the same folder at start and cannot run without them.
+    SoundRecipes::Read(FullPath("audio/sounds.json"));
     if (checks) checks->CheckFolder();
 }

@@ -37,8 +37,8 @@ public:
     void BuildScene(int index) override;
     const std::vector<std::string>& scenes() const { return scenes_; }
 
-    // Loads every record, prefab and scene of the folder and runs `checks` (if any) over each;
-    // throws the first ContentError.
+    // Loads every record, material, prefab, scene and sound recipe of the folder and runs
+    // `checks` (if any) over each; throws the first ContentError.
     void ValidateAll(ContentChecks* checks = nullptr);
 
     nlohmann::json ReadJson(const std::string& path) const;
@@ -46,6 +46,7 @@ public:
 private:
     friend class ObjectTreeLoader;
     std::string FullPath(const std::string& path) const;
+    std::vector<GameObject*> LoadSceneObjects(const std::string& path, ObjectList& into);
 
     std::string root_;
     Engine& engine_;

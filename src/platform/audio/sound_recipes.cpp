@@ -1,0 +1,29 @@
+#include "platform/audio/sound_recipes.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/json_file.h"
+#include "platform/content_error.h"
+
+std::vector<std::pair<std::string, SynthParams>> SoundRecipes::Read(const std::string& file) {
+    nlohmann::json doc;
+    try {
+        doc = JsonFile::Read(file);
+    } catch (const ContentError& e) {
+        if (e.Located()) throw;
+        throw ContentError(e.what(), true);
+    }
+    if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_object())
+        throw ContentError(file + ": expected an \"items\" object of sound recipes", true);
+    std::vector<std::pair<std::string, SynthParams>> recipes;
+    for (const auto& [id, recipe] : doc["items"].items()) {
+        try {
+            recipes.emplace_back(id, SynthParams::FromJson(recipe));
+        } catch (const std::runtime_error& e) {
+            throw ContentError(file + ": item '" + id + "': " + e.what(), true);
+        }
+    }
+    return recipes;
+}

@@ -1,0 +1,157 @@
+// Hostile content files: whatever is wrong, loading and validating end in one located
+// ContentError (never another exception, never a crash) that names the right file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/content/content_db.h"
+#include "platform/content/json_file.h"
+#include "platform/content_error.h"
+#include "platform/core/engine_fixture.h"
+#include "platform/core/holder_component.h"
+#include "platform/platform_types.h"
+#include "platform/store/temp_folder.h"
+
+namespace content_faults_test {
+
+namespace fs = std::filesystem;
+
+const char* const kScene = R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "speed": 1}]}]})";
+const char* const kSounds = R"({"items": {"blip": {"waveform": "sine", "startFrequency": 440, "duration": 0.1}}})";
+
+std::string Nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+struct File {
+    const char* name;
+    std::string text;
+};
+
+struct FaultCase {
+    const char* label;
+    std::vector<File> files;  // over a minimal valid folder: one scene, sounds
+    std::vector<std::string> parts;  // all in the one-line message
+    bool atValidation = false;       // only the validator reaches the file
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
+
+const FaultCase kFaults[] = {
+    {"deep_nesting",
+     {{"scenes/main.json",
+       std::string(R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "speed": )") + Nested(5000) +
+           "}]}]}"}},
+     {"scenes/main.json", "objects[0].components[0].speed", "nested deeper than"}},
+    {"number_beyond_double",
+     {{"scenes/main.json", R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "speed": 1e400}]}]})"}},
+     {"scenes/main.json", "line 1", "objects[0].components[0].speed", "1e400"}},
+    {"number_beyond_double_in_a_prefab_names_the_prefab",
+     {{"scenes/main.json", R"({"objects": [{"name": "World", "prefab": "prefabs/p.json"}]})"},
+      {"prefabs/p.json", "{\"name\": \"P\",\n \"components\": [{\"type\": \"TestHolder\", \"speed\": -1e400}]}"}},
+     {"prefabs/p.json", "line 2", "components[0].speed", "1e400"}},
+    {"number_beyond_float",
+     {{"scenes/main.json", R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "speed": 1e39}]}]})"}},
+     {"scenes/main.json", "'World'", "TestHolder", "'speed'", "32-bit float"}},
+    {"unsigned_beyond_int",
+     {{"scenes/main.json",
+       R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "count": 18446744073709551615}]}]})"}},
+     {"scenes/main.json", "'count'", "18446744073709551615", "32-bit integer"}},
+    {"empty_scene_list", {{"scenes.json", R"({"scenes": []})"}}, {"scenes.json", "'scenes'", "at least one"}},
+    {"scene_list_of_numbers", {{"scenes.json", R"({"scenes": [3]})"}}, {"scenes.json", "'scenes'[0]", "file name"}},
+    {"scene_list_number_beyond_double", {{"scenes.json", R"({"scenes": 1e400})"}}, {"scenes.json", "scenes", "1e400"}},
+    {"missing_scene_file", {{"scenes.json", R"({"scenes": ["scenes/gone.json"]})"}}, {"scenes.json", "scenes/gone.json", "cannot be read"}},
+    {"duplicate_key",
+     {{"scenes/main.json", R"({"objects": [{"name": "World", "name": "Again"}]})"}},
+     {"scenes/main.json", "objects[0]", "'name' appears twice"}},
+    {"syntax",
+     {{"scenes/main.json", "{\"objects\": [\n  {\"name\": \"World\",}\n]}"}},
+     {"scenes/main.json", "line 2", "invalid JSON"}},
+    {"unreferenced_material",
+     {{"materials/spare.json", R"({"type": "Material", "shading": "Shiny"})"}},
+     {"materials/spare.json", "'shading'", "Shiny"},
+     true},
+    {"sound_recipe",
+     {{"audio/sounds.json", R"({"items": {"blip": {"waveform": "sine", "startFrequency": 440, "duration": 99}}})"}},
+     {"audio/sounds.json", "'blip'", "duration"},
+     true},
+    {"sound_file_missing", {{"audio/sounds.json", ""}}, {"audio/sounds.json", "cannot be read"}, true},
+};
+
+class ContentFaults : public EngineFixture, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    ContentFaults() {
+        RegisterPlatformTypes();
+        HolderComponent::Register();
+        Write("scenes.json", R"({"scenes": ["scenes/main.json"]})");
+        Write("scenes/main.json", kScene);
+        Write("audio/sounds.json", kSounds);
+        // An empty text removes the file.
+        for (const File& f : GetParam().files) {
+            if (f.text.empty()) fs::remove(folder.Path() / f.name);
+            else Write(f.name, f.text);
+        }
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((folder.Path() / name).parent_path());
+        std::ofstream(folder.Path() / name) << text;
+    }
+    // The message of the first error from `load`; any other exception fails the test.
+    static std::string MessageOf(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(e.Located()) << e.what();
+            return e.what();
+        }
+        return "(no error)";
+    }
+    void ExpectParts(const std::string& message) const {
+        for (const auto& part : GetParam().parts) EXPECT_NE(message.find(part), std::string::npos) << part << " not in: " << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+
+    TempFolder folder;
+};
+
+TEST_P(ContentFaults, EndInOneLocatedError) {
+    const std::string root = folder.Path().string();
+    const std::string validating = MessageOf([&] {
+        ContentDb db(root, engine);
+        db.ValidateAll();
+    });
+    ExpectParts(validating);
+    if (GetParam().atValidation) return;
+    const std::string playing = MessageOf([&] {
+        ContentDb db(root, engine);
+        engine.LoadSceneNow(0);
+    });
+    EXPECT_EQ(playing, validating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(JsonFileQuote, KeepsShortValuesAndElidesLongOnes) {
+    using nlohmann::json;
+    struct Case {
+        json value;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {json(3), "3"},
+        {json("up"), "\"up\""},
+        {json::array({1, 2}), "[1, 2]"},
+        {json::parse(R"({"a": [1], "b": {}})"), R"({"a": [...], "b": {}})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonFile::Quote(c.value), c.quoted);
+
+    for (const json& big : {json(std::string(10000, 'x')), json(std::vector<int>(10000, 7)), JsonFile::Parse(Nested(60), "t")}) {
+        const std::string q = JsonFile::Quote(big);
+        EXPECT_LE(q.size(), JsonFile::kQuoteLength + 1) << q;
+        EXPECT_NE(q.find("..."), std::string::npos) << q;
+    }
+}
+
+}  // namespace content_faults_test
