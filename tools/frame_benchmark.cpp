@@ -18,7 +18,7 @@
 
 #include <time.h>
 
-#include "app/game_types.h"
+#include "app/game_session.h"
 #include "platform/anim/animator.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
@@ -216,7 +216,6 @@ Result Measure(Engine& engine, TimedSystem* render, int frames, bool crowd, Pres
 
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
-    RegisterAllTypes();
     Log::SetEcho(false);
     std::printf("CPU milliseconds per frame over %d frames (after %d warm-up frames), %dx%d\n", options.frames, kWarmup,
                 options.size.x, options.size.y);
@@ -224,13 +223,12 @@ int main(int argc, char** argv) {
                 "logic mean/p95", "render mean/p95", "its CPU", "present", "draws", "allocs/frame logic / render");
     for (bool crowd : {false, true}) {
         MemoryStore store;
-        Engine engine;
-        engine.SetStore(&store);
+        GameSession session(1, store);
+        Engine& engine = session.engine();
         engine.input().SetScreenSize(options.size);
         try {
-            ContentDb db(kDemo, engine);
-            engine.LoadSceneNow(0);
-            if (crowd) MakeCrowd(db);
+            session.Load(kDemo);
+            if (crowd) MakeCrowd(session.content());
             Result r;
             if (options.headless) {
                 r = Measure(engine, nullptr, options.frames, crowd, [] { return 0; });

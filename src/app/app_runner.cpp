@@ -6,20 +6,16 @@
 #include <stdexcept>
 
 #include "app/content_audit.h"
-#include "app/game_types.h"
+#include "app/game_session.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/window_runner.h"
 #endif
-#include "platform/audio/audio_toolkit.h"
 #include "platform/audio/openal_backend.h"
-#include "platform/audio/silent_backend.h"
 #include "platform/application.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
 #include "platform/content/content_db.h"
-#include "platform/content/content_reloader.h"
 #include "platform/content_error.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
@@ -40,7 +36,6 @@ bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
 }  // namespace
 
 int RunApp(const Options& options) {
-    RegisterAllTypes();
     Application::SetEditor(options.editor);
     std::unique_ptr<Script> script;
     if (!options.scriptFile.empty()) {
@@ -58,7 +53,6 @@ int RunApp(const Options& options) {
     }
 #endif
 
-    Engine engine(options.seed);
     std::unique_ptr<SqliteStore> store;
     try {
         store = std::make_unique<SqliteStore>(std::filesystem::path(options.dataDir) / "progress.db");
@@ -66,53 +60,40 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
         return 1;
     }
-    engine.SetStore(store.get());
     AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
-    engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
 
-    std::unique_ptr<ContentDb> content;
+    ContentAudit audit(options.contentDir);  // what hot reload checks beyond loading
+    GameSession session(options.seed, *store);
+    Engine& engine = session.engine();
+    engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
     try {
-        std::unique_ptr<AudioBackend> sound;
-        if (!options.headless) sound = OpenAlBackend::TryCreate();
-        if (!sound) sound = std::make_unique<SilentBackend>();
-        AudioToolkit::Init(std::move(sound), (std::filesystem::path(options.contentDir) / "audio" / "sounds.json").string());
-        content = std::make_unique<ContentDb>(options.contentDir, engine);
-        engine.LoadSceneNow(0);
+        session.StartSound(options.headless ? nullptr : OpenAlBackend::TryCreate(), options.contentDir);
+        session.Load(options.contentDir);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "gate-runner: %s\n", e.what());
         return 1;
     }
-
     // The authoring mode picks up content edits while the game runs.
-    ContentAudit audit(options.contentDir);
-    std::unique_ptr<ContentReloader> reloader;
-    if (options.editor) {
-        reloader = std::make_unique<ContentReloader>(engine, content, &audit);
-        reloader->onError = ContentFaultNotice::Report;
-        engine.AddSystem(reloader.get());
-    }
+    if (options.editor) session.WatchContent(ContentFaultNotice::Report, &audit);
 
     ScriptRunner runner(script ? *script : Script{});
     runner.onDump = [&](const std::string& file) {
-        if (!WriteDump(engine, *content, file)) throw std::runtime_error("dump: cannot write " + file);
+        if (!WriteDump(engine, session.content(), file)) throw std::runtime_error("dump: cannot write " + file);
     };
     int code = 0;
     if (options.headless) {
         long frames = options.frames >= 0 ? options.frames : 600;
         for (long i = 0; i < frames; ++i) {
             runner.BeforeFrame(engine);
-            engine.Frame(options.dt);
-            AudioToolkit::Update(engine.time().unscaledDeltaTime);
+            session.Frame(options.dt);
         }
     } else {
 #ifdef GR_HAS_WINDOW
-        code = RunWindow(engine, runner, options);
+        code = RunWindow(session, runner, options);
 #endif
     }
-    AudioToolkit::Shutdown();
-    if (reloader) engine.RemoveSystem(reloader.get());
     if (code != 0) return code;
-    if (!options.dumpFile.empty() && !WriteDump(engine, *content, options.dumpFile)) return 1;
+    if (!options.dumpFile.empty() && !WriteDump(engine, session.content(), options.dumpFile)) return 1;
     // The run goes to its end either way; a step that failed makes it a failed run.
     for (const ScriptRunner::Failure& f : runner.failures())
         std::fprintf(stderr, "gate-runner: script %s, step %zu: %s\n", options.scriptFile.c_str(), f.step, f.message.c_str());

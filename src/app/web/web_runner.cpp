@@ -2,14 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
-#include "app/game_types.h"
 #include "app/web/local_storage_store.h"
 #include "app/web/web_haptic_device.h"
 #include "app/web/web_page.h"
 #include "app/web/web_report_log.h"
-#include "platform/audio/audio_toolkit.h"
 #include "platform/audio/openal_backend.h"
-#include "platform/content/content_db.h"
 #include "platform/graphics/render_system.h"
 #include "platform/haptics/haptic_kit.h"
 #include "platform/log.h"
@@ -29,35 +26,33 @@ bool FailToStart(const std::exception& e) {
 WebRunner::WebRunner() = default;
 
 WebRunner::~WebRunner() {
-    engine_.SetRenderer(nullptr);
-    AudioToolkit::Shutdown();
+    if (session_) session_->engine().SetRenderer(nullptr);
 }
 
 bool WebRunner::Start() {
-    RegisterAllTypes();
     if (LocalStorageStore::Available()) {
         store_ = std::make_unique<LocalStorageStore>();
     } else {
         Log::Error("saved progress: this browser keeps no storage for the page; progress lasts until it closes");
         store_ = std::make_unique<MemoryStore>();
     }
-    engine_.SetStore(store_.get());
+    session_ = std::make_unique<GameSession>(1, *store_);
+    Engine& engine = session_->engine();
     HapticKit::SetDevice(std::make_unique<WebHapticDevice>());
     ReportFile::SetSink(&WebReportLog::Append);
 
-    if (!canvas_.Open(engine_.input())) {
+    if (!canvas_.Open(engine.input())) {
         WebPage::Fail("This browser cannot show the game: it needs WebGL 2.");
         return false;
     }
-    engine_.input().SetScreenSize(canvas_.size());
+    engine.input().SetScreenSize(canvas_.size());
     renderer_.Initialize();
     if (!renderer_.LoadFont(GR_FONT_FILE)) Log::Error("no font: texts will not show");
-    render_ = std::make_unique<RenderSystem>(engine_, renderer_);
-    engine_.SetRenderer(render_.get());
+    render_ = std::make_unique<RenderSystem>(engine, renderer_);
+    engine.SetRenderer(render_.get());
 
     try {
-        content_ = std::make_unique<ContentDb>(kContentDir, engine_);
-        engine_.LoadSceneNow(0);
+        session_->Load(kContentDir);
     } catch (const std::exception& e) {
         return FailToStart(e);
     }
@@ -69,7 +64,7 @@ bool WebRunner::Start() {
 // rather than before it.
 bool WebRunner::StartSound() {
     try {
-        AudioToolkit::Init(OpenAlBackend::TryCreate(), std::string(kContentDir) + "/audio/sounds.json");
+        session_->StartSound(OpenAlBackend::TryCreate(), kContentDir);
     } catch (const std::exception& e) {
         return FailToStart(e);
     }
@@ -91,16 +86,15 @@ bool WebRunner::Step(double seconds) {
 
 bool WebRunner::Advance(double seconds) {
     const glm::ivec2 size = canvas_.Fit();
-    engine_.input().SetScreenSize(size);
+    session_->engine().input().SetScreenSize(size);
     render_->SetViewport(size);
     try {
-        engine_.Frame(seconds);
+        session_->Frame(seconds);
     } catch (const std::exception& e) {
         Log::Error(std::string("frame: ") + e.what());
         WebPage::Fail(std::string("The game stopped: ") + e.what());
         return false;
     }
-    AudioToolkit::Update(engine_.time().unscaledDeltaTime);
     if (!shown_) {
         shown_ = true;
         WebPage::FirstFrameShown();

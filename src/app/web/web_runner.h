@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "app/game_session.h"
 #include "app/web/web_canvas.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 
-class ContentDb;
 class KeyValueStore;
 class RenderSystem;
 
@@ -31,18 +31,17 @@ public:
     // see does not depend on how fast the machine draws.
     void Hold(bool held) { held_ = held; }
     bool Step(double seconds);
-    Engine& engine() { return engine_; }
+    Engine& engine() { return session_->engine(); }
 
 private:
     bool StartSound();
     bool Advance(double seconds);
 
-    Engine engine_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<GameSession> session_;
     WebCanvas canvas_;
     Renderer renderer_;
     std::unique_ptr<RenderSystem> render_;
-    std::unique_ptr<ContentDb> content_;
     double last_ = 0.0;
     bool shown_ = false;
     bool held_ = false;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/game_session.h"
 #include "app/window/glfw_window.h"
-#include "platform/audio/audio_toolkit.h"
 #include "platform/automation/script_runner.h"
 #include "platform/engine.h"
 #include "platform/graphics/render_system.h"
@@ -13,7 +13,8 @@
 #include "platform/render/image_file.h"
 #include "platform/render/renderer.h"
 
-int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
+int RunWindow(GameSession& session, ScriptRunner& script, const Options& options) {
+    Engine& engine = session.engine();
     GlfwWindow window;
     if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
     Renderer renderer;
@@ -38,8 +39,7 @@ int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
         double now = window.Now();
         double dt = fixedStep ? options.dt : now - last;
         last = now;
-        engine.Frame(dt);
-        AudioToolkit::Update(engine.time().unscaledDeltaTime);
+        session.Frame(dt);
         if (!screenshot.empty()) {
             ImageFile::SavePng(screenshot, size.x, size.y, renderer.ReadPixels(size.x, size.y));
             Log::Info("screenshot " + screenshot);

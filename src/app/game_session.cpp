@@ -1,0 +1,38 @@
+#include "app/game_session.h"
+
+#include <filesystem>
+
+#include "app/game_types.h"
+#include "platform/audio/silent_backend.h"
+#include "platform/content/content_db.h"
+#include "platform/content/content_reloader.h"
+
+GameSession::GameSession(uint32_t seed, KeyValueStore& store) : engine_(seed), audio_(engine_) {
+    RegisterAllTypes();
+    engine_.SetStore(&store);
+}
+
+GameSession::~GameSession() {
+    if (reloader_) engine_.RemoveSystem(reloader_.get());
+    engine_.RemoveSystem(&audio_);
+    AudioToolkit::Shutdown();
+}
+
+void GameSession::StartSound(std::unique_ptr<AudioBackend> backend, const std::string& contentDir) {
+    if (!backend) backend = std::make_unique<SilentBackend>();
+    AudioToolkit::Init(std::move(backend), (std::filesystem::path(contentDir) / "audio" / "sounds.json").string());
+    engine_.RemoveSystem(&audio_);
+    engine_.AddSystem(&audio_);
+}
+
+void GameSession::Load(const std::string& contentDir) {
+    content_ = std::make_unique<ContentDb>(contentDir, engine_);
+    engine_.LoadSceneNow(0);
+}
+
+void GameSession::WatchContent(std::function<void(const std::string& message)> onError, ContentChecks* checks) {
+    if (reloader_) return;
+    reloader_ = std::make_unique<ContentReloader>(engine_, content_, checks);
+    reloader_->onError = std::move(onError);
+    engine_.AddSystem(reloader_.get());
+}
