@@ -6,14 +6,12 @@
 #include "app/game_types.h"
 #include "data/chunk.h"
 #include "flow/level_manager.h"
-#include "platform/services/social_sdk.h"
 #include "runner/player.h"
 #include "ui/menu_screen.h"
 #include "ui/playtime_controller.h"
 
 GameFixture::GameFixture() {
     RegisterAllTypes();
-    SocialSdk::ResetForTests();
     engine.SetStore(&save);
 }
 

@@ -36,7 +36,6 @@ bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
 }  // namespace
 
 int RunApp(const Options& options) {
-    Application::SetEditor(options.editor);
     std::unique_ptr<Script> script;
     if (!options.scriptFile.empty()) {
         try {
@@ -60,11 +59,11 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
         return 1;
     }
-    AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
-
     ContentAudit audit(options.contentDir);  // what hot reload checks beyond loading
     GameSession session(options.seed, *store);
     Engine& engine = session.engine();
+    Application::SetEditor(options.editor);
+    AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
     engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
     try {
         session.StartSound(options.headless ? nullptr : OpenAlBackend::TryCreate(), options.contentDir);

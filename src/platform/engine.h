@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/input_state.h"
 #include "platform/journal.h"
+#include "platform/kit_state.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/time_state.h"
@@ -64,6 +65,8 @@ public:
     int activeSceneIndex() const { return sceneIndex_; }
 
     const ObjectList& roots() const { return roots_; }
+    // What the static kits keep for this engine.
+    KitState& kits() { return kits_; }
     // A root list for objects that are being built (content loading); not part of the scene.
     ObjectList& staging() { return staging_; }
     // Moves staged roots into the scene and brings them to life (creation steps, enables).
@@ -123,6 +126,7 @@ private:
     Scheduler scheduler_;
     TriggerSystem triggers_;
     Journal journal_;
+    KitState kits_;
     KeyValueStore* store_ = nullptr;
     std::unique_ptr<KeyValueStore> fallbackStore_;
     SceneSource* sceneSource_ = nullptr;

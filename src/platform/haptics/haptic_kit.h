@@ -9,6 +9,6 @@
 class HapticKit {
 public:
     static void Play(HapticKind kind);
-    // nullptr unplugs the device.
+    // For the running engine; nullptr unplugs the device.
     static void SetDevice(std::unique_ptr<HapticDevice> device);
 };

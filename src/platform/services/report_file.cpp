@@ -2,27 +2,24 @@
 
 #include <fstream>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
-std::string& ReportFile::Path() {
-    static std::string path;
-    return path;
-}
+void ReportFile::SetPath(const std::string& path) { Engine::Current().kits().reportPath = path; }
 
-ReportFile::Sink& ReportFile::SinkSlot() {
-    static Sink sink;
-    return sink;
-}
+void ReportFile::SetSink(Sink sink) { Engine::Current().kits().reportSink = std::move(sink); }
 
 void ReportFile::Append(const nlohmann::json& line) {
-    if (SinkSlot()) {
-        SinkSlot()(line);
+    if (!Engine::HasCurrent()) return;
+    const KitState& kits = Engine::Current().kits();
+    if (kits.reportSink) {
+        kits.reportSink(line);
         return;
     }
-    if (Path().empty()) return;
-    std::ofstream out(Path(), std::ios::app);
+    if (kits.reportPath.empty()) return;
+    std::ofstream out(kits.reportPath, std::ios::app);
     if (!out) {
-        Log::Error("reports: cannot append to " + Path());
+        Log::Error("reports: cannot append to " + kits.reportPath);
         return;
     }
     out << line.dump() << "\n";

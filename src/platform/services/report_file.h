@@ -10,11 +10,8 @@ class ReportFile {
 public:
     using Sink = std::function<void(const nlohmann::json& line)>;
 
-    static void SetPath(const std::string& path) { Path() = path; }
-    static void SetSink(Sink sink) { SinkSlot() = std::move(sink); }
+    // Both are kept by the running engine.
+    static void SetPath(const std::string& path);
+    static void SetSink(Sink sink);
     static void Append(const nlohmann::json& line);
-
-private:
-    static std::string& Path();
-    static Sink& SinkSlot();
 };

@@ -5,15 +5,7 @@
 #include "platform/services/report_file.h"
 
 namespace {
-struct SdkState {
-    bool initialized = false;
-    bool initializing = false;
-    SocialSdk::VisibilityCallback onVisibility;
-};
-SdkState& state() {
-    static SdkState s;
-    return s;
-}
+KitState& state() { return Engine::Current().kits(); }
 void Report(nlohmann::json event) {
     Engine::Current().journal().Record("social", event);
     event["service"] = "social";
@@ -21,19 +13,19 @@ void Report(nlohmann::json event) {
 }
 Routine CompleteInit(SocialSdk::InitCallback onInit) {
     co_await NextFrame();
-    state().initialized = true;
-    state().initializing = false;
+    state().socialInitialized = true;
+    state().socialInitializing = false;
     Report({{"event", "initialized"}});
     if (onInit) onInit();
 }
 }  // namespace
 
-bool SocialSdk::IsInitialized() { return state().initialized; }
+bool SocialSdk::IsInitialized() { return Engine::HasCurrent() && state().socialInitialized; }
 
 void SocialSdk::Init(InitCallback onInit, VisibilityCallback onVisibility) {
-    state().onVisibility = std::move(onVisibility);
-    if (state().initializing) return;
-    state().initializing = true;
+    state().socialOnVisibility = std::move(onVisibility);
+    if (state().socialInitializing) return;
+    state().socialInitializing = true;
     Report({{"event", "init"}});
     CompleteInit(std::move(onInit));
 }
@@ -53,7 +45,5 @@ void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueT
 }
 
 void SocialSdk::ReportVisibility(bool gameShown) {
-    if (state().onVisibility) state().onVisibility(gameShown);
+    if (state().socialOnVisibility) state().socialOnVisibility(gameShown);
 }
-
-void SocialSdk::ResetForTests() { state() = SdkState{}; }

@@ -5,7 +5,8 @@
 #include <string>
 
 // The social network's app-event SDK stand-in. Initialisation completes on the next frame
-// (as a real SDK answers later); events go to the journal ("social") and the report file.
+// (as a real SDK answers later); events go to the journal ("social") and the report file. What
+// it knows is kept by the running engine.
 class SocialSdk {
 public:
     using InitCallback = std::function<void()>;
@@ -19,6 +20,4 @@ public:
                             const std::map<std::string, int>& parameters);
     // Tells the game whether it is visible (the SDK's own interface hides it).
     static void ReportVisibility(bool gameShown);
-    // Forgets everything (tests, a new run of the program).
-    static void ResetForTests();
 };
