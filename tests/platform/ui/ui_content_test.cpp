@@ -10,10 +10,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text_align_names.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_draw_sink.h"
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_scene.h"
+#include "platform/ui/ui_shape_names.h"
 
 namespace {
 
@@ -21,12 +23,12 @@ class Draws : public UiDrawSink {
 public:
     std::vector<std::string> log;
     void Rect(const UiRect& r, glm::vec4 c, UiShape shape, float param) override {
-        log.push_back(Format("rect", r) + " shape " + std::to_string(static_cast<int>(shape)) + " param " +
+        log.push_back(Format("rect", r) + " shape " + std::string(EnumName(shape)) + " param " +
                       Number(param) + " rgba " + Number(c.r) + " " + Number(c.g) + " " + Number(c.b) + " " + Number(c.a));
     }
     void Text(const std::string& text, const UiRect& r, const TextStyle& s) override {
         log.push_back(Format("text " + text, r) + " size " + Number(s.size) + " align " +
-                      std::to_string(static_cast<int>(s.align)) + " outline " + Number(s.outline) + " alpha " +
+                      std::string(EnumName(s.align)) + " outline " + Number(s.outline) + " alpha " +
                       Number(s.color.a) + " outline rgba " + Number(s.outlineColor.r) + " " + Number(s.outlineColor.a));
     }
 
@@ -58,10 +60,10 @@ TEST(UiContent, AuthoredMenuLaysOutAndPaints) {
     Draws draws;
     UiPainter::Paint(menu.scene.engine, draws);
     const std::vector<std::string> expected = {
-        "rect 0,0 540x960 shape 0 param 0 rgba 0.529412 0.807843 0.921569 1",
-        "rect 120,60 300x80 shape 1 param 20 rgba 0.2 0.8 0.3 0.5",
-        "text PLAY 120,60 300x80 size 32 align 0 outline 0.15 alpha 0.5 outline rgba 0.12549 0.5",
-        "rect 460,880 60x60 shape 5 param 0 rgba 0.5 0.5 0.5 0.25",
+        "rect 0,0 540x960 shape Solid param 0 rgba 0.529412 0.807843 0.921569 1",
+        "rect 120,60 300x80 shape RoundedRect param 20 rgba 0.2 0.8 0.3 0.5",
+        "text PLAY 120,60 300x80 size 32 align Left outline 0.15 alpha 0.5 outline rgba 0.12549 0.5",
+        "rect 460,880 60x60 shape Gear param 0 rgba 0.5 0.5 0.5 0.25",
     };
     EXPECT_EQ(draws.log, expected);
 }
