@@ -7,14 +7,15 @@
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/time.h"
 #include "platform/ui/text_label.h"
 
 namespace coin_feedback_test {
 
-class CoinFeedbackTest : public GameplayFixture {
+class CoinFeedbackTest : public GameFixture {
 protected:
+    CoinFeedbackTest() : GameFixture(kGameplay, 0.01) {}
     // `pool` coin images, built on the first frame.
     void StartWithPool(int pool) {
         Load();

@@ -5,14 +5,15 @@
 
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/text_label.h"
 
 namespace coin_manager_test {
 
-class CoinManagerTest : public GameplayFixture {
+class CoinManagerTest : public GameFixture {
 protected:
+    CoinManagerTest() : GameFixture(kGameplay, 0.01) {}
     void SetUp() override {
         Load();
         Frames(1);
@@ -28,7 +29,7 @@ protected:
 TEST_F(CoinManagerTest, AFreshInstallShowsNoCoins) {
     EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 0);
     EXPECT_EQ(menuCounter().coinText->text, "0");
-    EXPECT_FALSE(store->HasKey("COINS"));
+    EXPECT_FALSE(save.HasKey("COINS"));
 }
 
 TEST_F(CoinManagerTest, EveryChangeIsStoredAndAnnouncedOnce) {
@@ -76,12 +77,13 @@ TEST_F(CoinManagerTest, TwentySingleCoinsRefreshTheCounterTwentyTimes) {
 
 TEST_F(CoinManagerTest, TheBalanceSurvivesARestart) {
     CoinManager::Instance().EarnCoins(42);
-    store = std::make_unique<SqliteStore>(folder.Path() / "save.db");
-    engine.SetStore(store.get());
+    SqliteStore reopened(folder.Path() / "save.db");
+    engine.SetStore(&reopened);
     engine.LoadSceneNow(kFlowScene);
     Frames(1);
     EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 42);
     EXPECT_EQ(menuCounter().coinText->text, "42");
+    engine.SetStore(&save);
 }
 
 }  // namespace coin_manager_test

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "feedback/time_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/time.h"
 #include "runner/player.h"
 #include "runner/player_combat.h"
@@ -15,25 +15,24 @@
 
 namespace time_effects_in_play_test {
 
-class TimeEffectsInPlayTest : public GameplayFixture, public ::testing::WithParamInterface<bool> {
+class TimeEffectsInPlayTest : public GameFixture, public ::testing::WithParamInterface<bool> {
 protected:
+    TimeEffectsInPlayTest() : GameFixture(kGameplay, 0.01) {}
     bool withManager() const { return GetParam(); }
 
     void StartAt(int startLevel) {
-        store->SetInt("WEAPON_UPGRADE", startLevel);
-        Load();
-        if (withManager()) GameObject::Create("Time")->AddComponent<TimeManager>();
-        Frames(1);
-        ASSERT_EQ(runnerLevel().currentLevel, startLevel) << Problems();
+        GameFixture::StartAt(startLevel, [&] {
+            if (withManager()) GameObject::Create("Time")->AddComponent<TimeManager>();
+        });
     }
     // Runs `seconds` of real time; the lowest time scale seen and how long it stayed below 1.
     void Watch(double seconds) {
         lowest = Time::timeScale();
         slowedFor = 0.0;
-        for (double t = 0.0; t < seconds; t += kDt) {
-            engine.Frame(kDt);
+        for (double t = 0.0; t < seconds; t += step()) {
+            engine.Frame(step());
             lowest = std::min(lowest, Time::timeScale());
-            if (Time::timeScale() < 1.0f) slowedFor += kDt;
+            if (Time::timeScale() < 1.0f) slowedFor += step();
         }
     }
 
@@ -45,9 +44,9 @@ TEST_P(TimeEffectsInPlayTest, AKillHoldsTheClockForAMoment) {
     StartAt(7);  // between the thresholds 5 and 12: the fight's gain evolves nothing
     PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1)}, 12.0f);
     StartRun();
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(runner().playerCombat->currentGate); }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(player().playerCombat->currentGate); }, 5.0));
     Watch(2.0);
-    ASSERT_EQ(runnerLevel().currentLevel, 8) << "the fight was won";
+    ASSERT_EQ(playerLevel().currentLevel, 8) << "the fight was won";
     if (withManager()) {
         EXPECT_FLOAT_EQ(lowest, 0.1f);
         EXPECT_GT(slowedFor, 0.05);
@@ -57,7 +56,7 @@ TEST_P(TimeEffectsInPlayTest, AKillHoldsTheClockForAMoment) {
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
-    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 // The failed screen waits for half a second of real time, so the fatal meeting is seen.
@@ -65,7 +64,7 @@ TEST_P(TimeEffectsInPlayTest, ADeathSlowsTheWorldForHalfASecondBeforeItsScreenSh
     StartAt(2);
     PlaceGates({Config(GateType::ENEMY, 9), Config(GateType::ENEMY, 9), Config(GateType::ENEMY, 9)}, 12.0f);
     StartRun();
-    ASSERT_TRUE(RunUntil([&] { return runner().currentPlayerState == PlayerState::Dead; }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return player().currentPlayerState == PlayerState::Dead; }, 5.0));
     if (withManager()) {
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
     }
@@ -78,13 +77,13 @@ TEST_P(TimeEffectsInPlayTest, ADeathSlowsTheWorldForHalfASecondBeforeItsScreenSh
         EXPECT_GT(slowedFor, 0.0);
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 TEST_P(TimeEffectsInPlayTest, AnEvolutionSlowsTheGameBrieflyAndEasesBack) {
     StartAt(4);
-    runnerLevel().IncreaseLevelFromItem(1);  // reaches the threshold 5
-    ASSERT_EQ(runnerLevel().currentIndex, 1);
+    playerLevel().IncreaseLevelFromItem(1);  // reaches the threshold 5
+    ASSERT_EQ(playerLevel().currentIndex, 1);
     if (withManager()) {
         EXPECT_LT(Time::timeScale(), 0.4f);
         EXPECT_GE(Time::timeScale(), 0.35f);
@@ -98,9 +97,9 @@ TEST_P(TimeEffectsInPlayTest, AnEvolutionSlowsTheGameBrieflyAndEasesBack) {
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
-    runnerLevel().IncreaseLevelFromItem(1);  // no threshold crossed
+    playerLevel().IncreaseLevelFromItem(1);  // no threshold crossed
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TimeEffectsInPlayTest, ::testing::Bool(),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/text_label.h"
@@ -14,8 +14,9 @@
 
 namespace gate_group_test {
 
-class GateGroupTest : public GameplayFixture {
+class GateGroupTest : public GameFixture {
 protected:
+    GateGroupTest() : GameFixture(kGameplay, 0.01) {}
     void SetUp() override {
         Load();
         Frames(1);
@@ -39,7 +40,7 @@ class GateLevels : public GateGroupTest, public ::testing::WithParamInterface<Le
 // A gate's level is relative to the level the runner will have, gains in flight included.
 TEST_P(GateLevels, AreFixedFromTheRunnersInstantLevel) {
     const LevelCase& c = GetParam();
-    runnerLevel().instantLevel = c.instantLevel;
+    playerLevel().instantLevel = c.instantLevel;
     GateGroup& group = PlaceGates({Config(GateType::ENEMY, c.configured), Config(GateType::ALLY, c.configured)}, 20.0f, c.forceValues);
     Frames(1);
     ASSERT_TRUE(group.setup);
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, GateLevels,
 // The number says whether the runner beats the gate now, ally or enemy alike, and changes as
 // the runner's shown level passes the gate's.
 TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
-    runnerLevel().currentLevel = 4;
+    playerLevel().currentLevel = 4;
     GateGroup& group = PlaceGates({Config(GateType::ALLY, 6), Config(GateType::ENEMY, 4)}, 20.0f);
     Frames(1);
     Gate& ally = *group.possibleGates[0];
@@ -78,14 +79,14 @@ TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
     EXPECT_TRUE(enemy.Beatable()) << "an equal level wins";
     EXPECT_EQ(enemy.levelLabel->color, enemy.beatColor);
 
-    runnerLevel().currentLevel = 6;
+    playerLevel().currentLevel = 6;
     Frames(1);
     EXPECT_TRUE(ally.Beatable());
     EXPECT_EQ(ally.levelLabel->color, ally.beatColor);
     EXPECT_EQ(badge->text, "\u2713");
     EXPECT_EQ(badge->color, ally.beatColor);
 
-    runnerLevel().currentLevel = 3;
+    playerLevel().currentLevel = 3;
     Frames(1);
     EXPECT_EQ(ally.levelLabel->color, ally.loseColor);
     EXPECT_EQ(enemy.levelLabel->color, enemy.loseColor);
@@ -109,7 +110,7 @@ TEST_F(GateGroupTest, GatesWaitForTheRunnerAndThenKeepTheirLevels) {
     RunFor(0.3);
     EXPECT_EQ(gate.gateStickman->transform().localScale(), glm::vec3(1.025f));
 
-    runnerLevel().instantLevel = 40;
+    playerLevel().instantLevel = 40;
     group.Setup();
     Frames(1);
     EXPECT_EQ(gate.currentLevel, 5);

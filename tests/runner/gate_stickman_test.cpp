@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/particles/particle_effect.h"
 #include "runner/gate.h"
@@ -14,8 +14,9 @@
 
 namespace gate_stickman_test {
 
-class GateStickmanTest : public GameplayFixture {
+class GateStickmanTest : public GameFixture {
 protected:
+    GateStickmanTest() : GameFixture(kGameplay, 0.01) {}
     void SetUp() override {
         Load(kWideThresholdsScene);
         Frames(1);
@@ -41,7 +42,7 @@ TEST_P(BodyChoice, FirstThresholdAboveTheLevelCappedAtTheLast) {
     GateStickman& stickman = *GateAt(level).gateStickman;
     EXPECT_EQ(stickman.currentPlayerBody, body);
     EXPECT_EQ(ShownBody(stickman), body);
-    EXPECT_EQ(LogCount(LogLevel::Info, "currentPlayerBody" + std::to_string(body)), 2) << "one line per gate";
+    EXPECT_EQ(CountLog(LogLevel::Info, {"currentPlayerBody" + std::to_string(body)}), 2) << "one line per gate";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds5_15_30, BodyChoice,

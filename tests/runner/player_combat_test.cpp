@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/particles/particle_effect.h"
@@ -23,16 +23,11 @@
 
 namespace player_combat_test {
 
-class PlayerCombatTest : public GameplayFixture {
+class PlayerCombatTest : public GameFixture {
 protected:
-    void StartAt(int startLevel) {
-        store->SetInt("WEAPON_UPGRADE", startLevel);
-        Load();
-        Frames(1);
-        ASSERT_EQ(runnerLevel().currentLevel, startLevel) << Problems();
-    }
-    PlayerCombat& combat() { return *runner().playerCombat; }
-    PlayerControl& control() { return *runner().playerControl; }
+    PlayerCombatTest() : GameFixture(kGameplay, 0.01) {}
+    PlayerCombat& combat() { return *player().playerCombat; }
+    PlayerControl& control() { return *player().playerControl; }
     float SteerX() { return control().transform().localPosition().x; }
     bool Entered(Gate& gate) { return !gate.gradient->gameObject().activeSelf(); }
     // Runs until a gate is current and then until it is not any more (the stickman was met).
@@ -70,20 +65,20 @@ TEST_P(Fights, TheShownLevelAgainstTheGateDecides) {
     GateStickman& stickman = *gate.gateStickman;
     EXPECT_TRUE(Entered(gate));
     EXPECT_EQ(gate.currentLevel, c.gateLevel);
-    EXPECT_TRUE(runner().CurrentPlayerBody()->animator->IsTriggerSet(c.type == GateType::ALLY ? "Merge" : "Attack"));
+    EXPECT_TRUE(player().CurrentPlayerBody()->animator->IsTriggerSet(c.type == GateType::ALLY ? "Merge" : "Attack"));
     Animator& enemy = *stickman.CurrentPlayerBody()->animator;
     EXPECT_TRUE(enemy.IsTriggerSet("Interact"));
     if (c.wins) {
-        EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
+        EXPECT_EQ(player().currentPlayerState, PlayerState::Alive);
         EXPECT_TRUE(enemy.IsTriggerSet("Death"));
         EXPECT_TRUE(gate.tweenLevel->IsPlaying());
         EXPECT_EQ(Haptics("HeavyImpact"), 1);
-        EXPECT_EQ(runnerLevel().instantLevel, c.runnerLevel + c.gateLevel);
+        EXPECT_EQ(playerLevel().instantLevel, c.runnerLevel + c.gateLevel);
         RunFor(1.2);
-        EXPECT_EQ(runnerLevel().currentLevel, c.runnerLevel + c.gateLevel);
+        EXPECT_EQ(playerLevel().currentLevel, c.runnerLevel + c.gateLevel);
         EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::INGAME);
     } else {
-        EXPECT_EQ(runner().currentPlayerState, PlayerState::Dead);
+        EXPECT_EQ(player().currentPlayerState, PlayerState::Dead);
         EXPECT_FALSE(enemy.IsTriggerSet("Death"));
         EXPECT_TRUE(stickman.impactEffect->IsAlive());
         EXPECT_EQ(Haptics("HeavyImpact"), 0);
@@ -91,9 +86,9 @@ TEST_P(Fights, TheShownLevelAgainstTheGateDecides) {
         EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::FAILED);
         RunFor(1.2);
         EXPECT_TRUE(FailedScreen::instance->gameObject().activeSelf()) << "after the death's beat";
-        EXPECT_EQ(runnerLevel().currentLevel, c.runnerLevel);
+        EXPECT_EQ(playerLevel().currentLevel, c.runnerLevel);
     }
-    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerCombatTest, AGainStillInFlightDoesNotCount) {
     StartAt(10);
     PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 12), Config(GateType::ENEMY, 1)}, 3.0f);
-    runnerLevel().IncreaseLevelFromKill(5, runnerLevel().transform().position());
+    playerLevel().IncreaseLevelFromKill(5, playerLevel().transform().position());
     StartRun();
     RunThroughGate();
-    EXPECT_EQ(runnerLevel().instantLevel, 15);
-    EXPECT_EQ(runner().currentPlayerState, PlayerState::Dead) << "shown level " << runnerLevel().currentLevel;
+    EXPECT_EQ(playerLevel().instantLevel, 15);
+    EXPECT_EQ(player().currentPlayerState, PlayerState::Dead) << "shown level " << playerLevel().currentLevel;
 }
 
 // The runner running down the seam between two gates touches both at once: it still enters one.
@@ -135,8 +130,8 @@ TEST_F(PlayerCombatTest, TheRunnerEntersOneGateOfAGroupOnce) {
     ASSERT_TRUE(RunUntil([&] { return !combat().currentGate; }, 2.0));
     RunFor(1.2);
     EXPECT_GT(SteerX() * entered.transform().localPosition().x, 0.0f) << "pulled towards the entered gate only";
-    EXPECT_EQ(runnerLevel().currentLevel, 6) << "one fight";
-    EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
+    EXPECT_EQ(playerLevel().currentLevel, 6) << "one fight";
+    EXPECT_EQ(player().currentPlayerState, PlayerState::Alive);
 }
 
 struct LaneCase {
@@ -164,7 +159,7 @@ TEST_P(Lanes, TheRunnersCentreChoosesTheGate) {
     for (int i = 0; i < c.gates; ++i)
         EXPECT_EQ(Entered(*group.possibleGates[static_cast<size_t>(i)]), i == c.entered) << "gate " << i;
     RunFor(1.2);
-    EXPECT_EQ(runnerLevel().currentLevel, 6) << "one fight";
+    EXPECT_EQ(playerLevel().currentLevel, 6) << "one fight";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,13 +221,13 @@ TEST_F(PlayerCombatTest, AStickmanMetWithoutAGateIsIgnored) {
     middle.GetComponent<Collider>()->SetEnabled(false);
     StartRun();
     RunFor(1.5);  // past the stickman
-    ASSERT_GT(runner().transform().position().z, middle.gateStickman->transform().position().z + 1.0f);
-    EXPECT_EQ(runner().currentPlayerState, PlayerState::Alive);
-    EXPECT_EQ(runnerLevel().currentLevel, 1);
-    EXPECT_EQ(runnerLevel().instantLevel, 1);
+    ASSERT_GT(player().transform().position().z, middle.gateStickman->transform().position().z + 1.0f);
+    EXPECT_EQ(player().currentPlayerState, PlayerState::Alive);
+    EXPECT_EQ(playerLevel().currentLevel, 1);
+    EXPECT_EQ(playerLevel().instantLevel, 1);
     EXPECT_FALSE(middle.gateStickman->CurrentPlayerBody()->animator->IsTriggerSet("Death"));
     EXPECT_TRUE(control().enabled());
-    EXPECT_EQ(LogCount(LogLevel::Error) + LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 // An item adds its level within one frame: a light haptic for the pickup and one per level.
@@ -246,8 +241,8 @@ TEST_F(PlayerCombatTest, AnItemPaysItsLevelsInOneFrame) {
         Frames(1);
     }
     ASSERT_FALSE(item->activeSelf()) << "the pickup disappears";
-    EXPECT_EQ(runnerLevel().currentLevel, 7);
-    EXPECT_EQ(runnerLevel().instantLevel, 7);
+    EXPECT_EQ(playerLevel().currentLevel, 7);
+    EXPECT_EQ(playerLevel().instantLevel, 7);
     EXPECT_EQ(Haptics("LightImpact") - light, 4);
     EXPECT_EQ(Haptics("MediumImpact"), 1) << "level 5 reached on the way";
 }

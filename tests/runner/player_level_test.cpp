@@ -10,7 +10,7 @@
 
 #include "feedback/level_up_energy.h"
 #include "feedback/level_up_text_prefab.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/anim/animator.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/time.h"
@@ -23,23 +23,17 @@
 
 namespace player_level_test {
 
-class PlayerLevelTest : public GameplayFixture {
+class PlayerLevelTest : public GameFixture {
 protected:
-    // The menu's first show resets the runner to the bought start level.
-    void StartAt(int startLevel) {
-        store->SetInt("WEAPON_UPGRADE", startLevel);
-        Load();
-        Frames(1);
-        ASSERT_EQ(runnerLevel().currentLevel, startLevel) << Problems();
-    }
+    PlayerLevelTest() : GameFixture(kGameplay, 0.01) {}
     // Index of the one body shown, -1 when not exactly one is shown.
     int ShownBody() {
         int shown = -1, count = 0;
-        for (size_t i = 0; i < runnerLevel().bodies.size(); ++i)
-            if (runnerLevel().bodies[i]->gameObject().activeSelf()) shown = static_cast<int>(i), ++count;
+        for (size_t i = 0; i < playerLevel().bodies.size(); ++i)
+            if (playerLevel().bodies[i]->gameObject().activeSelf()) shown = static_cast<int>(i), ++count;
         return count == 1 ? shown : -1;
     }
-    Animator& CurrentAnimator() { return *runnerLevel().currentPlayerBody->animator; }
+    Animator& CurrentAnimator() { return *playerLevel().currentPlayerBody->animator; }
     int OrbCount() {
         int n = 0;
         engine.ForEachObject([&n](GameObject& o) { n += o.GetComponent<LevelUpEnergy>() ? 1 : 0; });
@@ -49,7 +43,7 @@ protected:
 
 TEST_F(PlayerLevelTest, EachThresholdMovesTheRunnerOneBodyOnWithItsFeedback) {
     StartAt(1);
-    PlayerLevel& level = runnerLevel();
+    PlayerLevel& level = playerLevel();
     EXPECT_EQ(ShownBody(), 0);
     struct Step {
         int level;
@@ -97,9 +91,9 @@ TEST_P(StartLevels, ResetTestsOnlyTheFirstThreshold) {
     const StartCase& c = GetParam();
     StartAt(c.startLevel);
     EXPECT_EQ(ShownBody(), c.body);
-    EXPECT_EQ(runnerLevel().instantLevel, c.startLevel);
+    EXPECT_EQ(playerLevel().instantLevel, c.startLevel);
     EXPECT_EQ(Haptics("MediumImpact"), c.mediumHaptic ? 1 : 0);
-    runnerLevel().UpgradeLevel();
+    playerLevel().UpgradeLevel();
     EXPECT_EQ(ShownBody(), c.bodyAfterOneMoreLevel);
 }
 
@@ -119,7 +113,7 @@ class LevelLooks : public PlayerLevelTest, public ::testing::WithParamInterface<
 TEST_P(LevelLooks, ScaleAndRunSpeedFollowTheLevel) {
     const LookCase& c = GetParam();
     StartAt(c.level);
-    glm::vec3 scale = runnerLevel().transform().localScale();
+    glm::vec3 scale = playerLevel().transform().localScale();
     EXPECT_FLOAT_EQ(scale.x, c.scale);
     EXPECT_FLOAT_EQ(scale.y, c.scale);
     EXPECT_FLOAT_EQ(scale.z, c.scale);
@@ -134,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelLooks,
 // it arrives about 2 x step x i + 0.6 s after the fight. The gain label pops after about 0.9 s.
 TEST_F(PlayerLevelTest, AWonFightPaysOneLevelPerArrivingOrb) {
     StartAt(4);
-    PlayerLevel& level = runnerLevel();
+    PlayerLevel& level = playerLevel();
     LevelUpTextPrefab& label = *level.levelTextPrefab;
     int light = Haptics("LightImpact");
     const double fight = Time::time();
@@ -169,13 +163,13 @@ TEST_F(PlayerLevelTest, AWonFightPaysOneLevelPerArrivingOrb) {
 // The gain label is not carried onto the next run or menu.
 TEST_F(PlayerLevelTest, AResetHidesTheGainLabelAtOnce) {
     StartAt(4);
-    PlayerLevel& level = runnerLevel();
+    PlayerLevel& level = playerLevel();
     LevelUpTextPrefab& label = *level.levelTextPrefab;
     level.IncreaseLevelFromKill(2, level.transform().position());
     ASSERT_TRUE(RunUntil([&] { return label.levelLabelTween->IsPlaying(); }, 2.0));
     EXPECT_EQ(label.levelText->text, "+2");
 
-    runner().Reset();
+    player().Reset();
     EXPECT_FALSE(label.levelLabelTween->IsPlaying());
     EXPECT_EQ(label.levelText->text, "");
 }
@@ -198,7 +192,7 @@ class Gains : public PlayerLevelTest, public ::testing::WithParamInterface<GainC
 TEST_P(Gains, FewOrbsCarryTheWholeGainInAboutASecond) {
     const GainCase& c = GetParam();
     StartAt(c.start);
-    PlayerLevel& level = runnerLevel();
+    PlayerLevel& level = playerLevel();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first gain" : "second gain");
         const int before = level.currentLevel;
@@ -224,7 +218,7 @@ TEST_P(Gains, FewOrbsCarryTheWholeGainInAboutASecond) {
             EXPECT_LE(last, 1.1);
         }
     }
-    EXPECT_EQ(LogCount(LogLevel::Exception), 0) << Problems();
+    EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "runner/player.h"
@@ -20,12 +20,13 @@
 
 namespace player_upgrade_manager_test {
 
-class UpgradeTest : public GameplayFixture {
+class UpgradeTest : public GameFixture {
 protected:
+    UpgradeTest() : GameFixture(kGameplay, 0.01) {}
     // A player who has won a level and holds `coins`, on the menu after its refresh.
     void OnTheMenuWith(int coins) {
-        store->SetInt("Level", 1);
-        store->SetInt("COINS", coins);
+        save.SetInt("Level", 1);
+        save.SetInt("COINS", coins);
         Load();
         Frames(1);
         RunFor(0.6);
@@ -85,10 +86,10 @@ TEST_P(WeaponPurchases, TheWeaponButtonBuysWhatTheCoinsAllow) {
     ButtonOf(weapon()).interactable = true;  // a press reaches the button either way
     ButtonOf(weapon()).Click();
     EXPECT_EQ(Coins(), c.left);
-    EXPECT_EQ(store->GetInt("WEAPON_UPGRADE").value_or(1), c.bought ? 2 : 1);
+    EXPECT_EQ(save.GetInt("WEAPON_UPGRADE").value_or(1), c.bought ? 2 : 1);
     ExpectShows(weapon(), c.bought ? "LEVEL 2" : "LEVEL 1", c.bought ? "30" : "20");
     EXPECT_FALSE(ButtonOf(weapon()).interactable);
-    EXPECT_EQ(LogCount(LogLevel::Info, "NEW VALUE -> 2"), c.bought ? 1 : 0);
+    EXPECT_EQ(CountLog(LogLevel::Info, {"NEW VALUE -> 2"}), c.bought ? 1 : 0);
     EXPECT_EQ(Haptics("LightImpact") - light, c.bought ? 1 : 0);
 }
 
@@ -126,9 +127,9 @@ TEST_F(UpgradeTest, BothButtonsFollowTheBalance) {
 }
 
 TEST_F(UpgradeTest, AWeaponPurchaseResetsTheStandingRunner) {
-    store->SetInt("WEAPON_UPGRADE", 4);
+    save.SetInt("WEAPON_UPGRADE", 4);
     OnTheMenuWith(100);
-    PlayerLevel& level = runnerLevel();
+    PlayerLevel& level = playerLevel();
     ASSERT_EQ(level.currentLevel, 4);
     ASSERT_EQ(level.currentPlayerBody.TryGet(), level.bodies[0].TryGet());
     int medium = Haptics("MediumImpact");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/level_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/time.h"
 #include "runner/player.h"
@@ -12,14 +12,17 @@
 
 namespace temp_finish_line_test {
 
-class TempFinishLineTest : public GameplayFixture {};
+class TempFinishLineTest : public GameFixture {
+protected:
+    TempFinishLineTest() : GameFixture(kGameplay, 0.01) {}
+};
 
 TEST_F(TempFinishLineTest, StopsTheRunnerAndReloadsTheSceneTwoRealSecondsLater) {
-    store->SetInt("Level", 3);
+    save.SetInt("Level", 3);
     Load();
     Frames(1);
     Ref<GameObject> finish = Spawn("prefabs/temp_finish.json", {0.0f, 0.0f, 2.0f});
-    Ref<Player> before = &runner();
+    Ref<Player> before = &player();
     StartRun();
     Time::SetTimeScale(0.1f);  // slow motion stretches game time, not the wait
 
@@ -36,7 +39,7 @@ TEST_F(TempFinishLineTest, StopsTheRunnerAndReloadsTheSceneTwoRealSecondsLater) 
     EXPECT_NEAR(Time::realtimeSinceStartup() - touched, 2.0, 0.03);
     EXPECT_FALSE(before) << "every object of the scene was replaced";
     EXPECT_EQ(LevelManager::Instance().Level(), 3);
-    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(save.GetInt("Level"), 3);
 }
 
 }  // namespace temp_finish_line_test

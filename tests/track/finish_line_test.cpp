@@ -6,7 +6,7 @@
 
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/spline/track_follower.h"
 #include "platform/ui/text_label.h"
@@ -18,8 +18,9 @@
 
 namespace finish_line_test {
 
-class FinishLineTest : public GameplayFixture {
+class FinishLineTest : public GameFixture {
 protected:
+    FinishLineTest() : GameFixture(kGameplay, 0.01) {}
     // The row across the track at `z`, its middle step (x 10, width 4) straddling the runner's path.
     FinishLine& PlaceLine(float z) {
         Load();
@@ -67,7 +68,7 @@ TEST_F(FinishLineTest, StepsStandEdgeToEdgeWithTheirOwnLook) {
 
 // Five passes of about a third of a second each, from the step's colour towards white.
 TEST_F(FinishLineTest, AStepWinsOnceAndFlashes) {
-    store->SetInt("Level", 2);
+    save.SetInt("Level", 2);
     PlaceLine(60.0f);
     StartRun();
     EndLevelStep& middle = step(1);
@@ -75,7 +76,7 @@ TEST_F(FinishLineTest, AStepWinsOnceAndFlashes) {
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
     EXPECT_EQ(LevelManager::Instance().Level(), 3);
     EXPECT_EQ(line->wonNumber, 10);
-    EXPECT_FALSE(runner().playerFollower->follow) << "a step win stops the runner";
+    EXPECT_FALSE(player().playerFollower->follow) << "a step win stops the runner";
 
     // A second step activated later changes nothing, even when a victory would count again.
     GameManager::Instance().currentGameState = GameManager::GameState::INGAME;
@@ -115,7 +116,7 @@ class Ladder : public FinishLineTest, public ::testing::WithParamInterface<Ladde
 // victory screen shows and pays the base reward times that step's number.
 TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
     const LadderCase& c = GetParam();
-    store->SetInt("WEAPON_UPGRADE", c.runnerLevel);
+    save.SetInt("WEAPON_UPGRADE", c.runnerLevel);
     Load();
     Frames(1);
     GameObject* ladder = Spawn("prefabs/finish_ladder.json", {0.0f, 0.0f, 20.0f});
@@ -129,8 +130,8 @@ TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
 
     RunFor(0.5);
-    EXPECT_FALSE(runner().playerFollower->follow);
-    float z = runner().transform().position().z, middleZ = won.transform().position().z;
+    EXPECT_FALSE(player().playerFollower->follow);
+    float z = player().transform().position().z, middleZ = won.transform().position().z;
     EXPECT_NEAR(z, middleZ, 1.0f + 0.05f) << "stopped on the winning step";
     EXPECT_NE(Top(won), line->endLevelConfigs[static_cast<size_t>(c.step)].color) << "the winning step flashes";
     for (size_t i = 0; i < 4; ++i)

@@ -45,7 +45,7 @@ TEST_F(FollowFollowerTest, AtTheEndOfAPathTheRunnerGoesOnAlongTheNextInTheSameFr
 
 TEST_F(FollowFollowerTest, AfterTheLastPathNothingMoreHappens) {
     player().StartGame();
-    ASSERT_TRUE(RunUntil([&] { return follower().spline.TryGet() == PathOf(2) && follower().percent >= 1.0; }, 400));
+    ASSERT_TRUE(RunUntil([&] { return follower().spline.TryGet() == PathOf(2) && follower().percent >= 1.0; }, 8.0));
     const glm::vec3 end = player().transform().position();
     Frames(20);
     EXPECT_EQ(follower().spline.TryGet(), PathOf(2));

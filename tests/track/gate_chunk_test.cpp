@@ -6,15 +6,16 @@
 
 #include "data/chunk_data.h"
 #include "data/data_manager.h"
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "runner/gate_group.h"
 #include "track/gate_chunk.h"
 
 namespace gate_chunk_test {
 
-class GateChunkTest : public GameplayFixture {
+class GateChunkTest : public GameFixture {
 protected:
+    GateChunkTest() : GameFixture(kGameplay, 0.01) {}
     void SetUp() override {
         Load();
         Frames(1);

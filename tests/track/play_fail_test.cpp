@@ -1,14 +1,17 @@
 // The failure tween plays each time the runner dies.
 #include <gtest/gtest.h>
 
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/tween/tween_player.h"
 #include "runner/player.h"
 #include "track/play_fail.h"
 
 namespace play_fail_test {
 
-class PlayFailTest : public GameplayFixture {};
+class PlayFailTest : public GameFixture {
+protected:
+    PlayFailTest() : GameFixture(kGameplay, 0.01) {}
+};
 
 TEST_F(PlayFailTest, TheFailTweenPlaysAtEveryDeath) {
     Load();
@@ -25,11 +28,11 @@ TEST_F(PlayFailTest, TheFailTweenPlaysAtEveryDeath) {
         StartRun();
         Frames(5);
         EXPECT_FALSE(tween->IsPlaying());
-        runner().Die();
+        player().Die();
         EXPECT_TRUE(tween->IsPlaying());
         RunFor(0.3);
         EXPECT_FALSE(tween->IsPlaying());
-        runner().Reset();
+        player().Reset();
     }
 }
 

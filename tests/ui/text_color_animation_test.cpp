@@ -1,15 +1,16 @@
 // A label pulsing between two colours on game time.
 #include <gtest/gtest.h>
 
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/time.h"
 #include "platform/ui/text_label.h"
 #include "ui/text_color_animation.h"
 
 namespace text_color_animation_test {
 
-class TextColorAnimationTest : public GameplayFixture {
+class TextColorAnimationTest : public GameFixture {
 protected:
+    TextColorAnimationTest() : GameFixture(kGameplay, 0.01) {}
     TextLabel& Pulsing() {
         GameObject* hint = GameObject::Create("Hint");
         TextLabel* label = hint->AddComponent<TextLabel>();

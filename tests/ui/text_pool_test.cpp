@@ -4,7 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "gameplay_fixture.h"
+#include "game_fixture.h"
 #include "platform/graphics/camera.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/text_label.h"
@@ -14,8 +14,9 @@
 
 namespace text_pool_test {
 
-class TextPoolTest : public GameplayFixture {
+class TextPoolTest : public GameFixture {
 protected:
+    TextPoolTest() : GameFixture(kGameplay, 0.01) {}
     void SetUp() override {
         Load();
         Frames(1);
