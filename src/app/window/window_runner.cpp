@@ -46,6 +46,8 @@ int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
             screenshot.clear();
         }
         window.SwapBuffers();
+        // The start-up benchmark waits for this line.
+        if (i == 0) Log::Info("first frame");
 
         int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedStep) {
