@@ -55,6 +55,8 @@ target_link_options(gate-runner PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_gr_state,_gr_call,_gr_hold,_gr_step
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # Names of the wasm functions beside the bundle, for the size breakdown of tools/benchmark.sh.
+  --emit-symbol-map
   "SHELL:--preload-file ${GR_WEB_CONTENT}@/content"
   "SHELL:--preload-file ${GR_FONT_FILE}@/fonts/game.ttf")
 
