@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/window/glfw_window.h"
@@ -20,6 +22,8 @@ int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
     renderer.Initialize();
     if (!renderer.LoadFont(GR_FONT_FILE)) Log::Error("no font: texts will not show");
     RenderSystem render(engine, renderer);
+    // GR_CULLING=0 draws what the camera cannot see too, so pictures can be compared.
+    if (const char* culling = std::getenv("GR_CULLING")) render.SetCulling(std::string(culling) != "0");
     engine.SetRenderer(&render);
 
     std::string screenshot;
