@@ -11,14 +11,12 @@
 //
 //   frame-benchmark [--frames N] [--starts N] [--headless]
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_types.h"
+#include "platform/allocation_counter.h"
 #include "flow/game_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
@@ -42,21 +41,6 @@
 #include "platform/graphics/render_system.h"
 #include "platform/render/renderer.h"
 #endif
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every allocation of the process is counted, so a frame's share can be read off. The
-// replacements pair malloc with free, which the compiler cannot see through inlined news.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -141,11 +125,11 @@ Play PlayHeadless(const fs::path& content) {
         using S = GameManager::GameState;
         if (f == kTapFrame) Tap(game.engine);
         S before = State();
-        long allocated = gAllocations.load(std::memory_order_relaxed);
+        long allocated = AllocationCounter::Count();
         Clock::time_point start = Clock::now();
         game.engine.Frame(kDt);
         double ms = Ms(Clock::now() - start);
-        allocated = gAllocations.load(std::memory_order_relaxed) - allocated;
+        allocated = AllocationCounter::Count() - allocated;
         if (before != S::INGAME && f <= kTapFrame) continue;
         ++play.frames;
         play.logicMs += ms;
@@ -254,7 +238,7 @@ bool MeasureWindow(const fs::path& content, const fs::path& work, const Options&
         if (!window.Open({540, 960}, "frame benchmark", game.engine)) return false;
         Renderer renderer;
         renderer.Initialize();
-        renderer.LoadFont(GR_FONT_FILE);
+        renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
         RenderSystem render(game.engine, renderer);
         render.SetViewport(window.FramebufferSize());
         game.engine.SetRenderer(&render);

@@ -1,31 +1,14 @@
 // A frame of ordinary running on the shipped content, with nothing happening but the run
-// itself, allocates nothing: every allocation of this test binary is counted.
+// itself, allocates nothing.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "app/game_types.h"
 #include "flow/game_manager.h"
+#include "platform/allocation_counter.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free, which the compiler cannot see through inlined news.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quiet_frame_test {
 
@@ -48,9 +31,9 @@ TEST(QuietFrameTest, RunningBetweenGatesAllocatesNothing) {
 
     // The first piece of level 1 is a straight run: half a second of it with no gate near.
     for (int frame = 0; frame < 30; ++frame) {
-        const long before = gAllocations.load();
+        const long before = AllocationCounter::Count();
         engine.Frame(1.0 / 60.0);
-        EXPECT_EQ(gAllocations.load() - before, 0) << "allocations in running frame " << frame;
+        EXPECT_EQ(AllocationCounter::Count() - before, 0) << "allocations in running frame " << frame;
     }
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::INGAME);
 }

@@ -20,7 +20,7 @@ int RunWindow(Engine& engine, ScriptRunner& script, const Options& options) {
     if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
     Renderer renderer;
     renderer.Initialize();
-    if (!renderer.LoadFont(GR_FONT_FILE)) Log::Error("no font: texts will not show");
+    if (!renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
     RenderSystem render(engine, renderer);
     // GR_CULLING=0 draws what the camera cannot see too, so pictures can be compared.
     if (const char* culling = std::getenv("GR_CULLING")) render.SetCulling(std::string(culling) != "0");
