@@ -21,14 +21,16 @@ function readLeb(bytes, at) {
 const SECTION_NAMES = ['custom', 'type', 'import', 'function', 'table', 'memory', 'global', 'export', 'start',
   'element', 'code', 'data', 'data count', 'tag'];
 
-// Mangled and plain symbol names to the library they come from.
+// A function's demangled name (the symbol map escapes some characters as \xx) to its origin.
 export function originOf(name) {
   if (/nlohmann/.test(name)) return 'nlohmann-json';
-  if (/glm/.test(name)) return 'glm';
-  if (/^stbtt|^stbi|stb_/.test(name)) return 'stb';
-  if (/St3__2|NSt|^_ZNKSt|^_ZSt|^_ZNSt|__cxa|__cxx|^_ZTV|^_ZTI|^_ZTS|operator new|^_Zn|^_Zd/.test(name)) return 'C++ library';
-  if (/^_Z/.test(name)) return 'game and engine';
-  return 'C library and runtime';
+  if (/^std::__2::__function::/.test(name)) return 'std::function wrappers';
+  if (/^std::__2::(basic_(i|o|io)?stream|basic_(string|file)buf|ios_base|basic_ios|locale|__?num_(put|get)|num_(put|get)|messages|ctype|codecvt|moneypunct|money_(put|get)|time_(put|get)|collate|numpunct|__stdinbuf|__stdoutbuf)/.test(name)) return 'iostream and locale';
+  if (/^std::|^__cxa|^__cxx|^operator (new|delete)|^__gxx|^_Unwind/.test(name)) return 'C++ library';
+  if (/glm::/.test(name)) return 'glm';
+  if (/^stbtt|^stbi|^stb_/.test(name)) return 'stb';
+  if (/::|<|\\28/.test(name)) return 'game and engine';
+  return 'C library, GL and runtime';
 }
 
 function wasmParts(bytes, symbols) {
