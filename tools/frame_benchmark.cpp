@@ -30,7 +30,7 @@
 
 #include "app/game_types.h"
 #include "platform/allocation_counter.h"
-#include "flow/game_manager.h"
+#include "ui/game_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_types.h"
-#include "flow/game_manager.h"
+#include "ui/game_manager.h"
 #include "platform/allocation_counter.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
