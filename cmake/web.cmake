@@ -39,12 +39,26 @@ add_library(gr_game STATIC ${GR_GAME_SOURCES} src/app/game_types.cpp src/app/gam
 target_compile_options(gr_game PRIVATE ${GR_WEB_COMPILE})
 target_link_libraries(gr_game PUBLIC gr_platform)
 
+# The font's atlas is baked at build time by the baking tool compiled for node, so the bundle
+# carries the atlas instead of the whole TTF and the page's start skips the rendering.
+add_executable(bake-font tools/bake_font.cpp)
+target_compile_options(bake-font PRIVATE ${GR_WEB_COMPILE})
+target_link_libraries(bake-font PRIVATE gr_platform)
+# Compiled at once, not fetched: newer node fetch() refuses plain file paths.
+target_link_options(bake-font PRIVATE ${GR_WEB_EH} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(bake-font PROPERTIES SUFFIX .js)
+set(GR_FONT_ATLAS ${CMAKE_BINARY_DIR}/font.atlas)
+add_custom_command(OUTPUT ${GR_FONT_ATLAS} COMMAND node $<TARGET_FILE:bake-font> ${GR_FONT_FILE} ${GR_FONT_ATLAS}
+  DEPENDS bake-font ${GR_FONT_FILE} COMMENT "Baking the font atlas")
+add_custom_target(font-atlas DEPENDS ${GR_FONT_ATLAS})
+
 set(GR_BUNDLE ${CMAKE_BINARY_DIR}/bundle)
 set(GR_WEB_CONTENT ${CMAKE_SOURCE_DIR}/content CACHE PATH "The content folder packed into the bundle")
 file(GLOB GR_WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(gate-runner ${GR_WEB_SOURCES})
 target_compile_options(gate-runner PRIVATE ${GR_WEB_COMPILE})
-target_compile_definitions(gate-runner PRIVATE GR_FONT_FILE="/fonts/game.ttf")
+target_compile_definitions(gate-runner PRIVATE GR_FONT_ATLAS="/fonts/game.atlas" GR_FONT_FILE="/fonts/game.ttf")
 target_link_libraries(gate-runner PRIVATE gr_game)
 set_target_properties(gate-runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GR_BUNDLE} SUFFIX .js)
 target_link_options(gate-runner PRIVATE
@@ -55,12 +69,15 @@ target_link_options(gate-runner PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_gr_state,_gr_call,_gr_hold,_gr_step
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # Names of the wasm functions beside the bundle, for the size breakdown of tools/benchmark.sh.
+  --emit-symbol-map
   "SHELL:--preload-file ${GR_WEB_CONTENT}@/content"
-  "SHELL:--preload-file ${GR_FONT_FILE}@/fonts/game.ttf")
+  "SHELL:--preload-file ${GR_FONT_ATLAS}@/fonts/game.atlas")
 
 # The link packs the content, so a changed content file links again.
 file(GLOB_RECURSE GR_CONTENT_FILES CONFIGURE_DEPENDS ${GR_WEB_CONTENT}/*)
-set_target_properties(gate-runner PROPERTIES LINK_DEPENDS "${GR_CONTENT_FILES};${GR_FONT_FILE}")
+set_target_properties(gate-runner PROPERTIES LINK_DEPENDS "${GR_CONTENT_FILES};${GR_FONT_ATLAS}")
+add_dependencies(gate-runner font-atlas)
 
 # The page itself, copied beside the program.
 file(GLOB GR_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/*.js)

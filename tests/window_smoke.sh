@@ -1,7 +1,8 @@
 #!/bin/sh
 # Smoke test of the window build: opens the demo scene (tests/fixtures/demo) on a virtual
-# display, takes a screenshot and checks that it shows the scene. Exits 77 (skipped) when Xvfb
-# or python3 is missing.
+# display, takes a screenshot and checks that it shows the scene; then plays the shipped
+# content into a run twice, with culling and without (GR_CULLING=0), and checks that both
+# screenshots show the same picture. Exits 77 (skipped) when Xvfb or python3 is missing.
 #   window_smoke.sh GATE_RUNNER [SCREENSHOT.png]
 set -u
 game=$1
@@ -51,4 +52,21 @@ if [ "$code" -ne 0 ] || [ ! -s "$shot" ] || grep -q '^\[error\]\|^\[exception\]'
     cat "$work/game.log"
     exit 1
 fi
-python3 "$here/window_smoke_png.py" "$shot" 540 960
+python3 "$here/window_smoke_png.py" "$shot" 540 960 || exit 1
+
+# Mid-run on level 1: pieces behind the camera and beyond the fog are there to be culled.
+for culling in 1 0; do
+    mkdir -p "$work/data$culling"
+    echo "[{\"frame\": 10, \"do\": \"pointerDown\", \"x\": 270, \"y\": 300},
+ {\"frame\": 11, \"do\": \"pointerUp\", \"x\": 270, \"y\": 300},
+ {\"frame\": 150, \"do\": \"screenshot\", \"file\": \"${shot%.png}-culling$culling.png\"}]" >"$work/run.json"
+    GR_CULLING=$culling DISPLAY=:$display "$game" --size 540x960 --script "$work/run.json" --frames 152 \
+        --data-dir "$work/data$culling" >"$work/run.log" 2>&1
+    code=$?
+    if [ "$code" -ne 0 ] || grep -q '^\[error\]\|^\[exception\]' "$work/run.log"; then
+        echo "window_smoke: the run with GR_CULLING=$culling exited with $code"
+        cat "$work/run.log"
+        exit 1
+    fi
+done
+python3 "$here/window_compare_png.py" "${shot%.png}-culling1.png" "${shot%.png}-culling0.png"

@@ -1,156 +1,202 @@
-// Frame cost of the body demo (tests/fixtures/demo) and of a crowd of 30 running stickmen:
-// CPU time per frame of the game logic and of the render submission, the time to present,
-// draw calls and heap allocations per frame. The render half needs a display (run it under
-// Xvfb); with --headless, or in a build without the window backend, it times the logic only.
-// Under Xvfb the GL driver rasterises on the CPU; GALLIUM_NOOP=1 makes Mesa drop the drawing,
-// which leaves the cost of the submission itself.
+// The performance budgets, each measured against a baseline taken in the same run (these
+// machines are shared and noisy, so only ratios mean something):
+//   - CPU per frame of the window build, level 10 mid-run, against bare-window's clear-and-swap;
+//   - start to first frame of gate-runner against bare-window's;
+//   - heap allocations on quiet frames and averaged over a played level;
+//   - logic of a level with four times the gate rows against the level itself;
+//   - logic of a frame against the 16.7 ms of a 60 fps frame.
+// The played level is level 10 with every gate beatable, so the runner goes straight through
+// the middle lane to the finish, beating a gate in every row. The window half needs a display
+// (tools/benchmark.sh runs it under Xvfb); --headless leaves it out.
 //
-//   frame-benchmark [--frames N] [--size WxH] [--headless]
+//   frame-benchmark [--frames N] [--starts N] [--headless]
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#include <time.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
-#include "platform/anim/animator.h"
+#include "platform/allocation_counter.h"
+#include "ui/game_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/graphics/mesh_renderer.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
-#include "runner/player_body.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/glfw_window.h"
 #include "platform/graphics/render_system.h"
 #include "platform/render/renderer.h"
 #endif
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every allocation of the process is counted, so a frame's share can be read off.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+namespace fs = std::filesystem;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kDt = 1.0 / 60.0;
-constexpr int kWarmup = 120;
-const char* const kDemo = GR_SOURCE_CONTENT "/../tests/fixtures/demo";
+constexpr int kLevelIndex = 9;  // level_10 in the play order
+constexpr int kTapFrame = 10;
+constexpr int kMaxFrames = 60 * 60 * 4;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// CPU time of the calling thread: a software GL driver rasterises on threads of its own and
-// the main thread may wait for them, which wall time would count as work.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Times the frame system it stands in for (the renderer), so the logic is what remains.
-class TimedSystem : public FrameSystem {
-public:
-    explicit TimedSystem(FrameSystem& inner) : inner_(inner) {}
-    void Advance() override {
-        long before = gAllocations.load(std::memory_order_relaxed);
-        double cpu = ThreadCpuMs();
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A copy of the shipped content whose level 10 has only beatable gates and its gate rows
+// repeated `repeat` times.
+fs::path PrepareContent(const fs::path& root, int repeat) {
+    fs::path dir = root / ("content_x" + std::to_string(repeat));
+    fs::remove_all(dir);
+    fs::copy(GR_SOURCE_CONTENT, dir, fs::copy_options::recursive);
+    fs::path levelFile = dir / "records" / "levels" / "level_10.json";
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(levelFile));
+    nlohmann::json chunks = nlohmann::json::array();
+    nlohmann::json& authored = level["Chunks"];
+    for (auto& chunk : authored)
+        for (const char* key : {"GateLevel1", "GateLevel2", "GateLevel3"})
+            if (chunk.contains(key)) chunk[key] = std::min(chunk[key].get<int>(), 0);
+    // Everything up to the finish piece is repeated; the finish comes once.
+    for (int r = 0; r < repeat; ++r)
+        for (size_t i = 0; i + 1 < authored.size(); ++i) chunks.push_back(authored[i]);
+    chunks.push_back(authored.back());
+    level["Chunks"] = chunks;
+    std::ofstream(levelFile) << level.dump(1);
+    return dir;
+}
+
+void Tap(Engine& engine) {
+    glm::vec2 at(270.0f, 300.0f);
+    engine.input().Queue({InputState::EventKind::PointerDown, at, {}});
+    engine.input().Queue({InputState::EventKind::PointerUp, at, {}});
+}
+
+GameManager::GameState State() { return GameManager::Instance().currentGameState; }
+
+// The game on one engine: level 10 from the menu, with no window unless a renderer is set.
+struct Game {
+    explicit Game(const fs::path& content) {
+        store.SetInt("Level", kLevelIndex);
+        engine().input().SetScreenSize({540, 960});
+        session.Load(content.string());
+    }
+    Engine& engine() { return session.engine(); }
+    MemoryStore store;
+    GameSession session{1, store};
+};
+
+struct Play {
+    int frames = 0;        // frames in play, from the tap to the end of the level
+    double logicMs = 0.0;  // their logic, summed
+    std::vector<double> frameMs;
+    std::vector<long> allocations;
+    bool won = false;
+};
+
+Play PlayHeadless(const fs::path& content) {
+    Game game(content);
+    Play play;
+    for (int f = 1; f <= kMaxFrames; ++f) {
+        using S = GameManager::GameState;
+        if (f == kTapFrame) Tap(game.engine());
+        S before = State();
+        long allocated = AllocationCounter::Count();
         Clock::time_point start = Clock::now();
-        inner_.Advance();
-        elapsed = Clock::now() - start;
-        cpuMs = ThreadCpuMs() - cpu;
-        allocations = gAllocations.load(std::memory_order_relaxed) - before;
+        game.engine().Frame(kDt);
+        double ms = Ms(Clock::now() - start);
+        allocated = AllocationCounter::Count() - allocated;
+        if (before != S::INGAME && f <= kTapFrame) continue;
+        ++play.frames;
+        play.logicMs += ms;
+        play.frameMs.push_back(ms);
+        play.allocations.push_back(allocated);
+        if (State() == S::VICTORY || State() == S::FAILED) {
+            play.won = State() == S::VICTORY;
+            break;
+        }
     }
-    Clock::duration elapsed{};
-    double cpuMs = 0.0;
-    long allocations = 0;
-
-private:
-    FrameSystem& inner_;
-};
-
-struct Series {
-    std::vector<double> values;
-    double Mean() const {
-        double sum = 0.0;
-        for (double v : values) sum += v;
-        return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
-    }
-    double Percentile(double p) {
-        if (values.empty()) return 0.0;
-        std::sort(values.begin(), values.end());
-        return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
-    }
-};
-
-struct Result {
-    Series logic, render, renderCpu, present;
-    double allocLogic = 0.0, allocRender = 0.0, drawCalls = 0.0;
-    int renderers = 0, bodies = 0;
-};
-
-// The whole crowd runs, and a few of them fight, merge and level up all the time.
-void Animate(Engine& engine, long frame) {
-    int i = 0;
-    engine.ForEachObject(
-        [&](GameObject& o) {
-            auto* animator = o.GetComponent<Animator>();
-            if (!animator) return;
-            animator->SetBool("Running", true);
-            animator->SetFloat("RunAnimationSpeed", 0.7f + 0.1f * static_cast<float>(i % 5));
-            if ((frame + i * 7) % 50 == 0) animator->SetTrigger("Attack");
-            if ((frame + i * 11) % 140 == 0) animator->SetTrigger("Merge");
-            if ((frame + i * 13) % 90 == 0) animator->SetTrigger("LevelUp");
-            ++i;
-        },
-        false);
+    return play;
 }
 
-// Replaces the demo's lineup with 30 bodies, five of each stage, in a grid the camera sees.
-void MakeCrowd(ContentDb& db) {
-    for (const auto& root : GameObject::SceneRoots())
-        if (root->GetComponent<PlayerBody>()) GameObject::Destroy(root.get());
-    for (int n = 0; n < 30; ++n) {
-        int stage = n % 6, row = n / 6;
-        GameObject* asset = db.LoadPrefab("prefabs/bodies/stage_" + std::to_string(stage) + ".json");
-        glm::vec3 at(-3.75f + 1.5f * static_cast<float>(stage), 0.0f, 1.6f * static_cast<float>(row) - 1.0f);
-        GameObject* body = GameObject::Instantiate(*asset, at, glm::quat(1, 0, 0, 0));
-        if (row % 2 == 1) body->GetComponent<Animator>()->SetBool("IsEnemy", true);
+// Runs a child process and returns the milliseconds until it writes `marker` on stderr (-1 if
+// it never does); the child is then stopped. Its stdout goes to `out`.
+double TimeToMarker(const std::vector<std::string>& args, const std::string& marker, std::string* out = nullptr,
+                    bool waitForExit = false) {
+    int err[2], so[2];
+    if (pipe(err) != 0 || pipe(so) != 0) return -1.0;
+    Clock::time_point start = Clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err[1], 2);
+        dup2(so[1], 1);
+        close(err[0]);
+        close(so[0]);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
     }
-    if (GameObject* camera = GameObject::FindByPath("Camera")) {
-        camera->transform().SetPosition({0.0f, 9.5f, -9.5f});
-        camera->transform().SetRotation(glm::quat(glm::radians(glm::vec3(32.0f, 0.0f, 0.0f))));
+    close(err[1]);
+    close(so[1]);
+    double ms = -1.0;
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t n; ms < 0.0 && (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, static_cast<size_t>(n));
+        if (seen.find(marker) != std::string::npos) ms = Ms(Clock::now() - start);
     }
+    if (!waitForExit) kill(pid, SIGTERM);
+    while (read(err[0], buffer, sizeof buffer) > 0) {}
+    std::string output;
+    for (ssize_t n; (n = read(so[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+    close(err[0]);
+    close(so[0]);
+    waitpid(pid, nullptr, 0);
+    if (out) *out = output;
+    return ms;
 }
 
-void Print(const char* name, int frames, Result& r, bool rendered) {
-    std::printf("%-8s %6d %7d %9d   %7.3f %7.3f", name, r.bodies, r.renderers, frames, r.logic.Mean(), r.logic.Percentile(0.95));
-    if (rendered)
-        std::printf("   %7.3f %7.3f   %7.3f   %7.3f   %6.0f", r.render.Mean(), r.render.Percentile(0.95), r.renderCpu.Mean(),
-                    r.present.Mean(), r.drawCalls);
-    else
-        std::printf("   %7s %7s   %7s   %7s   %6s", "-", "-", "-", "-", "-");
-    std::printf("   %6.2f / %.2f\n", r.allocLogic, r.allocRender);
+fs::path SelfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+void Row(const char* what, const std::string& baseline, const std::string& measured, const std::string& ratio,
+         const char* goal, bool met) {
+    std::printf("%-46s %-22s %-22s %-9s %-8s %s\n", what, baseline.c_str(), measured.c_str(), ratio.c_str(), goal,
+                met ? "met" : "MISSED");
+}
+
+std::string Fmt(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }
 
 struct Options {
-    int frames = 600;
-    glm::ivec2 size{540, 960};
+    int frames = 300;
+    int starts = 5;
     bool headless = false;
 };
 
@@ -159,12 +205,12 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool ok = true;
-        if (a == "--frames" && i + 1 < argc) o.frames = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--size" && i + 1 < argc) ok = std::sscanf(argv[++i], "%dx%d", &o.size.x, &o.size.y) == 2;
+        if (a == "--frames" && i + 1 < argc) o.frames = std::max(30, std::atoi(argv[++i]));
+        else if (a == "--starts" && i + 1 < argc) o.starts = std::max(1, std::atoi(argv[++i]));
         else if (a == "--headless") o.headless = true;
         else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--size WxH] [--headless]\n");
+            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--starts N] [--headless]\n");
             std::exit(2);
         }
     }
@@ -174,88 +220,121 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-// One scene: warm up, then time `frames` frames. `present` swaps the buffers (and waits for
-// the GPU) after each frame; it is empty when nothing is drawn.
-template <class Present>
-Result Measure(Engine& engine, TimedSystem* render, int frames, bool crowd, Present&& present) {
-    Result r;
-    long drawCalls = 0;
-    long allocLogic = 0, allocRender = 0;
-    for (long f = 0; f < kWarmup + frames; ++f) {
-        if (crowd) Animate(engine, f);
-        long before = gAllocations.load(std::memory_order_relaxed);
-        Clock::time_point start = Clock::now();
-        engine.Frame(kDt);
-        Clock::duration total = Clock::now() - start;
-        long allocated = gAllocations.load(std::memory_order_relaxed) - before;
-        Clock::time_point presented = Clock::now();
-        int calls = present();
-        if (f < kWarmup) continue;
-        Clock::duration rendering = render ? render->elapsed : Clock::duration{};
-        long renderAllocs = render ? render->allocations : 0;
-        r.logic.values.push_back(Ms(total - rendering));
-        r.render.values.push_back(Ms(rendering));
-        r.renderCpu.values.push_back(render ? render->cpuMs : 0.0);
-        r.present.values.push_back(Ms(Clock::now() - presented));
-        allocLogic += allocated - renderAllocs;
-        allocRender += renderAllocs;
-        drawCalls += calls;
+#ifdef GR_HAS_WINDOW
+struct WindowFigures {
+    double gameCpuMs = 0.0, bareCpuMs = 0.0;
+    double drawCalls = 0.0;
+    double gameStartMs = 0.0, bareStartMs = 0.0;
+};
+
+// The window build from the menu into level 10; `frames` frames are timed once the run is
+// two seconds old.
+bool MeasureWindow(const fs::path& content, const fs::path& work, const Options& options, WindowFigures& w) {
+    {
+        Game game(content);
+        GlfwWindow window;
+        if (!window.Open({540, 960}, "frame benchmark", game.engine())) return false;
+        Renderer renderer;
+        renderer.Initialize();
+        renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
+        RenderSystem render(game.engine(), renderer);
+        render.SetViewport(window.FramebufferSize());
+        game.engine().SetRenderer(&render);
+        int inGame = 0, timed = 0;
+        double cpuStart = 0.0;
+        long draws = 0;
+        for (int f = 1; f <= kMaxFrames && timed < options.frames; ++f) {
+            if (f == kTapFrame) Tap(game.engine());
+            window.PollEvents();
+            game.engine().Frame(kDt);
+            window.SwapBuffers();
+            if (State() != GameManager::GameState::INGAME) continue;
+            if (++inGame == 120) cpuStart = ProcessCpuMs();
+            if (inGame > 120) {
+                ++timed;
+                draws += render.DrawCalls();
+            }
+        }
+        game.engine().SetRenderer(nullptr);
+        if (timed == 0) return false;
+        w.gameCpuMs = (ProcessCpuMs() - cpuStart) / timed;
+        w.drawCalls = static_cast<double>(draws) / timed;
     }
-    r.allocLogic = static_cast<double>(allocLogic) / frames;
-    r.allocRender = static_cast<double>(allocRender) / frames;
-    r.drawCalls = static_cast<double>(drawCalls) / frames;
-    engine.ForEachObject(
-        [&](GameObject& o) {
-            r.renderers += o.GetComponent<MeshRenderer>() ? 1 : 0;
-            r.bodies += o.GetComponent<PlayerBody>() ? 1 : 0;
-        },
-        false);
-    return r;
+    const std::string bare = (SelfDir() / "bare-window").string();
+    std::string out;
+    TimeToMarker({bare, "--frames", std::to_string(options.frames + 30)}, "first frame", &out, true);
+    w.bareCpuMs = std::atof(out.substr(out.find(' ') + 1).c_str());
+
+    // Start-up, alternating so both see the same load.
+    std::vector<double> game, bareStarts;
+    for (int i = 0; i < options.starts; ++i) {
+        bareStarts.push_back(TimeToMarker({bare, "--frames", "3"}, "first frame"));
+        game.push_back(TimeToMarker({GR_GAME_BINARY, "--content", content.string(), "--data-dir", work.string(), "--size",
+                                     "540x960", "--frames", "3"},
+                                    "first frame"));
+    }
+    w.gameStartMs = Median(game);
+    w.bareStartMs = Median(bareStarts);
+    return true;
 }
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     Log::SetEcho(false);
-    std::printf("CPU milliseconds per frame over %d frames (after %d warm-up frames), %dx%d\n", options.frames, kWarmup,
-                options.size.x, options.size.y);
-    std::printf("%-8s %6s %7s %9s   %15s   %15s   %7s   %7s   %6s   %s\n", "scene", "bodies", "meshes", "frames",
-                "logic mean/p95", "render mean/p95", "its CPU", "present", "draws", "allocs/frame logic / render");
-    for (bool crowd : {false, true}) {
-        MemoryStore store;
-        GameSession session(1, store);
-        Engine& engine = session.engine();
-        engine.input().SetScreenSize(options.size);
-        try {
-            session.Load(kDemo);
-            if (crowd) MakeCrowd(session.content());
-            Result r;
-            if (options.headless) {
-                r = Measure(engine, nullptr, options.frames, crowd, [] { return 0; });
-            } else {
+    fs::path work = fs::temp_directory_path() / ("gate-runner-bench-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    try {
+        fs::path x1 = PrepareContent(work, 1), x4 = PrepareContent(work, 4);
+        Play one = PlayHeadless(x1);
+        Play four = PlayHeadless(x4);
+        if (!one.won || !four.won) std::fprintf(stderr, "frame-benchmark: the level was not won; figures cover a partial run\n");
+
+        std::printf("%-46s %-22s %-22s %-9s %-8s %s\n", "budget", "baseline", "measured", "ratio", "goal", "");
 #ifdef GR_HAS_WINDOW
-                GlfwWindow window;
-                if (!window.Open(options.size, "frame benchmark", engine)) return 1;
-                Renderer renderer;
-                renderer.Initialize();
-                renderer.LoadFont(GR_FONT_FILE);
-                RenderSystem render(engine, renderer);
-                render.SetViewport(window.FramebufferSize());
-                TimedSystem timed(render);
-                engine.SetRenderer(&timed);
-                r = Measure(engine, &timed, options.frames, crowd, [&] {
-                    window.SwapBuffers();
-                    window.PollEvents();
-                    return render.DrawCalls();
-                });
-                engine.SetRenderer(nullptr);
-#endif
+        if (!options.headless) {
+            WindowFigures w;
+            if (MeasureWindow(x1, work, options, w)) {
+                double cpu = w.gameCpuMs / w.bareCpuMs;
+                Row("CPU per frame, window 540x960, level 10", "bare " + Fmt("%.3f ms", w.bareCpuMs),
+                    "game " + Fmt("%.3f ms", w.gameCpuMs) + Fmt(" %.0f draws", w.drawCalls), Fmt("%.2fx", cpu), "<= 4x",
+                    cpu <= 4.0);
+                double start = w.gameStartMs / w.bareStartMs;
+                Row("start to first frame (median)", "bare " + Fmt("%.0f ms", w.bareStartMs), "game " + Fmt("%.0f ms", w.gameStartMs),
+                    Fmt("%.2fx", start), "<= 1.6x", start <= 1.6);
+            } else {
+                std::printf("window rows: no window could be opened (run under a display, e.g. tools/benchmark.sh)\n");
             }
-            Print(crowd ? "crowd30" : "demo", options.frames, r, !options.headless);
-        } catch (const ContentError& e) {
-            std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
-            return 1;
         }
+#endif
+        std::vector<double> counts(one.allocations.begin(), one.allocations.end());
+        double quiet = Median(counts);
+        long total = 0, allocating = 0;
+        for (long a : one.allocations) {
+            total += a;
+            allocating += a > 0 ? 1 : 0;
+        }
+        Row("heap allocations, quiet frame (median)", "-", Fmt("%.0f", quiet) + Fmt(" (%.0f%% of frames", 100.0 * allocating / one.frames) + " allocate)",
+            "-", "0", quiet == 0.0);
+        double average = static_cast<double>(total) / one.frames;
+        Row("heap allocations per frame, played level", "-", Fmt("%.2f", average) + Fmt(" over %.0f frames", one.frames), "-",
+            "<= 1", average <= 1.0);
+        double growth = four.logicMs / one.logicMs;
+        Row("logic of a level at 4x the gate rows", "1x " + Fmt("%.1f ms", one.logicMs), "4x " + Fmt("%.1f ms", four.logicMs),
+            Fmt("%.2fx", growth), "<= 4.5x", growth <= 4.5);
+        double perFrame = one.logicMs / one.frames;
+        Row("logic per frame, level 10 (headless)", "frame 16.667 ms", Fmt("%.4f ms", perFrame) + Fmt(" p95 %.4f", [&] {
+                std::vector<double> v = one.frameMs;
+                std::sort(v.begin(), v.end());
+                return v[v.size() * 95 / 100];
+            }()),
+            Fmt("%.4f", perFrame / (1000.0 / 60.0)), "<= 0.02", perFrame / (1000.0 / 60.0) <= 0.02);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
+        fs::remove_all(work);
+        return 1;
     }
+    fs::remove_all(work);
     return 0;
 }

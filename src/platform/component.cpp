@@ -13,8 +13,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
-    if (enabled) Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
-    else Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
+    if (enabled) {
+        Engine::Current().QueueStart(*this);
+        Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
+    } else Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 Routine Component::StartRoutine(Routine routine) {

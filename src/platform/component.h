@@ -59,6 +59,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;  // in the engine's start queue
     bool destroyPending_ = false;
     uint64_t seq_ = 0;
     int64_t createdFrame_ = 0;

@@ -44,7 +44,6 @@ void Engine::MakeLive(Component& c) {
     c.seq_ = nextSeq_++;
     c.createdFrame_ = time_.frameCount;
     pending_.push_back(&c);
-    startQueue_.push_back(&c);
     if (auto* collider = dynamic_cast<Collider*>(&c)) triggers_.Add(collider);
     else if (dynamic_cast<Rigidbody*>(&c)) triggers_.AddBody(c.gameObject());
 }
@@ -98,7 +97,10 @@ void Engine::Activate(Component& c) {
         c.awoken_ = true;
         Guard(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.destroyPending_) Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.destroyPending_) {
+        QueueStart(c);
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    }
 }
 
 void Engine::Deactivate(Component& c) {
@@ -239,27 +241,45 @@ void Engine::MergePending() {
     pending_.clear();
 }
 
+void Engine::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_ || c.destroyPending_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+    startQueueSorted_ = false;
+}
+
 void Engine::RunStarts() {
-    // By execution order, then creation order; components made during this pass are not
-    // eligible before the next frame.
-    std::stable_sort(startQueue_.begin(), startQueue_.end(), [](const Component* a, const Component* b) {
-        return a->type_->executionOrder < b->type_->executionOrder;
-    });
+    if (startQueue_.empty()) return;
+    // By execution order, then creation order. An in-place sort: no buffer on any frame.
+    if (!startQueueSorted_) {
+        std::sort(startQueue_.begin(), startQueue_.end(), [](const Component* a, const Component* b) {
+            if (a->type_->executionOrder != b->type_->executionOrder)
+                return a->type_->executionOrder < b->type_->executionOrder;
+            return a->seq_ < b->seq_;
+        });
+        startQueueSorted_ = true;
+    }
+    // Components queued during this pass are not eligible before the next frame.
     size_t count = startQueue_.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         Component* c = startQueue_[i];
-        if (c->started_ || c->destroyPending_) continue;
-        if (c->createdFrame_ >= time_.frameCount || !c->isActiveAndEnabled()) {
+        if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) {
+            c->startQueued_ = false;  // queued again when it becomes active and enabled
+            continue;
+        }
+        if (c->createdFrame_ >= time_.frameCount) {
             startQueue_[kept++] = c;
             continue;
         }
         c->started_ = true;
+        c->startQueued_ = false;
         Guard(*c, "Start", [c] { c->Start(); });
     }
     // Keep the waiting ones in front of those added during the pass.
     std::move(startQueue_.begin() + static_cast<long>(count), startQueue_.end(), startQueue_.begin() + static_cast<long>(kept));
     startQueue_.resize(kept + (startQueue_.size() - count));
+    if (startQueue_.size() > kept) startQueueSorted_ = false;
 }
 
 void Engine::RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {

@@ -109,6 +109,9 @@ private:
     void MakeLive(GameObject& object);
     void MakeLive(Component& c);
     void MergePending();
+    // Components join the start queue when they become active and enabled, so the pass never
+    // scans the many that wait in inactive objects.
+    void QueueStart(Component& c);
     void RunStarts();
     void RunFixedSteps();
     void RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
@@ -141,7 +144,8 @@ private:
     uint64_t nextSeq_ = 1;
     std::vector<Component*> pending_;
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
-    std::vector<Component*> startQueue_;
+    std::vector<Component*> startQueue_;  // by execution order then creation order when sorted
+    bool startQueueSorted_ = true;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     bool listsHaveDead_ = false;

@@ -7,10 +7,12 @@ import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { launchChromium, openGame } from './browser.mjs';
+import { printBreakdown } from './size_breakdown.mjs';
 import { serve } from './static_server.mjs';
 
-const SIZE_GOAL = 1.5 * 1024 * 1024;
-const FIRST_FRAME_GOAL_MS = 1000;
+const SIZE_GOAL = 600 * 1024;
+const FIRST_FRAME_GOAL_MS = 400;
+const FIRST_LOAD_GOAL_MS = 900;
 
 const bundle = resolve(process.argv[2] || 'build-web/bundle');
 const loads = Math.max(2, Number(process.argv[3] || 7));
@@ -24,7 +26,8 @@ for (const name of ['gate-runner.wasm', 'gate-runner.js', 'gate-runner.data']) {
   total += zipped;
   console.log(`  ${name.padEnd(18)} ${kb(raw.length)}   ${kb(zipped)}`);
 }
-console.log(`  ${'total'.padEnd(18)} ${' '.repeat(11)}   ${kb(total)}   goal < ${kb(SIZE_GOAL).trim()}: ${total < SIZE_GOAL ? 'met' : 'MISSED'}`);
+console.log(`  ${'total'.padEnd(18)} ${' '.repeat(11)}   ${kb(total)}   goal <= ${kb(SIZE_GOAL).trim()}: ${total <= SIZE_GOAL ? 'met' : 'MISSED'}`);
+printBreakdown(bundle);
 
 const { server, url } = await serve(bundle);
 const browser = await launchChromium();
@@ -44,4 +47,5 @@ const [cold, ...warm] = times;
 const sorted = [...warm].sort((a, b) => a - b);
 const median = sorted[Math.floor(sorted.length / 2)];
 console.log(`navigation to first frame (ms): first load after Chromium starts ${cold.toFixed(0)}; next ${warm.length}: ${warm.map(t => t.toFixed(0)).join(' ')}`);
-console.log(`  median ${median.toFixed(0)} ms, best ${sorted[0].toFixed(0)} ms   goal < ${FIRST_FRAME_GOAL_MS} ms: ${median < FIRST_FRAME_GOAL_MS ? 'met' : 'MISSED'}`);
+console.log(`  warm median ${median.toFixed(0)} ms, best ${sorted[0].toFixed(0)} ms   goal <= ${FIRST_FRAME_GOAL_MS} ms: ${median <= FIRST_FRAME_GOAL_MS ? 'met' : 'MISSED'}`);
+console.log(`  first load ${cold.toFixed(0)} ms   goal <= ${FIRST_LOAD_GOAL_MS} ms: ${cold <= FIRST_LOAD_GOAL_MS ? 'met' : 'MISSED'}`);

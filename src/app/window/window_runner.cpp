@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/game_session.h"
@@ -19,8 +21,10 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
     if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
     Renderer renderer;
     renderer.Initialize();
-    if (!renderer.LoadFont(GR_FONT_FILE)) Log::Error("no font: texts will not show");
+    if (!renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
     RenderSystem render(engine, renderer);
+    // GR_CULLING=0 draws what the camera cannot see too, so pictures can be compared.
+    if (const char* culling = std::getenv("GR_CULLING")) render.SetCulling(std::string(culling) != "0");
     engine.SetRenderer(&render);
 
     std::string screenshot;
@@ -46,6 +50,8 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
             screenshot.clear();
         }
         window.SwapBuffers();
+        // The start-up benchmark waits for this line.
+        if (i == 0) Log::Info("first frame");
 
         int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedStep) {

@@ -1,5 +1,6 @@
 #include "platform/graphics/mesh_renderer.h"
 
+#include "platform/engine.h"
 #include "platform/field_codecs.h"
 
 namespace {
@@ -8,6 +9,17 @@ const Material& DefaultMaterial() {
     return m;
 }
 }  // namespace
+
+MeshRenderer::~MeshRenderer() { Registry().Remove(this); }
+
+EnabledRegistry<MeshRenderer>& MeshRenderer::Registry() {
+    static EnabledRegistry<MeshRenderer> registry;
+    return registry;
+}
+
+void MeshRenderer::OnEnable() { Registry().Add(this, &Engine::Current()); }
+
+void MeshRenderer::OnDisable() { Registry().Remove(this); }
 
 const Material& MeshRenderer::CurrentMaterial() const {
     if (instance_) return *instance_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/ui/enabled_registry.h"
 #include "platform/material.h"
 #include "platform/render/mesh_data.h"
 #include "platform/tween/color_target.h"
@@ -28,9 +29,19 @@ public:
     glm::vec4 GetTweenColor() const override { return CurrentMaterial().GetColor("_BaseColor"); }
     void SetTweenColor(glm::vec4 color) override { MaterialInstance().SetColor("_BaseColor", color); }
 
+    ~MeshRenderer() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The enabled mesh renderers of `engine`, for the renderer.
+    template <class F>
+    static void ForEachEnabled(const Engine& engine, F&& visit) {
+        Registry().ForEach(&engine, visit);
+    }
+
     static void Describe(Fields& f);
 
 private:
+    static EnabledRegistry<MeshRenderer>& Registry();
     std::unique_ptr<Material> instance_;
     std::shared_ptr<const MeshData> custom_;
     uint32_t customVersion_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/graphics/render_system.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/graphics/camera.h"
@@ -11,6 +13,7 @@
 #include "platform/render/camera_matrices.h"
 #include "platform/render/mesh_factory.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/view_volume.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_painter.h"
 
@@ -33,31 +36,48 @@ glm::mat4 Billboard(glm::vec3 position, const glm::quat& cameraRotation, glm::ve
 
 RenderSystem::RenderSystem(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {}
 
-MeshHandle RenderSystem::Primitive(const std::string& name) {
-    if (auto it = primitives_.find(name); it != primitives_.end()) return it->second;
-    MeshData data;
-    if (name == "Box") data = MeshFactory::Box();
-    else if (name == "Sphere") data = MeshFactory::Sphere();
-    else if (name == "Capsule") data = MeshFactory::Capsule();
-    else if (name == "Cylinder") data = MeshFactory::Cylinder();
-    else if (name == "Cone") data = MeshFactory::Cone();
-    else if (name == "Plane") data = MeshFactory::Plane();
-    else if (name == "Quad") data = MeshFactory::Quad();
-    else Log::Error("renderer: unknown mesh '" + name + "'");
-    MeshHandle handle = data.positions.empty() ? MeshHandle{} : renderer_.Upload(data);
-    primitives_[name] = handle;
-    return handle;
+RenderSystem::MeshEntry RenderSystem::Upload(const MeshData& data) {
+    MeshEntry entry;
+    if (data.positions.empty()) return entry;
+    entry.handle = renderer_.Upload(data);
+    const MeshData::Bounds bounds = data.ComputeBounds();
+    entry.center = (bounds.min + bounds.max) * 0.5f;
+    entry.radius = glm::length(bounds.max - bounds.min) * 0.5f;
+    return entry;
 }
 
-MeshHandle RenderSystem::CustomMesh(const MeshRenderer& r) {
+const RenderSystem::MeshEntry& RenderSystem::Primitive(const std::string& name, int detail) {
+    auto it = primitives_.find(name);
+    if (it == primitives_.end()) it = primitives_.emplace(name, PrimitiveDetails{}).first;
+    PrimitiveDetails& details = it->second;
+    if (details.built[detail]) return details.meshes[detail];
+    // Segments around and rings along the round primitives, finest first.
+    static constexpr int kSegments[kDetails] = {24, 12, 8};
+    static constexpr int kRings[kDetails] = {16, 8, 6};
+    static constexpr int kCapRings[kDetails] = {8, 4, 3};
+    MeshData data;
+    if (name == "Box") data = MeshFactory::Box();
+    else if (name == "Sphere") data = MeshFactory::Sphere(kSegments[detail], kRings[detail]);
+    else if (name == "Capsule") data = MeshFactory::Capsule(kSegments[detail], kCapRings[detail]);
+    else if (name == "Cylinder") data = MeshFactory::Cylinder(kSegments[detail]);
+    else if (name == "Cone") data = MeshFactory::Cone(kSegments[detail]);
+    else if (name == "Plane") data = MeshFactory::Plane();
+    else if (name == "Quad") data = MeshFactory::Quad();
+    else if (detail == 0) Log::Error("renderer: unknown mesh '" + name + "'");
+    details.meshes[detail] = Upload(data);
+    details.built[detail] = true;
+    return details.meshes[detail];
+}
+
+const RenderSystem::MeshEntry& RenderSystem::CustomMesh(const MeshRenderer& r) {
     Custom& c = customs_[&r];
     std::shared_ptr<const MeshData> data = r.customMesh();
-    if (c.handle.Valid() && c.version == r.customVersion() && c.data.lock() == data) return c.handle;
-    if (c.handle.Valid()) renderer_.Release(c.handle);
-    c.handle = renderer_.Upload(*data);
+    if (c.mesh.handle.Valid() && c.version == r.customVersion() && c.data.lock() == data) return c.mesh;
+    if (c.mesh.handle.Valid()) renderer_.Release(c.mesh.handle);
+    c.mesh = Upload(*data);
     c.data = data;
     c.version = r.customVersion();
-    return c.handle;
+    return c.mesh;
 }
 
 const TextRun& RenderSystem::Layout(const std::string& text) {
@@ -97,7 +117,9 @@ void RenderSystem::Advance() {
 
     renderer_.BeginFrame(params);
     if (camera) {
-        DrawMeshes();
+        const ViewVolume view(params.projection * params.view, params.cameraPosition, FogLimit(params),
+                              static_cast<float>(viewport_.y), params.projection[1][1]);
+        DrawMeshes(view);
         DrawWorldTexts(cameraRotation);
         DrawParticles(cameraRotation);
     }
@@ -109,31 +131,54 @@ void RenderSystem::Advance() {
     if (frame_ % 600 == 0)
         std::erase_if(customs_, [this](auto& e) {
             if (!e.second.data.expired()) return false;
-            renderer_.Release(e.second.handle);
+            renderer_.Release(e.second.mesh.handle);
             return true;
         });
 }
 
-void RenderSystem::DrawMeshes() {
-    engine_.ForEachObject(
-        [&](GameObject& o) {
-            for (const auto& c : o.components()) {
-                if (!c->enabled()) continue;
-                if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-                    MeshHandle mesh = r->customMesh() ? CustomMesh(*r) : Primitive(r->mesh);
-                    if (mesh.Valid()) renderer_.DrawMesh(mesh, o.transform().LocalToWorld(), ToDraw(r->CurrentMaterial()));
-                } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
-                    DrawMaterial m;
-                    m.shading = ShadingMode::Unlit;
-                    m.color = s->color;
-                    m.transparent = true;
-                    glm::mat4 model = o.transform().LocalToWorld();
-                    if (s->faceCamera) model = Billboard(o.transform().position(), Camera::main()->transform().rotation(), o.transform().lossyScale());
-                    renderer_.DrawMesh(Primitive("Quad"), model, m);
-                }
-            }
-        },
-        false);
+void RenderSystem::DrawMeshes(const ViewVolume& view) {
+    MeshRenderer::ForEachEnabled(engine_, [&](MeshRenderer& r) {
+        const Transform& t = r.transform();
+        const glm::mat4 model = t.LocalToWorld();
+        const Material& material = r.CurrentMaterial();
+        const bool custom = r.customMesh() != nullptr;
+        const MeshEntry* mesh = custom ? &CustomMesh(r) : &Primitive(r.mesh);
+        if (!mesh->handle.Valid()) return;
+        const glm::vec3 center(model * glm::vec4(mesh->center, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = mesh->radius * scale;
+        if (culling_ && !view.Sees(center, radius, material.fog)) return;
+        if (!custom) {
+            // Round shapes need fewer segments the fewer pixels they cover.
+            const float pixels = view.PixelRadius(center, radius);
+            const int detail = pixels >= 40.0f ? 0 : pixels >= 12.0f ? 1 : 2;
+            if (detail > 0) mesh = &Primitive(r.mesh, detail);
+        }
+        renderer_.DrawMesh(mesh->handle, model, ToDraw(material));
+    });
+    SpriteRenderer::ForEachEnabled(engine_, [&](SpriteRenderer& s) {
+        DrawMaterial m;
+        m.shading = ShadingMode::Unlit;
+        m.color = s.color;
+        m.transparent = true;
+        const Transform& t = s.transform();
+        glm::mat4 model = t.LocalToWorld();
+        if (s.faceCamera) model = Billboard(t.position(), Camera::main()->transform().rotation(), t.lossyScale());
+        renderer_.DrawMesh(Primitive("Quad").handle, model, m);
+    });
+}
+
+float RenderSystem::FogLimit(const FrameParams& params) const {
+    if (!params.fog) return 0.0f;
+    // Texts are not fogged: fogged surfaces in front of a far text still cover it, so they stay.
+    float limit = params.fogEnd;
+    TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
+        if (!label.isActiveAndEnabled() || label.text.empty()) return;
+        const float extent = std::abs(label.transform().lossyScale().x) * static_cast<float>(label.text.size());
+        limit = std::max(limit, glm::distance(label.transform().position(), params.cameraPosition) + extent);
+    });
+    return limit;
 }
 
 void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
@@ -149,12 +194,9 @@ void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
 }
 
 void RenderSystem::DrawParticles(const glm::quat& cameraRotation) {
-    MeshHandle quad = Primitive("Quad");
-    engine_.ForEachObject(
-        [&](GameObject& o) {
-            auto* effect = o.GetComponent<ParticleEffect>();
-            if (!effect) return;
-            for (const Particle& p : effect->Particles()) {
+    MeshHandle quad = Primitive("Quad").handle;
+    ParticleEffect::ForEachEnabled(engine_, [&](ParticleEffect& effect) {
+            for (const Particle& p : effect.Particles()) {
                 DrawMaterial m;
                 m.shading = ShadingMode::Unlit;
                 m.color = p.color;
@@ -165,8 +207,7 @@ void RenderSystem::DrawParticles(const glm::quat& cameraRotation) {
                                   glm::scale(glm::mat4(1.0f), glm::vec3(p.size));
                 renderer_.DrawMesh(quad, model, m);
             }
-        },
-        false);
+    });
 }
 
 void RenderSystem::Rect(const UiRect& rect, glm::vec4 color, UiShape shape, float param) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 
 class MeshRenderer;
 class TextLabel;
+class ViewVolume;
 
-// Draws the scene every frame: the main camera's view of every active renderer, world text
-// and particle, then the interface. Needs a current GL ES 3 context.
+// Draws the scene every frame: the main camera's view of the enabled renderers, world texts
+// and particles, then the interface. Renderers the camera cannot see are left out, and round
+// primitives get fewer segments the smaller they look. Needs a current GL ES 3 context.
 class RenderSystem : public FrameSystem, private UiDrawSink {
 public:
     RenderSystem(Engine& engine, Renderer& renderer);
@@ -26,12 +29,25 @@ public:
     // Framebuffer size in pixels (the window backend keeps it current).
     void SetViewport(glm::ivec2 size) { viewport_ = size; }
     int DrawCalls() const { return renderer_.DrawCallsLastFrame(); }
+    // Off draws every enabled renderer, seen or not (to compare pictures).
+    void SetCulling(bool on) { culling_ = on; }
 
 private:
-    MeshHandle Primitive(const std::string& name);
-    MeshHandle CustomMesh(const MeshRenderer& r);
+    // A mesh on the GPU with the sphere around its vertices in its own space.
+    struct MeshEntry {
+        MeshHandle handle;
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+    };
+    static constexpr int kDetails = 3;  // levels of detail of the round primitives, finest first
+
+    MeshEntry Upload(const MeshData& data);
+    const MeshEntry& Primitive(const std::string& name, int detail = 0);
+    const MeshEntry& CustomMesh(const MeshRenderer& r);
     const TextRun& Layout(const std::string& text);
-    void DrawMeshes();
+    // How far fogged surfaces can matter to the picture (0: no limit).
+    float FogLimit(const FrameParams& params) const;
+    void DrawMeshes(const ViewVolume& view);
     void DrawWorldTexts(const glm::quat& cameraRotation);
     void DrawParticles(const glm::quat& cameraRotation);
     void Rect(const UiRect& rect, glm::vec4 color, UiShape shape, float param) override;
@@ -40,11 +56,16 @@ private:
     Engine& engine_;
     Renderer& renderer_;
     glm::ivec2 viewport_{540, 960};
-    std::map<std::string, MeshHandle, std::less<>> primitives_;
+    bool culling_ = true;
+    struct PrimitiveDetails {
+        std::array<MeshEntry, kDetails> meshes;
+        std::array<bool, kDetails> built{};
+    };
+    std::map<std::string, PrimitiveDetails, std::less<>> primitives_;
     struct Custom {
         std::weak_ptr<const MeshData> data;
         uint32_t version = 0;
-        MeshHandle handle;
+        MeshEntry mesh;
     };
     std::unordered_map<const MeshRenderer*, Custom> customs_;
     struct CachedText {

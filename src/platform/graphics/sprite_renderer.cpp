@@ -1,6 +1,18 @@
 #include "platform/graphics/sprite_renderer.h"
 
+#include "platform/engine.h"
 #include "platform/field_codecs.h"
+
+SpriteRenderer::~SpriteRenderer() { Registry().Remove(this); }
+
+EnabledRegistry<SpriteRenderer>& SpriteRenderer::Registry() {
+    static EnabledRegistry<SpriteRenderer> registry;
+    return registry;
+}
+
+void SpriteRenderer::OnEnable() { Registry().Add(this, &Engine::Current()); }
+
+void SpriteRenderer::OnDisable() { Registry().Remove(this); }
 
 void SpriteRenderer::Describe(Fields& f) {
     f.Add("color", &SpriteRenderer::color).Add("faceCamera", &SpriteRenderer::faceCamera);

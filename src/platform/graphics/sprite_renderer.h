@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
+#include "platform/ui/enabled_registry.h"
 #include "platform/tween/color_target.h"
 
 // A flat coloured quad in the world (1 x 1 in its object's XY plane), always translucent-capable.
@@ -12,5 +13,16 @@ public:
 
     glm::vec4 GetTweenColor() const override { return color; }
     void SetTweenColor(glm::vec4 c) override { color = c; }
+    ~SpriteRenderer() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The enabled sprites of `engine`, for the renderer.
+    template <class F>
+    static void ForEachEnabled(const Engine& engine, F&& visit) {
+        Registry().ForEach(&engine, visit);
+    }
     static void Describe(Fields& f);
+
+private:
+    static EnabledRegistry<SpriteRenderer>& Registry();
 };

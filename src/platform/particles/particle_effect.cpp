@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/engine.h"
 #include "platform/field_codecs.h"
 #include "platform/game_object.h"
 #include "platform/method_table.h"
@@ -181,6 +182,17 @@ glm::vec4 ParticleEffect::ColorAt(float life) const {
     size_t j = std::min(i + 1, colorOverLife.size() - 1);
     return glm::mix(colorOverLife[i], colorOverLife[j], at - static_cast<float>(i));
 }
+
+ParticleEffect::~ParticleEffect() { Registry().Remove(this); }
+
+EnabledRegistry<ParticleEffect>& ParticleEffect::Registry() {
+    static EnabledRegistry<ParticleEffect> registry;
+    return registry;
+}
+
+void ParticleEffect::OnEnable() { Registry().Add(this, &Engine::Current()); }
+
+void ParticleEffect::OnDisable() { Registry().Remove(this); }
 
 void ParticleEffect::Describe(Fields& f) {
     f.Add("capacity", &ParticleEffect::capacity)

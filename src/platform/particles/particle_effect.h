@@ -13,6 +13,7 @@
 #include "platform/component.h"
 #include "platform/enum_names.h"
 #include "platform/particles/particle.h"
+#include "platform/ui/enabled_registry.h"
 
 class MethodTable;
 class Random;
@@ -98,11 +99,20 @@ public:
 
     void Awake() override { EnsurePool(); }
     void LateUpdate() override;
+    ~ParticleEffect() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The enabled effects of `engine`, for the renderer.
+    template <class F>
+    static void ForEachEnabled(const Engine& engine, F&& visit) {
+        Registry().ForEach(&engine, visit);
+    }
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
 
 private:
+    static EnabledRegistry<ParticleEffect>& Registry();
     void EnsurePool();
     void EmitDueBursts();
     void Emit(int count);

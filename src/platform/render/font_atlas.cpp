@@ -110,10 +110,7 @@ bool FontAtlas::Build(const std::vector<unsigned char>& ttf, const std::string& 
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     metrics_.capHeight = stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1) ? y1 * emScale : metrics_.ascent;
 
-    std::vector<char32_t> codepoints;
-    for (char32_t c = 32; c <= 126; ++c) codepoints.push_back(c);
-    codepoints.insert(codepoints.end(), std::begin(kExtras), std::end(kExtras));
-
+    const std::vector<char32_t>& codepoints = Codepoints();
     std::vector<RenderedGlyph> rendered;
     rendered.reserve(codepoints.size());
     for (char32_t codepoint : codepoints) {
@@ -166,6 +163,74 @@ bool FontAtlas::Build(const std::vector<unsigned char>& ttf, const std::string& 
     std::sort(kerning_.begin(), kerning_.end(),
               [](const KerningPair& a, const KerningPair& b) { return a.key < b.key; });
     return true;
+}
+
+const std::vector<char32_t>& FontAtlas::Codepoints() {
+    static const std::vector<char32_t> all = [] {
+        std::vector<char32_t> list;
+        for (char32_t c = 32; c <= 126; ++c) list.push_back(c);
+        list.insert(list.end(), std::begin(kExtras), std::end(kExtras));
+        return list;
+    }();
+    return all;
+}
+
+namespace {
+// "GRFA", then the version: a file of another layout is refused, never misread.
+constexpr uint32_t kMagic = 0x41465247;
+constexpr uint32_t kVersion = 1;
+
+template <class T>
+void Put(std::ofstream& out, const T& value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+template <class T>
+void PutAll(std::ofstream& out, const std::vector<T>& values) {
+    Put(out, static_cast<uint32_t>(values.size()));
+    out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(T)));
+}
+template <class T>
+bool Get(std::ifstream& in, T& value) {
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
+}
+template <class T>
+bool GetAll(std::ifstream& in, std::vector<T>& values, uint32_t limit) {
+    uint32_t count = 0;
+    if (!Get(in, count) || count > limit) return false;
+    values.resize(count);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(count * sizeof(T))));
+}
+}  // namespace
+
+bool FontAtlas::Save(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    Put(out, kMagic);
+    Put(out, kVersion);
+    Put(out, metrics_);
+    Put(out, width_);
+    Put(out, height_);
+    PutAll(out, glyphs_);
+    PutAll(out, kerning_);
+    PutAll(out, pixels_);
+    out.flush();
+    if (!out) Log::Error("FontAtlas: cannot write " + path);
+    return static_cast<bool>(out);
+}
+
+bool FontAtlas::LoadBaked(const std::string& path) {
+    Clear();
+    std::ifstream in(path, std::ios::binary);
+    uint32_t magic = 0, version = 0;
+    constexpr uint32_t kLimit = 1u << 24;
+    bool ok = Get(in, magic) && magic == kMagic && Get(in, version) && version == kVersion && Get(in, metrics_) &&
+              Get(in, width_) && Get(in, height_) && GetAll(in, glyphs_, kLimit) && GetAll(in, kerning_, kLimit) &&
+              GetAll(in, pixels_, kLimit) && width_ > 0 && height_ > 0 &&
+              pixels_.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (!ok) {
+        Clear();
+        Log::Error("FontAtlas: not a baked atlas of this version: " + path);
+    }
+    return ok;
 }
 
 const FontAtlas::Glyph* FontAtlas::Find(char32_t codepoint) const {

@@ -35,6 +35,12 @@ public:
     // Reads a TTF file; false (and an error in the log) when it cannot be read or parsed.
     bool Load(const std::string& ttfPath);
     bool LoadFromMemory(const std::vector<unsigned char>& ttf);
+    // A baked atlas, as Save writes it (the build bakes one, so start-up skips the rendering);
+    // false (logged) for a missing, damaged or older file.
+    bool LoadBaked(const std::string& path);
+    bool Save(const std::string& path) const;
+    // The codepoints an atlas holds when its font has them: printable ASCII and a few symbols.
+    static const std::vector<char32_t>& Codepoints();
     bool Loaded() const { return !glyphs_.empty(); }
 
     // nullptr when the atlas lacks the codepoint.

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -17,10 +18,21 @@ bool Renderer::Initialize() {
 
 bool Renderer::LoadFont(const std::string& ttfPath) {
     if (!font_.Load(ttfPath)) return false;
+    UploadFont(ttfPath);
+    return true;
+}
+
+bool Renderer::LoadFont(const std::string& bakedPath, const std::string& ttfPath) {
+    std::error_code error;
+    if (!std::filesystem::exists(bakedPath, error) || !font_.LoadBaked(bakedPath)) return LoadFont(ttfPath);
+    UploadFont(bakedPath);
+    return true;
+}
+
+void Renderer::UploadFont(const std::string& from) {
     fontTexture_.UploadR8(font_.Width(), font_.Height(), font_.Pixels());
     Log::Info("Renderer: font atlas " + std::to_string(font_.Width()) + "x" + std::to_string(font_.Height()) +
-              " from " + ttfPath);
-    return true;
+              " from " + from);
 }
 
 MeshHandle Renderer::Upload(const MeshData& data) { return meshes_.Add(data); }

@@ -37,6 +37,8 @@ public:
     bool Initialize();
     // Builds the distance-field atlas of a TTF file and uploads it; false (logged) on failure.
     bool LoadFont(const std::string& ttfPath);
+    // The atlas baked at build time when that file is there, else the TTF's, built on the spot.
+    bool LoadFont(const std::string& bakedPath, const std::string& ttfPath);
     // nullptr until a font is loaded. Texts are laid out with TextLayout(*Font()).
     const FontAtlas* Font() const { return font_.Loaded() ? &font_ : nullptr; }
 
@@ -64,6 +66,8 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height) const;
 
 private:
+    void UploadFont(const std::string& from);
+
     bool initialized_ = false;
     FrameParams frame_;
     MeshRegistry meshes_;

@@ -1,0 +1,26 @@
+#pragma once
+// What a camera can see: the inside of its view frustum, no farther than the fog's end when
+// fog is on (beyond it a fogged surface is all fog colour, which the looks authors give the
+// sky's horizon too). Tests bounding spheres in world space, and says how large one looks.
+#include <array>
+
+#include <glm/glm.hpp>
+
+class ViewVolume {
+public:
+    // `viewProjection` in the GL convention; `fogEnd` <= 0 for no fog limit; the viewport
+    // height in pixels sizes spheres on screen.
+    ViewVolume(const glm::mat4& viewProjection, glm::vec3 cameraPosition, float fogEnd, float viewportHeight,
+               float projectionYScale);
+
+    // False only when no point of the sphere can show. `fogged` says the surface fades in fog.
+    bool Sees(glm::vec3 center, float radius, bool fogged) const;
+    // The sphere's radius on screen in pixels (large when the camera is inside it).
+    float PixelRadius(glm::vec3 center, float radius) const;
+
+private:
+    std::array<glm::vec4, 6> planes_;  // inside where dot(xyz, p) + w >= 0; xyz unit length
+    glm::vec3 camera_;
+    float fogEnd_;
+    float pixelsPerUnitAtOne_;  // pixels that one world unit covers at distance one
+};
