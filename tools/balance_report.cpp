@@ -41,7 +41,12 @@ std::string Outcome(const RunResult& r) {
 }
 
 // The multiplier of the finish step that won, "-" for a plain finish.
-std::string Step(int step) { return step <= 0 ? "-" : "x" + std::to_string(step); }
+std::string Step(int step) {
+    if (step <= 0) return "-";
+    char buffer[16];  // formatted in a buffer: GCC 12 misreads a short literal plus a string as overlapping
+    std::snprintf(buffer, sizeof buffer, "x%d", step);
+    return buffer;
+}
 
 struct Best {
     bool any = false;

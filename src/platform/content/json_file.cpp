@@ -97,9 +97,13 @@ private:
             if (o.value->is_array()) {
                 // Containers below this one are already in it; the value being read is not yet.
                 size_t index = o.value->size() - (i + 1 < open_.size() ? 1 : 0);
-                out += "[" + std::to_string(index) + "]";
+                // Appended piece by piece: a prefix insert trips GCC 12's -Wrestrict false positive.
+                out += '[';
+                out += std::to_string(index);
+                out += ']';
             } else if (!o.key.empty()) {
-                out += (out.empty() ? "" : ".") + o.key;
+                if (!out.empty()) out += '.';
+                out += o.key;
             }
         }
         return out;

@@ -1,6 +1,7 @@
 #include "platform/ui/text_label.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/engine.h"
 #include "platform/field_codecs.h"
@@ -19,9 +20,10 @@ EnabledRegistry<TextLabel>& TextLabel::Registry() {
 void TextLabel::SetText(const std::string& value) { text = value; }
 
 void TextLabel::SetGain(int amount) {
-    // Appended rather than prefixed: GCC 12 takes the prefix insert for an overlapping copy.
-    text = "+";
-    text += std::to_string(amount);
+    // Formatted in a buffer: GCC 12 takes a string built from a short literal for an overlapping copy.
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "+%d", amount);
+    text = buffer;
 }
 
 bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; }
