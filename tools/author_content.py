@@ -37,11 +37,11 @@ def obj(name, components=(), children=(), pos=None, rot=None, scale=None, active
     if active is not None:
         o["active"] = active
     if pos is not None:
-        o["position"] = list(pos)
+        o["localPosition"] = list(pos)
     if rot is not None:
-        o["rotation"] = list(rot)
+        o["localRotation"] = list(rot)
     if scale is not None:
-        o["scale"] = scale if isinstance(scale, (int, float)) else list(scale)
+        o["localScale"] = scale if isinstance(scale, (int, float)) else list(scale)
     if components:
         o["components"] = list(components)
     if modify:
@@ -224,7 +224,7 @@ def gate_piece(name, count, gate_size):
     g = json.loads(text)
     g["components"][0]["towerLeft"] = name + "/GateGroup/TowerLeft#MeshRenderer"
     g["components"][0]["towerRight"] = name + "/GateGroup/TowerRight#MeshRenderer"
-    g["position"] = [0, 0, 20]
+    g["localPosition"] = [0, 0, 20]
     return piece(name, straight_points(30), "GateChunk", "Gameplay", {"GateGroup": name + "/GateGroup#GateGroup"}, [g])
 
 

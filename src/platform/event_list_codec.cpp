@@ -1,5 +1,10 @@
 #include "platform/event_list_codec.h"
 
+#include <stdexcept>
+
+#include "platform/method_table.h"
+#include "platform/type_registry.h"
+
 void FieldCodec<EventList>::Load(EventList& v, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) codec::WrongType("a list of calls {target, method, args}", j);
     v.calls.clear();
@@ -17,8 +22,14 @@ void FieldCodec<EventList>::Load(EventList& v, const nlohmann::json& j, LoadCont
                 if (!e["args"].is_array()) throw ContentError("\"args\" must be a list");
                 call.args = e["args"];
             }
-            if (!call.target->type().FindMethod(call.method))
-                throw ContentError(call.target->type().name + " has no method '" + call.method + "'");
+            const MethodCall* method = call.target->type().FindMethod(call.method);
+            if (!method) throw ContentError(call.target->type().name + " has no method '" + call.method + "'");
+            // Checked here, so a wrong call is a content error at load and not a failure in play.
+            try {
+                method->CheckArgs(call.args);
+            } catch (const std::invalid_argument& e) {
+                throw ContentError(call.target->type().name + "." + call.method + ": " + e.what());
+            }
             v.calls.push_back(std::move(call));
         } catch (const ContentError& e) {
             if (e.Located()) throw;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine.h"
+#include "platform/field_codecs.h"
 #include "platform/object_copier.h"
 
 GameObject::GameObject(std::string objectName, ObjectList* roots) : name(std::move(objectName)), roots_(roots) {}
@@ -142,4 +143,19 @@ void GameObject::Collect(std::vector<GameObject*>& out, bool includeInactive) co
     if (!includeInactive && !activeInHierarchy_) return;
     out.push_back(const_cast<GameObject*>(this));
     for (const auto& child : children_) child->Collect(out, includeInactive);
+}
+
+void GameObject::Describe(Fields& f) {
+    f.Add("name", &GameObject::name)
+        .Doc("unique among its siblings where a path refers to it")
+        .Required()
+        .Add("tag", &GameObject::tag)
+        .Doc("a label scripts compare against; empty for none")
+        .Property<GameObject, bool>(
+            "active", [](const GameObject& o) { return o.activeSelf(); }, [](GameObject& o, bool a) { o.SetActive(a); })
+        .Doc("false keeps the object and everything under it out of play")
+        .ShowValue<GameObject>("path", [](const GameObject& o) { return o.Path(); })
+        .Doc("names from the root joined by '/'")
+        .ShowValue<GameObject>("activeInHierarchy", [](const GameObject& o) { return o.activeInHierarchy(); })
+        .Doc("active, and so is every parent");
 }

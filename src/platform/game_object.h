@@ -9,6 +9,7 @@
 class Component;
 struct TypeInfo;
 class GameObject;
+class Fields;
 
 using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 
@@ -17,8 +18,8 @@ using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 // prefab asset, or a staging area while content loads).
 class GameObject : public Object {
 public:
-    std::string name;
-    std::string tag;
+    std::string name;  // unique among its siblings where a path refers to it
+    std::string tag;   // a label scripts compare against; empty for none
 
     ~GameObject() override;
 
@@ -71,6 +72,9 @@ public:
 
     // Names from the root joined by '/'.
     std::string Path() const;
+
+    // The header of an object entry in content, dumps and copies; the pose is the transform's.
+    static void Describe(Fields& f);
 
 private:
     friend class Engine;

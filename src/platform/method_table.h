@@ -1,7 +1,8 @@
 #pragma once
 // The methods of a component type that authored events and automation scripts may call,
 // by name, with arguments from JSON.
-#include <functional>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,15 +13,39 @@
 
 class Component;
 
-using MethodCall = std::function<void(Component&, const nlohmann::json& args)>;
+// One callable method: plain functions over the stored member function pointer, so no wrapper
+// object is made per method.
+class MethodCall {
+public:
+    void operator()(Component& target, const nlohmann::json& args) const { invoke_(target, args, *this); }
+    int arity() const { return arity_; }
+    // Throws std::invalid_argument when authored arguments cannot be passed to the method.
+    void CheckArgs(const nlohmann::json& args) const { check_(args); }
+
+private:
+    friend class MethodTable;
+    int arity_ = 0;
+    void (*invoke_)(Component&, const nlohmann::json&, const MethodCall&) = nullptr;
+    void (*check_)(const nlohmann::json&) = nullptr;
+    alignas(std::max_align_t) unsigned char method_[2 * sizeof(void*)] = {};
+};
 
 class MethodTable {
 public:
     template <class C, class R, class... A>
     MethodTable& Add(const char* name, R (C::*method)(A...)) {
-        entries_.push_back({name, [method](Component& target, const nlohmann::json& args) {
-                                Invoke(static_cast<C&>(target), method, args, std::index_sequence_for<A...>{});
-                            }});
+        using Method = R (C::*)(A...);
+        static_assert(sizeof(Method) <= sizeof(MethodCall::method_), "a member function pointer fits the slot");
+        Entry& e = entries_.emplace_back();
+        e.name = name;
+        e.call.arity_ = static_cast<int>(sizeof...(A));
+        std::memcpy(e.call.method_, &method, sizeof method);
+        e.call.invoke_ = [](Component& target, const nlohmann::json& args, const MethodCall& self) {
+            Method m;
+            std::memcpy(&m, self.method_, sizeof m);
+            Invoke(static_cast<C&>(target), m, args, std::index_sequence_for<A...>{});
+        };
+        e.call.check_ = [](const nlohmann::json& args) { Check<A...>(args, std::index_sequence_for<A...>{}); };
         return *this;
     }
 
@@ -41,6 +66,34 @@ private:
         if (sizeof...(A) > 0 && (!args.is_array() || args.size() < sizeof...(A)))
             throw std::invalid_argument("expected " + std::to_string(sizeof...(A)) + " argument(s)");
         (target.*method)(args.at(I).template get<std::decay_t<A>>()...);
+    }
+
+    template <class X>
+    static const char* Kind() {
+        if constexpr (std::is_same_v<X, bool>) return "a boolean";
+        else if constexpr (std::is_arithmetic_v<X>) return "a number";
+        else if constexpr (std::is_same_v<X, std::string>) return "a string";
+        else return "a value of the parameter's type";
+    }
+    template <class X>
+    static void CheckOne(const nlohmann::json& arg, size_t index) {
+        const bool fits = std::is_same_v<X, bool>          ? arg.is_boolean()
+                          : std::is_arithmetic_v<X>        ? arg.is_number()
+                          : std::is_same_v<X, std::string> ? arg.is_string()
+                                                           : true;
+        if (!fits)
+            throw std::invalid_argument("argument " + std::to_string(index + 1) + ": expected " + Kind<X>() + ", found " +
+                                        arg.type_name());
+    }
+    // An empty list leaves the arguments to the caller (an event handing its own values).
+    template <class... A, size_t... I>
+    static void Check(const nlohmann::json& args, std::index_sequence<I...>) {
+        if (!args.is_array()) throw std::invalid_argument("arguments must be a list");
+        if (args.empty()) return;
+        if (args.size() != sizeof...(A))
+            throw std::invalid_argument("takes " + std::to_string(sizeof...(A)) + " argument(s), given " +
+                                        std::to_string(args.size()));
+        (CheckOne<std::decay_t<A>>(args[I], I), ...);
     }
 
     struct Entry {

@@ -16,12 +16,8 @@ GameObject* ObjectCopier::Copy(const GameObject& original, ObjectList& roots) {
 
 GameObject* ObjectCopier::Mirror(const GameObject& original, GameObject* parent, ObjectList& roots, RemapTable& map) {
     GameObject* copy = GameObject::Make(original.name, parent, &roots, false);
-    copy->tag = original.tag;
-    copy->activeSelf_ = original.activeSelf_;
-    const Transform& from = original.transform();
-    copy->transform().SetLocalPosition(from.localPosition());
-    copy->transform().SetLocalRotation(from.localRotation());
-    copy->transform().SetLocalScale(from.localScale());
+    FieldsOf<GameObject>().CopyObject(*copy, original, map);
+    FieldsOf<Transform>().CopyObject(copy->transform(), original.transform(), map);
     map.Add(&original, copy);
     map.Add(&original.transform(), &copy->transform());
     for (const auto& c : original.components()) {

@@ -103,13 +103,34 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+namespace {
+// A scale is three factors, or one number for all three.
+struct ScaleCodec {
+    static void Load(glm::vec3& s, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_number()) s = glm::vec3(codec::Number(j));
+        else FieldCodec<glm::vec3>::Load(s, j, ctx);
+    }
+    static nlohmann::json Save(glm::vec3 s, DumpContext& ctx) { return FieldCodec<glm::vec3>::Save(s, ctx); }
+};
+}  // namespace
+
 void Transform::Describe(Fields& f) {
-    // Authored poses are read by the content loader through the setters; here for dumps.
-    f.Show("localPosition", &Transform::localPosition_)
-        .Show("localRotation", &Transform::localRotation_)
-        .Show("localScale", &Transform::localScale_)
+    // Through the setters, so the cached world matrix follows.
+    f.Property<Transform, glm::vec3>(
+         "localPosition", [](const Transform& t) { return t.localPosition(); },
+         [](Transform& t, glm::vec3 p) { t.SetLocalPosition(p); })
+        .Doc("metres from the parent's origin, along the parent's axes")
+        .Property<Transform, glm::quat>(
+            "localRotation", [](const Transform& t) { return t.localRotation(); },
+            [](Transform& t, glm::quat q) { t.SetLocalRotation(q); })
+        .Doc("relative to the parent: Euler degrees [x, y, z] (applied z, x, y) or a quaternion [x, y, z, w]")
+        .Property<Transform, glm::vec3, ScaleCodec>(
+            "localScale", [](const Transform& t) { return t.localScale(); },
+            [](Transform& t, glm::vec3 s) { t.SetLocalScale(s); })
+        .Doc("factors along the object's own axes, or one number for all three")
         .ShowValue<Transform>("position", [](const Transform& t) {
             glm::vec3 p = t.position();
             return nlohmann::json::array({p.x, p.y, p.z});
-        });
+        })
+        .Doc("metres in the world");
 }

@@ -35,15 +35,29 @@ const MethodTable* MethodsOf() {
     }
 }
 
+// A registered component's fields: its base's registered list, then the ones it describes
+// itself. A type without a Describe of its own sees its base's, which came through the base.
+template <class T, class Base>
+const Fields& ChainedFieldsOf(const TypeInfo* base) {
+    static const Fields fields = [base] {
+        Fields f;
+        if (base && base->fields) f.Inherit(*base->fields);
+        if (&T::Describe != &Base::Describe) T::Describe(f);
+        return f;
+    }();
+    return fields;
+}
+
 template <class T, class Base>
 TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
-    static_assert(std::is_base_of_v<::Component, T>);
+    static_assert(std::is_base_of_v<::Component, T>, "a component type derives from Component");
+    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "the registered base is a base class of the type");
     TypeInfo& info = Add(std::move(name), typeid(T));
     if constexpr (!std::is_same_v<Base, ::Component>) {
         const TypeInfo* base = Find<Base>();
         info.base = base ? base : &Component<Base, ::Component>(DemangledName<Base>());
     }
-    info.fields = &FieldsOf<T>();
+    info.fields = &ChainedFieldsOf<T, Base>(info.base);
     info.methods = MethodsOf<T>();
     info.executionOrder = executionOrder;
     using Hook = void (::Component::*)();

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@ class Component;
 class Record;
 class Fields;
 class MethodTable;
+class MethodCall;
 
 // What the engine knows about one authored type: its name, how to make one, its field
 // list and the methods authored events may call.
@@ -27,11 +27,11 @@ struct TypeInfo {
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool hasFixedUpdate = false;
-    std::function<std::unique_ptr<Component>()> makeComponent;
-    std::function<std::unique_ptr<Record>()> makeRecord;
+    std::unique_ptr<Component> (*makeComponent)() = nullptr;  // null for abstract types
+    std::unique_ptr<Record> (*makeRecord)() = nullptr;
 
     // Looks through the base types too.
-    const std::function<void(Component&, const nlohmann::json&)>* FindMethod(std::string_view name) const;
+    const MethodCall* FindMethod(std::string_view name) const;
 
     bool IsA(const TypeInfo* other) const {
         for (const TypeInfo* t = this; t; t = t->base)

@@ -13,6 +13,5 @@ void FinishChunk::OnTriggerEnter(Collider& other) {
 }
 
 void FinishChunk::Describe(Fields& f) {
-    Chunk::Describe(f);
     f.Add("ConfettiFx", &FinishChunk::ConfettiFx);
 }

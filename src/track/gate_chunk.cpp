@@ -24,7 +24,6 @@ void GateChunk::OnInit() {
 }
 
 void GateChunk::Describe(Fields& f) {
-    Chunk::Describe(f);
     f.Add("GateGroup", &GateChunk::GateGroup);
 }
 

@@ -4,6 +4,5 @@
 #include "runner/item_pickup.h"
 
 void ItemChunk::Describe(Fields& f) {
-    Chunk::Describe(f);
     f.Add("ItemPickup", &ItemChunk::ItemPickup);
 }

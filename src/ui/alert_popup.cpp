@@ -32,6 +32,5 @@ Routine AlertPopup::CloseLater() {
 }
 
 void AlertPopup::Describe(Fields& f) {
-    UiPopup::Describe(f);
     f.Add("message", &AlertPopup::message).Add("showSeconds", &AlertPopup::showSeconds);
 }

@@ -10,6 +10,5 @@ void InGameScreen::Show() {
 }
 
 void InGameScreen::Describe(Fields& f) {
-    UiWindow::Describe(f);
     f.Add("levelText", &InGameScreen::levelText);
 }

@@ -67,7 +67,6 @@ void MenuScreen::StartGame() {
 }
 
 void MenuScreen::Describe(Fields& f) {
-    UiWindow::Describe(f);
     f.Add("levelLabel", &MenuScreen::levelLabel)
         .Add("messageLabel", &MenuScreen::messageLabel)
         .Add("levelUpgrade", &MenuScreen::levelUpgrade)

@@ -37,7 +37,6 @@ void SettingsPopup::SetupVibrationIcon() {
 }
 
 void SettingsPopup::Describe(Fields& f) {
-    UiPopup::Describe(f);
     f.Add("vibrationIcon", &SettingsPopup::vibrationIcon)
         .Add("vibrationOn", &SettingsPopup::vibrationOn)
         .Add("vibrationOff", &SettingsPopup::vibrationOff)

@@ -73,7 +73,6 @@ void VictoryScreen::TryGet80Coins() {
 }
 
 void VictoryScreen::Describe(Fields& f) {
-    UiWindow::Describe(f);
     f.Add("coinWidget", &VictoryScreen::coinWidget)
         .Add("coinLabel", &VictoryScreen::coinLabel)
         .Add("videoButton", &VictoryScreen::videoButton)

@@ -224,9 +224,9 @@ TEST_F(BinaryTest, ScriptStepsDriveTheGame) {
     EXPECT_EQ(dump["frame"], 5);  // the step runs before frame 6
     EXPECT_EQ(dump["store"]["COINS"], 7);
     ASSERT_EQ(dump["objects"].size(), 1u);
-    const json& group = dump["objects"][0]["components"][1];
+    const json& group = dump["objects"][0]["components"][0];
     EXPECT_EQ(group["type"], "UiGroup");
-    EXPECT_EQ(group["fields"]["alpha"], 0.25);
+    EXPECT_EQ(group["alpha"], 0.25);
     for (const auto& line : dump["journal"]["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
     EXPECT_EQ(json::parse(ReadFile(Path("end.json")))["frame"], 8);
 }

@@ -44,7 +44,14 @@ protected:
         for (const auto& o : dump["objects"])
             if (o["path"] == path)
                 for (const auto& c : o["components"])
-                    if (c["type"] == type) return c["fields"][field];
+                    if (c["type"] == type) return c[field];
+        return nullptr;
+    }
+
+    // A field of the object entry itself (its name, activity or pose).
+    static json ObjectField(const json& dump, const std::string& path, const std::string& field) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) return o[field];
         return nullptr;
     }
 
@@ -85,7 +92,7 @@ TEST_F(ScriptedPlay, SteeringIntoAStrongerGateFails) {
 TEST_F(ScriptedPlay, ADragMovesTheRunnerSidewaysButNeverPastHalfTheTrackWidth) {
     Play("drag_far.json", 100);
     json dragged = Read("dragged.json");
-    float x = Field(dragged, "Runner/Steer", "Transform", "localPosition")[0].get<float>();
+    float x = ObjectField(dragged, "Runner/Steer", "localPosition")[0].get<float>();
     EXPECT_GT(x, 4.0f);
     EXPECT_LE(x, 5.0f);
 }

@@ -50,19 +50,18 @@ std::string StateDumper::Printable(std::string_view text) {
     return out;
 }
 
+// Spelled as content spells an object entry, so a dump's objects load back as content.
 nlohmann::json StateDumper::DumpObject(const GameObject& object, DumpContext& ctx) {
+    nlohmann::json entry = FieldsOf<GameObject>().SaveObject(object, ctx);
+    FieldsOf<Transform>().SaveInto(entry, object.transform(), ctx);
     nlohmann::json components = nlohmann::json::array();
-    components.push_back({{"type", "Transform"},
-                          {"enabled", true},
-                          {"fields", FieldsOf<Transform>().SaveObject(object.transform(), ctx)}});
     for (const auto& c : object.components()) {
-        nlohmann::json fields = c->type().fields ? c->type().fields->SaveObject(*c, ctx) : nlohmann::json::object();
-        components.push_back({{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}});
+        nlohmann::json item = {{"type", c->type().name}, {"enabled", c->enabled()}};
+        if (c->type().fields) c->type().fields->SaveInto(item, *c, ctx);
+        components.push_back(std::move(item));
     }
-    return {{"path", object.Path()},
-            {"active", object.activeSelf()},
-            {"activeInHierarchy", object.activeInHierarchy()},
-            {"components", std::move(components)}};
+    entry["components"] = std::move(components);
+    return entry;
 }
 
 nlohmann::json StateDumper::Dump(Engine& engine, DumpContext& ctx) {

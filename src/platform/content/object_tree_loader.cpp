@@ -9,12 +9,6 @@
 #include "platform/object_copier.h"
 #include "platform/type_registry.h"
 
-namespace {
-const std::set<std::string> kObjectKeys = {"name",       "tag",      "active",   "position", "rotation",
-                                           "scale",      "components", "children", "prefab",  "modify"};
-
-}  // namespace
-
 ObjectTreeLoader::ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots) : db_(db), roots_(roots) {
     file = std::move(fileName);
 }
@@ -41,8 +35,6 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
     std::string name = entry["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     objectPath = path;
-    for (const auto& [key, value] : entry.items())
-        if (!kObjectKeys.count(key)) throw ContentError(Where() + ": unknown key '" + key + "'", true);
 
     GameObject* object = nullptr;
     if (entry.contains("prefab")) {
@@ -61,7 +53,7 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
     } else {
         object = GameObject::Make(name, parent, &roots_, false);
     }
-    ApplyPose(*object, entry);
+    LoadHeader(*object, entry);
     if (entry.contains("components")) AddComponents(*object, entry["components"], path);
     if (entry.contains("modify")) ApplyModifications(*object, entry["modify"], path);
     if (entry.contains("children")) {
@@ -71,40 +63,17 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
     return object;
 }
 
-void ObjectTreeLoader::ApplyPose(GameObject& object, const nlohmann::json& entry) {
-    // Each key is read inside its own field scope, so an error names it.
-    auto read = [&](const char* key, auto&& load) {
-        if (!entry.contains(key)) return;
-        auto scope = EnterField(key);
-        try {
-            load(entry[key]);
-        } catch (const ContentError& e) {
-            throw ContentError(Where() + ": " + e.what(), true);
-        }
-    };
-    Transform& t = object.transform();
-    read("position", [&](const nlohmann::json& j) {
-        glm::vec3 p;
-        FieldCodec<glm::vec3>::Load(p, j, *this);
-        t.SetLocalPosition(p);
-    });
-    read("rotation", [&](const nlohmann::json& j) {
-        glm::quat q;
-        FieldCodec<glm::quat>::Load(q, j, *this);
-        t.SetLocalRotation(q);
-    });
-    read("scale", [&](const nlohmann::json& j) {
-        glm::vec3 s;
-        if (j.is_number()) s = glm::vec3(j.get<float>());
-        else FieldCodec<glm::vec3>::Load(s, j, *this);
-        t.SetLocalScale(s);
-    });
-    read("tag", [&](const nlohmann::json& j) { FieldCodec<std::string>::Load(object.tag, j, *this); });
-    read("active", [&](const nlohmann::json& j) {
-        bool active = true;
-        FieldCodec<bool>::Load(active, j, *this);
-        object.SetActive(active);
-    });
+// The keys of an entry that build the tree are the loader's; the rest are the object's and its pose's.
+void ObjectTreeLoader::LoadHeader(GameObject& object, const nlohmann::json& entry) {
+    try {
+        FieldsOf<GameObject>().LoadObject(object, entry, *this, {"components", "children", "prefab", "modify"},
+                                          &FieldsOf<Transform>());
+        FieldsOf<Transform>().LoadObject(object.transform(), entry, *this, {"components", "children", "prefab", "modify"},
+                                         &FieldsOf<GameObject>());
+    } catch (const ContentError& e) {
+        if (e.Located()) throw;
+        throw ContentError(Where() + ": " + e.what(), true);
+    }
 }
 
 void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path) {

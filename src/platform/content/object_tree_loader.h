@@ -31,7 +31,7 @@ private:
         std::string objectPath;
     };
     GameObject* Build(const nlohmann::json& entry, GameObject* parent, const std::string& parentPath);
-    void ApplyPose(GameObject& object, const nlohmann::json& entry);
+    void LoadHeader(GameObject& object, const nlohmann::json& entry);
     void AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path);
     void ApplyModifications(GameObject& instance, const nlohmann::json& list, const std::string& path);
     void LoadFields();

@@ -14,6 +14,5 @@ WorldShape BoxCollider::ComputeWorldShape() const {
 }
 
 void BoxCollider::Describe(Fields& f) {
-    Collider::Describe(f);
     f.Add("size", &BoxCollider::size);
 }

@@ -24,6 +24,5 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
 }
 
 void CapsuleCollider::Describe(Fields& f) {
-    Collider::Describe(f);
     f.Add("radius", &CapsuleCollider::radius).Add("height", &CapsuleCollider::height).Add("direction", &CapsuleCollider::direction);
 }

@@ -13,6 +13,5 @@ WorldShape SphereCollider::ComputeWorldShape() const {
 }
 
 void SphereCollider::Describe(Fields& f) {
-    Collider::Describe(f);
     f.Add("radius", &SphereCollider::radius);
 }

@@ -174,14 +174,13 @@ TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
     EXPECT_EQ(dump["objects"][1]["path"], "World/Player");
     EXPECT_EQ(dump["objects"][2]["path"], "World/Off");
     EXPECT_EQ(dump["objects"][2]["active"], false);
+    EXPECT_EQ(dump["objects"][1]["localPosition"], json::array({1, 2, 3}));
     const json& components = dump["objects"][1]["components"];
-    ASSERT_EQ(components.size(), 2u);
-    EXPECT_EQ(components[0]["type"], "Transform");
-    EXPECT_EQ(components[0]["fields"]["localPosition"], json::array({1, 2, 3}));
-    EXPECT_EQ(components[1]["type"], "TestHolder");
-    EXPECT_EQ(components[1]["fields"]["count"], 9);
-    EXPECT_EQ(components[1]["fields"]["target"], "World");
-    EXPECT_EQ(components[1]["fields"]["awakes"], 1);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0]["type"], "TestHolder");
+    EXPECT_EQ(components[0]["count"], 9);
+    EXPECT_EQ(components[0]["target"], "World");
+    EXPECT_EQ(components[0]["awakes"], 1);
     EXPECT_EQ(dump["store"], json({{"COINS", 3}}));
     EXPECT_EQ(dump["journal"]["log"].back(), json({{"level", "info"}, {"text", "hello"}}));
 }
