@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "data/chunk.h"
 #include "flow/level_manager.h"
 #include "runner/gate_group.h"
@@ -13,7 +13,7 @@
 #include "ui/playtime_controller.h"
 
 GameFixture::GameFixture(std::string contentDir, double step) : contentDir_(std::move(contentDir)), step_(step) {
-    RegisterAllTypes();
+    RegisterGameTypes();
     engine.SetStore(&save);
 }
 

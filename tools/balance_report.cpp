@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
 #include "data/game_data.h"
 #include "data/level_select_data.h"
@@ -23,7 +23,7 @@ namespace {
 const Strategy kStrategies[] = {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge};
 
 std::vector<std::string> LevelIds(const std::string& dir) {
-    RegisterAllTypes();
+    RegisterGameTypes();
     MemoryStore store;
     Engine engine;
     engine.SetStore(&store);

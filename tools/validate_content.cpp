@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/content_audit.h"
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     std::string dir = argc > 1 ? argv[1] : GR_SOURCE_CONTENT;
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     Engine engine;
     try {
         ContentDb content(dir, engine);

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/content/content_db.h"
 #include "platform/content/content_reloader.h"
 
 GameSession::GameSession(uint32_t seed, KeyValueStore& store) : engine_(seed), audio_(engine_) {
-    RegisterAllTypes();
+    RegisterGameTypes();
     engine_.SetStore(&store);
 }
 

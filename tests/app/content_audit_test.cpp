@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/content_audit.h"
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
@@ -93,7 +93,7 @@ const Fault kFaults[] = {
 // The validator's verdict on a folder: its message, or "" when the folder passes.
 std::string Validate(const fs::path& dir) {
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     MemoryStore store;
     Engine engine;
     engine.SetStore(&store);

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/content_audit.h"
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "flow/level_manager.h"
 #include "platform/application.h"
 #include "platform/content/content_db.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearJournal();
-        RegisterAllTypes();
+        RegisterGameTypes();
         Application::SetEditor(true);
         fs::copy(GR_SOURCE_CONTENT, contentDir(), fs::copy_options::recursive);
         store = std::make_unique<SqliteStore>(folder.Path() / "progress.db");

@@ -2,7 +2,7 @@
 // itself, allocates nothing.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "ui/game_manager.h"
 #include "platform/allocation_counter.h"
 #include "platform/content/content_db.h"
@@ -14,7 +14,7 @@ namespace quiet_frame_test {
 
 TEST(QuietFrameTest, RunningBetweenGatesAllocatesNothing) {
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     MemoryStore store;
     Engine engine;
     engine.SetStore(&store);

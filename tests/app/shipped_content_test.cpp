@@ -1,7 +1,7 @@
 // The content folder that ships with the game loads without a single error.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "data/data_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
@@ -13,7 +13,7 @@ namespace shipped_content_test {
 TEST(ShippedContentTest, ValidatesAndRunsWithoutErrors) {
     Log::SetEcho(false);
     Log::ClearJournal();
-    RegisterAllTypes();
+    RegisterGameTypes();
     MemoryStore store;
     Engine engine;
     engine.SetStore(&store);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
@@ -30,7 +30,7 @@ namespace level_playthrough_test {
 
 std::vector<int> LevelIndices() {
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     Engine engine;
     MemoryStore store;
     engine.SetStore(&store);

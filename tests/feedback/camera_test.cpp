@@ -3,7 +3,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "feedback/camera_follow.h"
 #include "feedback/camera_shake.h"
 #include "feedback/camera_shake_receiver.h"
@@ -21,7 +21,7 @@ namespace {
 class CameraFollowTest : public EngineFixture {
 protected:
     CameraFollowTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         target = GameObject::Create("Target");
         target->transform().SetPositionAndRotation({10, 0, 20}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
         follow = GameObject::Create("Camera")->AddComponent<CameraFollow>();
@@ -58,7 +58,7 @@ TEST_F(CameraFollowTest, StoppedTimeHoldsTheCamera) {
 class CameraShakeTest : public EngineFixture {
 protected:
     CameraShakeTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         shake = Shaker<CameraShake>("Camera");
         shake->shakeAmount = 0.7f;
         shake->cameraShakeDuration = 0.5f;
@@ -118,7 +118,7 @@ TEST_F(CameraShakeTest, TheReceiverStartsTheWorldShake) {
 
 TEST(CameraShakeReceiverAlone, AShakeRequestNeedsAShaker) {
     Engine engine;
-    RegisterAllTypes();
+    RegisterGameTypes();
     CameraShakeReceiver* receiver = GameObject::Create("Events")->AddComponent<CameraShakeReceiver>();
     EXPECT_THROW(receiver->DoCameraShake(), MissingReference);
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "feedback/sprite_fog.h"
 #include "feedback/text_fog.h"
 #include "platform/core/engine_fixture.h"
@@ -17,7 +17,7 @@ namespace fog_fader_test {
 class FogFaderTest : public EngineFixture {
 protected:
     FogFaderTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         GameObject* camera = GameObject::Create("Camera");
         camera->tag = "MainCamera";
         camera->transform().SetPosition({0.0f, 5.0f, 0.0f});

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "feedback/sound_pitch_updator.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/type_registry.h"
@@ -24,7 +24,7 @@ public:
 class SoundManagerTest : public EngineFixture {
 protected:
     SoundManagerTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         engine.SetSceneSource(&scene);
         engine.LoadSceneNow(0);
     }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -15,7 +15,7 @@ constexpr double kDt = 0.02;
 class TimeManagerTest : public EngineFixture {
 protected:
     TimeManagerTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         manager = GameObject::Create("Services")->AddComponent<TimeManager>();
         Frames(1, kDt);  // a frame behind us, as in play: its delta feeds an effect's first step
     }

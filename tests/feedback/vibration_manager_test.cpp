@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/type_registry.h"
 
@@ -22,7 +22,7 @@ const struct {
 
 class VibrationManagerTest : public EngineFixture {
 protected:
-    VibrationManagerTest() { RegisterAllTypes(); }
+    VibrationManagerTest() { RegisterGameTypes(); }
 
     // Through the registered methods, as authored events and scripts call them.
     static void Call(const char* name) {

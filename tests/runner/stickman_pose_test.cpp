@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/anim/animator.h"
 #include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
@@ -50,7 +50,7 @@ float Bulk(const StickmanPose& pose) {
 class StickmanPoseTest : public EngineFixture {
 protected:
     StickmanPoseTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         db = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine);
     }
 

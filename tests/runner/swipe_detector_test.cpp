@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/method_table.h"
@@ -29,7 +29,7 @@ using Swipes = std::vector<SwipeDirection>;
 class SwipeDetectorTest : public EngineFixture {
 protected:
     SwipeDetectorTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         TypeRegistry::Get().Component<SwipeLog, Component>("SwipeLog");
         engine.input().SetScreenSize({1000, 2000});
         GameObject* object = GameObject::Create("Swipes");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/application.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/time.h"
@@ -20,7 +20,7 @@ namespace ad_manager_test {
 class AdManagerTest : public EngineFixture, public ::testing::WithParamInterface<bool> {
 protected:
     AdManagerTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         Application::SetEditor(GetParam());
     }
     ~AdManagerTest() override { Application::SetEditor(false); }

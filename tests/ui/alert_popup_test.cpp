@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "platform/automation/script_runner.h"
@@ -20,7 +20,7 @@ namespace alert_popup_test {
 class StoreFailureInPlayTest : public EngineFixture {
 protected:
     StoreFailureInPlayTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         engine.SetStore(&failing);
         failing.held.SetInt("Level", 1);
         failing.held.SetInt("COINS", 40);

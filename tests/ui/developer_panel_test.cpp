@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
 #include "platform/application.h"
@@ -23,7 +23,7 @@ namespace developer_panel_test {
 
 class DeveloperPanelTest : public EngineFixture {
 protected:
-    DeveloperPanelTest() { RegisterAllTypes(); }
+    DeveloperPanelTest() { RegisterGameTypes(); }
     ~DeveloperPanelTest() override { Application::SetEditor(false); }
 
     // Coins and level saved beforehand, the panel on a menu, and its first frame run.
@@ -90,7 +90,7 @@ TEST_F(DeveloperPanelTest, OutsideTheAuthoringToolThePanelGoesAndItsToolsDoNothi
 class DeveloperPanelOnTheShippedMenuTest : public EngineFixture {
 protected:
     DeveloperPanelOnTheShippedMenuTest() : db(GR_SOURCE_CONTENT, engine) {
-        RegisterAllTypes();
+        RegisterGameTypes();
         Application::SetEditor(true);
         engine.LoadSceneNow(0);
         Frames(5);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -22,7 +22,7 @@ namespace {
 class PopupManagerTest : public EngineFixture {
 protected:
     PopupManagerTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         root = GameObject::Create("Popups");
         first = Add<UiPopup>("First");
         second = Add<UiPopup>("Second");

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/application.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
@@ -21,7 +21,7 @@ namespace rewarded_video_popup_test {
 class RewardedVideoPopupTest : public EngineFixture {
 protected:
     RewardedVideoPopupTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         Application::SetEditor(true);
         Frames(1);
     }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -43,7 +43,7 @@ protected:
 
     ScreenFit() : engine_(1) {
         Log::SetEcho(false);
-        RegisterAllTypes();
+        RegisterGameTypes();
         engine_.SetStore(&store_);
         engine_.input().SetScreenSize(GetParam());
         content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine_);

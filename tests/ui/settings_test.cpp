@@ -1,7 +1,7 @@
 // The haptics switch, reached from the settings popup and from the fold-out settings panel.
 #include <gtest/gtest.h>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
@@ -24,7 +24,7 @@ constexpr float kSlide = 300.0f;  // the panel's tween slides it this far right 
 class SettingsTest : public EngineFixture {
 protected:
     SettingsTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         GameObject* panelObject = GameObject::Create("Panel");
         panelRect = panelObject->AddComponent<RectTransform>();
         TweenPlayer* slide = panelObject->AddComponent<TweenPlayer>();

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -33,7 +33,7 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
 class TutorialHandTest : public EngineFixture {
 protected:
     TutorialHandTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
         camera->gameObject().tag = "MainCamera";
         GameObject* canvas = GameObject::Create("Canvas");
@@ -139,7 +139,7 @@ TEST_F(TutorialHandTest, StopHidesTheHandAndRewindsItsSlide) {
 class TutorialMovementTest : public EngineFixture {
 protected:
     TutorialMovementTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         GameObject* parent = GameObject::Create("Hint");
         parent->transform().SetLocalPosition({100.0f, 50.0f, 7.0f});  // the figure is drawn in the parent's space
         movement = GameObject::Create("Dot", &parent->transform())->AddComponent<TutorialMovement>();

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -23,7 +23,7 @@ namespace {
 class UiHelperTest : public EngineFixture {
 protected:
     UiHelperTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         GameObject* eye = GameObject::Create("Eye");
         eye->tag = "MainCamera";
         eye->AddComponent<Camera>()->fieldOfView = 60.0f;

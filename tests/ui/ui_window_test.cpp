@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
@@ -27,7 +27,7 @@ class ScreenBPlus : public ScreenB {};
 class UiWindowTest : public EngineFixture {
 protected:
     UiWindowTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         TypeRegistry::Get().Component<ScreenA, UiWindow>("ScreenA");
         TypeRegistry::Get().Component<ScreenB, UiWindow>("ScreenB");
         TypeRegistry::Get().Component<ScreenBPlus, ScreenB>("ScreenBPlus");
@@ -198,7 +198,7 @@ TEST_F(UiWindowTest, HidingAHiddenScreenOnlyRunsItsListeners) {
 
 TEST(UiWindowWithoutController, SwitchingScreensNeedsAFlowController) {
     Engine engine;
-    RegisterAllTypes();
+    RegisterGameTypes();
     GameObject::Create("Menu")->AddComponent<UiGroup>();
     EXPECT_THROW(UiWindow::Show<MenuScreen>(), MissingReference);
     EXPECT_THROW(UiWindow::Get<MenuScreen>(), MissingReference);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "platform/application.h"
 #include "platform/content/content_db.h"
@@ -34,7 +34,7 @@ public:
     ShippedVictory(bool editor, glm::ivec2 size = {1080, 1920}, int gemUpgrade = 1) : engine_(1) {
         Log::SetEcho(false);
         Application::SetEditor(editor);
-        RegisterAllTypes();
+        RegisterGameTypes();
         store_ = std::make_unique<SqliteStore>((folder_.Path() / "progress.db").string());
         store_->SetInt("GEM_UPGRADE", gemUpgrade);
         engine_.SetStore(store_.get());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
 #include "platform/content/content_db.h"
@@ -51,7 +51,7 @@ bool HoldsALane(Strategy strategy) {
 
 PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel) : engine_(7) {
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     store_.SetInt("Level", levelCounter);
     store_.SetInt("WEAPON_UPGRADE", startLevel);
     engine_.SetStore(&store_);

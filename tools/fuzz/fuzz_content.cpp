@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
@@ -26,7 +26,7 @@ fs::path MakeFolder() {
     const fs::path root = fs::path(name) / "content";
     fs::copy(GR_FIXTURES "/demo", root, fs::copy_options::recursive);
     Log::SetEcho(false);
-    RegisterAllTypes();
+    RegisterGameTypes();
     return root;
 }
 

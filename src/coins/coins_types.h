@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the coin counter and its feedback, after the types of the folders below.
+void RegisterCoinsTypes();

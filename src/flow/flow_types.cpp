@@ -1,0 +1,12 @@
+#include "flow/flow_types.h"
+
+#include "flow/level_manager.h"
+#include "platform/type_registration.h"
+#include "track/track_types.h"
+
+void RegisterFlowTypes() {
+    RegisterTrackTypes();
+    TypeRegistry& r = TypeRegistry::Get();
+    // The level manager starts first; the flow controller (ui) starts last, after every listener registered.
+    r.Component<LevelManager, Component>("LevelManager", -100);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level manager, after the types of the folders below.
+void RegisterFlowTypes();
