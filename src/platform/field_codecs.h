@@ -59,6 +59,18 @@ struct FieldCodec<int32_t> {
 };
 
 template <>
+struct FieldCodec<uint32_t> {
+    static void Load(uint32_t& v, const nlohmann::json& j, LoadContext&) {
+        const bool negative = j.is_number_integer() && !j.is_number_unsigned() && j.get<int64_t>() < 0;
+        if (!j.is_number_integer() || negative || j.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
+            throw ContentError("expected a whole number from 0 to 4294967295, found " + j.dump());
+        v = static_cast<uint32_t>(j.get<uint64_t>());
+    }
+    static nlohmann::json Save(uint32_t v, DumpContext&) { return v; }
+    static void Copy(uint32_t& d, uint32_t s, RemapTable&) { d = s; }
+};
+
+template <>
 struct FieldCodec<float> {
     static void Load(float& v, const nlohmann::json& j, LoadContext&) { v = codec::Number(j); }
     static nlohmann::json Save(float v, DumpContext&) { return v; }

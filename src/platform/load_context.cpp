@@ -1,9 +1,19 @@
 #include "platform/load_context.h"
 
+#include "platform/content_error.h"
+
+GameObject* LoadContext::FindObject(const std::string& ref) {
+    throw ContentError("'" + ref + "': this file cannot refer to objects");
+}
+
+const Record* LoadContext::LoadRecord(const std::string& path) {
+    throw ContentError("'" + path + "': this file cannot refer to records");
+}
+
 std::string LoadContext::Where() const {
     std::string out = file;
     if (!objectPath.empty()) out += ": object '" + objectPath + "'";
-    if (!component.empty() || !fields_.empty()) out += ": ";
+    if (!out.empty() && (!component.empty() || !fields_.empty())) out += ": ";
     out += component;
     for (const auto& f : fields_) {
         if (f.empty() || f[0] != '[') {

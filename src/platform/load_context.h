@@ -6,15 +6,16 @@ class GameObject;
 class Record;
 
 // Where a content load is and how it resolves references. The loader that drives a load
-// keeps the place (file, object path, component, field) so errors can name it.
+// keeps the place (file, object path, component, field) so errors can name it. By itself it
+// loads plain data (sound recipes, scripts), which refers to nothing.
 class LoadContext {
 public:
     virtual ~LoadContext() = default;
 
     // The object named by a reference without its "#Type" part: "a/b" inside the file being
     // loaded, "prefabs/x.json" (a prefab's root) or "prefabs/x.json:a/b" (inside a prefab).
-    virtual GameObject* FindObject(const std::string& ref) = 0;
-    virtual const Record* LoadRecord(const std::string& path) = 0;
+    virtual GameObject* FindObject(const std::string& ref);
+    virtual const Record* LoadRecord(const std::string& path);
 
     class Scope {
     public:

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/content/json_file.h"
+#include "platform/content_error.h"
+#include "platform/field_codecs.h"
+#include "platform/load_context.h"
 
 namespace {
 
@@ -20,66 +22,10 @@ constexpr float kStrongestSmoothing = 0.02f;
 // Shortest fade in and out; a sound that starts or stops at full level clicks.
 constexpr float kMinEdgeSeconds = 0.002f;
 
-constexpr std::pair<Waveform, std::string_view> kWaveforms[] = {
-    {Waveform::Sine, "sine"}, {Waveform::Square, "square"}, {Waveform::Triangle, "triangle"},
-    {Waveform::Saw, "saw"},   {Waveform::Noise, "noise"},
-};
-
-constexpr std::string_view kFields[] = {
-    "waveform", "startFrequency", "endFrequency", "duration",    "volume",       "attack",  "decay", "sustain",
-    "release",  "arpeggio",       "arpeggioStep", "vibratoRate", "vibratoDepth", "lowPass", "seed",
-};
-
-[[noreturn]] void Fail(const std::string& field, const std::string& what) {
-    throw std::runtime_error("field '" + field + "': " + what);
-}
-
 std::string Text(double x) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", x);
     return buffer;
-}
-
-float CheckNumber(const nlohmann::json& v, const std::string& field, double lo, double hi) {
-    if (!v.is_number()) Fail(field, "expected a number, got " + JsonFile::Quote(v));
-    const double x = v.get<double>();
-    if (!(x >= lo && x <= hi))
-        Fail(field, "expected a number from " + Text(lo) + " to " + Text(hi) + ", got " + JsonFile::Quote(v));
-    return static_cast<float>(x);
-}
-
-float ReadNumber(const nlohmann::json& j, const char* field, double lo, double hi, float fallback) {
-    const auto it = j.find(field);
-    return it == j.end() ? fallback : CheckNumber(*it, field, lo, hi);
-}
-
-const nlohmann::json& Required(const nlohmann::json& j, const char* field) {
-    const auto it = j.find(field);
-    if (it == j.end()) Fail(field, "missing");
-    return *it;
-}
-
-Waveform ReadWaveform(const nlohmann::json& v) {
-    if (v.is_string()) {
-        for (const auto& [waveform, name] : kWaveforms)
-            if (v.get<std::string>() == name) return waveform;
-    }
-    Fail("waveform", "expected one of \"sine\", \"square\", \"triangle\", \"saw\", \"noise\", got " + JsonFile::Quote(v));
-}
-
-uint32_t ReadSeed(const nlohmann::json& v) {
-    const bool negative = v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() < 0;
-    if (!v.is_number_integer() || negative || v.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
-        Fail("seed", "expected a whole number from 0 to 4294967295, got " + JsonFile::Quote(v));
-    return static_cast<uint32_t>(v.get<uint64_t>());
-}
-
-std::vector<float> ReadArpeggio(const nlohmann::json& v) {
-    if (!v.is_array()) Fail("arpeggio", "expected a list of semitone steps, got " + JsonFile::Quote(v));
-    std::vector<float> notes;
-    for (size_t i = 0; i < v.size(); ++i)
-        notes.push_back(CheckNumber(v[i], "arpeggio[" + std::to_string(i) + "]", -48, 48));
-    return notes;
 }
 
 // xorshift32: tiny, and the same on every platform and standard library.
@@ -123,34 +69,69 @@ double EnvelopeAt(const SynthParams& p, int i, int count) {
 
 }  // namespace
 
-SynthParams SynthParams::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("sound recipe: expected an object, got " + JsonFile::Quote(j));
-    for (const auto& item : j.items()) {
-        if (std::find(std::begin(kFields), std::end(kFields), item.key()) == std::end(kFields))
-            Fail(item.key(), "unknown field");
-    }
+void SynthParams::Describe(Fields& f) {
+    f.Add("waveform", &SynthParams::waveform)
+        .Required()
+        .Doc("sine, square, triangle, saw or noise")
+        .Add("startFrequency", &SynthParams::startFrequency)
+        .Required()
+        .Range(1, 22050)
+        .Doc("Hz at the start of the glide; for noise, how often a new value is drawn")
+        .Add("endFrequency", &SynthParams::endFrequency)
+        .Range(1, 22050)
+        .Doc("Hz at the end of the glide; the start frequency when not given")
+        .Add("duration", &SynthParams::duration)
+        .Required()
+        .Range(0.001, 10)
+        .Doc("seconds")
+        .Add("volume", &SynthParams::volume)
+        .Range(0, 1)
+        .Doc("0..1 of full scale")
+        .Add("attack", &SynthParams::attack)
+        .Range(0, 10)
+        .Doc("seconds to full level")
+        .Add("decay", &SynthParams::decay)
+        .Range(0, 10)
+        .Doc("seconds from full level to the sustain level")
+        .Add("sustain", &SynthParams::sustain)
+        .Range(0, 1)
+        .Doc("level 0..1 held until the release")
+        .Add("release", &SynthParams::release)
+        .Range(0, 10)
+        .Doc("seconds of fade at the end of the duration")
+        .Add("arpeggio", &SynthParams::arpeggio)
+        .Range(-48, 48)
+        .Doc("notes in semitones above the sweep, each held for arpeggioStep seconds")
+        .Add("arpeggioStep", &SynthParams::arpeggioStep)
+        .Range(0.001, 10)
+        .Doc("seconds each arpeggio note is held; needed with more than one note")
+        .Add("vibratoRate", &SynthParams::vibratoRate)
+        .Range(0, 50)
+        .Doc("Hz")
+        .Add("vibratoDepth", &SynthParams::vibratoDepth)
+        .Range(0, 12)
+        .Doc("semitones")
+        .Add("lowPass", &SynthParams::lowPass)
+        .Range(0, 1)
+        .Doc("0 = off, 1 = strongest smoothing")
+        .Add("seed", &SynthParams::seed)
+        .Doc("start of the noise sequence");
+}
 
+SynthParams SynthParams::FromJson(const nlohmann::json& j) {
     SynthParams p;
-    p.waveform = ReadWaveform(Required(j, "waveform"));
-    p.startFrequency = CheckNumber(Required(j, "startFrequency"), "startFrequency", 1, 22050);
-    p.endFrequency = ReadNumber(j, "endFrequency", 1, 22050, p.startFrequency);
-    p.duration = CheckNumber(Required(j, "duration"), "duration", 0.001, 10);
-    p.volume = ReadNumber(j, "volume", 0, 1, p.volume);
-    p.attack = ReadNumber(j, "attack", 0, 10, p.attack);
-    p.decay = ReadNumber(j, "decay", 0, 10, p.decay);
-    p.sustain = ReadNumber(j, "sustain", 0, 1, p.sustain);
-    p.release = ReadNumber(j, "release", 0, 10, p.release);
+    LoadContext ctx;
+    FieldsOf<SynthParams>().LoadObject(p, j, ctx);
+    // Rules between fields, named by the field an author would change.
+    auto fail = [&](const char* field, const std::string& what) {
+        auto scope = ctx.EnterField(field);
+        throw ContentError(ctx.Where() + ": " + what, true);
+    };
+    if (!j.contains("endFrequency")) p.endFrequency = p.startFrequency;
     if (p.attack + p.release > p.duration)
-        Fail("release", "attack + release (" + Text(p.attack + p.release) + " s) is longer than the duration (" +
+        fail("release", "attack + release (" + Text(p.attack + p.release) + " s) is longer than the duration (" +
                             Text(p.duration) + " s)");
-    if (const auto it = j.find("arpeggio"); it != j.end()) p.arpeggio = ReadArpeggio(*it);
-    p.arpeggioStep = ReadNumber(j, "arpeggioStep", 0.001, 10, p.arpeggioStep);
-    if (p.arpeggio.size() > 1 && !j.contains("arpeggioStep"))
-        Fail("arpeggioStep", "needed when 'arpeggio' has more than one note");
-    p.vibratoRate = ReadNumber(j, "vibratoRate", 0, 50, p.vibratoRate);
-    p.vibratoDepth = ReadNumber(j, "vibratoDepth", 0, 12, p.vibratoDepth);
-    p.lowPass = ReadNumber(j, "lowPass", 0, 1, p.lowPass);
-    if (const auto it = j.find("seed"); it != j.end()) p.seed = ReadSeed(*it);
+    if (p.arpeggio.size() > 1 && !j.contains("arpeggioStep")) fail("arpeggioStep", "needed when 'arpeggio' has more than one note");
     return p;
 }
 

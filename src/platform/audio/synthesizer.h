@@ -2,13 +2,28 @@
 // Every sound of the game is made here at load time from a short recipe, so no audio
 // files ship with the game.
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/describable.h"
+#include "platform/enum_names.h"
+
+class Fields;
+
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
-struct SynthParams {
+template <>
+struct EnumNames<Waveform> {
+    static constexpr std::pair<Waveform, std::string_view> values[] = {
+        {Waveform::Sine, "sine"}, {Waveform::Square, "square"}, {Waveform::Triangle, "triangle"},
+        {Waveform::Saw, "saw"},   {Waveform::Noise, "noise"},
+    };
+};
+
+struct SynthParams : Describable {
     Waveform waveform = Waveform::Sine;
     // Hz; the pitch glides from start to end over the duration, evenly in musical steps.
     // For noise it is how often a new random value is drawn.
@@ -29,7 +44,8 @@ struct SynthParams {
     float lowPass = 0.0f;       // 0 = off, 1 = strongest smoothing
     uint32_t seed = 1;          // noise
 
-    // Reads an authored recipe; throws std::runtime_error("field 'x': ...") naming the bad field.
+    static void Describe(Fields& f);
+    // Reads an authored recipe; throws a ContentError "field 'x': ..." naming the bad field.
     static SynthParams FromJson(const nlohmann::json& j);
 };
 

@@ -221,30 +221,30 @@ TEST(SynthParamsFromJson, EndFrequencyDefaultsToStart) {
 TEST(SynthParamsFromJson, ErrorsNameTheField) {
     const struct {
         const char* extra;  // merged into a valid recipe; null values remove a field
-        const char* field;
+        const char* where;  // how the message starts
     } cases[] = {
-        {R"({"waveform": "piano"})", "waveform"},
-        {R"({"waveform": 3})", "waveform"},
-        {R"({"waveform": null})", "waveform"},
-        {R"({"startFrequency": null})", "startFrequency"},
-        {R"({"startFrequency": "high"})", "startFrequency"},
-        {R"({"endFrequency": 0})", "endFrequency"},
-        {R"({"duration": null})", "duration"},
-        {R"({"duration": 0})", "duration"},
-        {R"({"volume": 1.5})", "volume"},
-        {R"({"attack": -0.1})", "attack"},
-        {R"({"sustain": 2})", "sustain"},
-        {R"({"attack": 0.3, "release": 0.3})", "release"},
-        {R"({"arpeggio": "0,4,7", "arpeggioStep": 0.1})", "arpeggio"},
-        {R"({"arpeggio": [0, "4"], "arpeggioStep": 0.1})", "arpeggio[1]"},
-        {R"({"arpeggio": [0, 4]})", "arpeggioStep"},
-        {R"({"arpeggioStep": 0})", "arpeggioStep"},
-        {R"({"vibratoDepth": 20})", "vibratoDepth"},
-        {R"({"vibratoRate": true})", "vibratoRate"},
-        {R"({"lowPass": 2})", "lowPass"},
-        {R"({"seed": -1})", "seed"},
-        {R"({"seed": 1.5})", "seed"},
-        {R"({"volumme": 0.5})", "volumme"},
+        {R"({"waveform": "piano"})", "field 'waveform': "},
+        {R"({"waveform": 3})", "field 'waveform': "},
+        {R"({"waveform": null})", "field 'waveform': "},
+        {R"({"startFrequency": null})", "field 'startFrequency': "},
+        {R"({"startFrequency": "high"})", "field 'startFrequency': "},
+        {R"({"endFrequency": 0})", "field 'endFrequency': "},
+        {R"({"duration": null})", "field 'duration': "},
+        {R"({"duration": 0})", "field 'duration': "},
+        {R"({"volume": 1.5})", "field 'volume': "},
+        {R"({"attack": -0.1})", "field 'attack': "},
+        {R"({"sustain": 2})", "field 'sustain': "},
+        {R"({"attack": 0.3, "release": 0.3})", "field 'release': "},
+        {R"({"arpeggio": "0,4,7", "arpeggioStep": 0.1})", "field 'arpeggio': "},
+        {R"({"arpeggio": [0, "4"], "arpeggioStep": 0.1})", "field 'arpeggio'[1]: "},
+        {R"({"arpeggio": [0, 4]})", "field 'arpeggioStep': "},
+        {R"({"arpeggioStep": 0})", "field 'arpeggioStep': "},
+        {R"({"vibratoDepth": 20})", "field 'vibratoDepth': "},
+        {R"({"vibratoRate": true})", "field 'vibratoRate': "},
+        {R"({"lowPass": 2})", "field 'lowPass': "},
+        {R"({"seed": -1})", "field 'seed': "},
+        {R"({"seed": 1.5})", "field 'seed': "},
+        {R"({"volumme": 0.5})", "field 'volumme': "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra);
@@ -254,7 +254,7 @@ TEST(SynthParamsFromJson, ErrorsNameTheField) {
             SynthParams::FromJson(recipe);
             ADD_FAILURE() << "accepted " << recipe.dump();
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("field '" + std::string(c.field) + "': ", 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.where, 0), 0u) << e.what();
         }
     }
 }
