@@ -68,14 +68,16 @@ void Fields::LoadObject(Describable& target, const nlohmann::json& j, LoadContex
         if (!field) throw ContentError(ctx.Where() + ": unknown field", true);
         // A dump's run-time values load back as content and change nothing.
         if (!field->authored) continue;
+        // A field's doc says what it wants, so its errors end with it.
+        const std::string doc = field->doc.empty() ? "" : " (" + field->doc + ")";
         try {
             CheckRange(*field, value);
             field->load(target, value, ctx, *field);
         } catch (const ContentError& e) {
-            if (e.Located()) throw;
-            throw ContentError(ctx.Where() + ": " + e.what(), true);
+            if (e.Located()) throw ContentError(e.what() + doc, true);
+            throw ContentError(ctx.Where() + ": " + e.what() + doc, true);
         } catch (const nlohmann::json::exception& e) {
-            throw ContentError(ctx.Where() + ": " + e.what(), true);
+            throw ContentError(ctx.Where() + ": " + e.what() + doc, true);
         }
     }
     for (const auto& f : list_)

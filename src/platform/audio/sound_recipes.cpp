@@ -8,13 +8,7 @@
 #include "platform/content_error.h"
 
 std::vector<std::pair<std::string, SynthParams>> SoundRecipes::Read(const std::string& file) {
-    nlohmann::json doc;
-    try {
-        doc = JsonFile::Read(file);
-    } catch (const ContentError& e) {
-        if (e.Located()) throw;
-        throw ContentError(e.what(), true);
-    }
+    const nlohmann::json doc = JsonFile::Read(file, "sound recipes");
     if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_object())
         throw ContentError(file + ": expected an \"items\" object of sound recipes", true);
     std::vector<std::pair<std::string, SynthParams>> recipes;

@@ -82,12 +82,4 @@ Script Script::Parse(const nlohmann::json& doc) {
     return script;
 }
 
-Script Script::Load(const std::string& path) {
-    nlohmann::json doc;
-    try {
-        doc = JsonFile::Read(path);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error("script " + std::string(e.what()));
-    }
-    return Parse(doc);
-}
+Script Script::Load(const std::string& path) { return Parse(JsonFile::Read(path, "script")); }

@@ -9,6 +9,7 @@
 #include "platform/content/object_path.h"
 #include "platform/content/object_tree_loader.h"
 #include "platform/content_error.h"
+#include "platform/field_codecs.h"
 #include "platform/fields.h"
 #include "platform/record.h"
 #include "platform/type_registry.h"
@@ -28,31 +29,32 @@ public:
 private:
     ContentDb& db_;
 };
+// scenes.json: the scenes of the game.
+struct SceneList : Describable {
+    std::vector<std::string> scenes;  // scene file names in order; the game starts in the first
+
+    static void Describe(Fields& f) {
+        f.Add("scenes", &SceneList::scenes).Required().Doc("scene file names in order; the game starts in the first");
+    }
+};
 }  // namespace
 
 ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)), engine_(engine) {
-    const std::string file = FullPath("scenes.json");
-    nlohmann::json list;
+    SceneList list;
+    LoadContext ctx;
+    ctx.file = FullPath("scenes.json");
     try {
-        list = ReadJson("scenes.json");
+        FieldsOf<SceneList>().LoadObject(list, JsonFile::Read(ctx.file, "the content folder's scene list"), ctx);
+        // The game starts in the first scene, so an empty list is a fault of the file.
+        if (list.scenes.empty()) {
+            auto scope = ctx.EnterField("scenes");
+            throw ContentError(ctx.Where() + ": the list needs at least one scene", true);
+        }
     } catch (const ContentError& e) {
         if (e.Located()) throw;
-        throw ContentError(std::string(e.what()) + " (every content folder has one)", true);
+        throw ContentError(ctx.Where() + ": " + e.what(), true);
     }
-    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
-        throw ContentError(file + ": field 'scenes': expected a list of scene files", true);
-    // The game starts in the first scene, so an empty list is a fault of the file.
-    if (list["scenes"].empty()) throw ContentError(file + ": field 'scenes': the list needs at least one scene", true);
-    for (size_t i = 0; i < list["scenes"].size(); ++i) {
-        const auto& s = list["scenes"][i];
-        if (!s.is_string())
-            throw ContentError(file + ": field 'scenes'[" + std::to_string(i) + "]: expected a file name, found " +
-                                   JsonFile::Quote(s),
-                               true);
-        scenes_.push_back(s.get<std::string>());
-    }
-    for (const auto& [key, value] : list.items())
-        if (key != "scenes") throw ContentError(file + ": field '" + key + "': unknown field", true);
+    scenes_ = std::move(list.scenes);
     engine_.SetSceneSource(this);
 }
 

@@ -153,6 +153,14 @@ json JsonFile::Read(const std::string& path) {
     return Parse(text.str(), path);
 }
 
+json JsonFile::Read(const std::string& path, const std::string& referrer) {
+    try {
+        return Read(path);
+    } catch (const ContentError& e) {
+        throw ContentError(referrer + ": " + e.what(), true);
+    }
+}
+
 json JsonFile::Parse(const std::string& text, const std::string& path) {
     LocatingReader reader(text);
     const bool ok = json::sax_parse(text, &reader);

@@ -16,6 +16,9 @@ public:
     // A file that cannot be opened throws an unlocated ContentError ("<path>: cannot be read"),
     // so whoever refers to it can add its own place.
     static nlohmann::json Read(const std::string& path);
+    // The same, for a file nothing else refers to (a script, the sound recipes): every fault
+    // is located and starts with what the file is ("script: <path>: cannot be read").
+    static nlohmann::json Read(const std::string& path, const std::string& referrer);
     static nlohmann::json Parse(const std::string& text, const std::string& path);
 
     // A short rendering of a value for error messages: nested lists and objects are elided
