@@ -1,30 +1,51 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/describable.h"
+#include "platform/enum_names.h"
+
+class Fields;
+
 // An automation script: a JSON list of steps, each at a frame number (run at the start of
 // that frame) or at a game time (run at the start of the first frame that begins at or
 // after it).
-struct ScriptStep {
+struct ScriptStep : Describable {
     enum class Action { PointerDown, PointerMove, PointerUp, TouchBegin, TouchMove, TouchEnd, KeyDown, KeyUp, Call, SetInt, Dump, Screenshot };
-    bool atFrame = true;
-    long frame = 0;
-    double time = 0.0;
+    bool atFrame = true;  // false: the step is due by `time`
+    int32_t frame = 0;    // runs at the start of this frame, from 1
+    double time = 0.0;    // game seconds
     Action action = Action::Call;
-    float x = 0.0f, y = 0.0f;
-    std::string key;     // keyDown/keyUp key, setInt key
-    int value = 0;       // setInt
-    std::string target;  // call: "object/path#Type"
-    std::string method;
-    nlohmann::json args = nlohmann::json::array();
-    std::string file;  // dump, screenshot
+    float x = 0.0f, y = 0.0f;  // pointer and touch: pixels from the bottom left
+    std::string key;           // keyDown/keyUp key, setInt key
+    int32_t value = 0;         // setInt
+    std::string target;        // call: "object/path#Type"
+    std::string method;        // call
+    nlohmann::json args = nlohmann::json::array();  // call: a list
+    std::string file;                               // dump, screenshot
+
+    static void Describe(Fields& f);
+};
+
+template <>
+struct EnumNames<ScriptStep::Action> {
+    using A = ScriptStep::Action;
+    static constexpr std::pair<A, std::string_view> values[] = {
+        {A::PointerDown, "pointerDown"}, {A::PointerMove, "pointerMove"}, {A::PointerUp, "pointerUp"},
+        {A::TouchBegin, "touchBegin"},   {A::TouchMove, "touchMove"},     {A::TouchEnd, "touchEnd"},
+        {A::KeyDown, "keyDown"},         {A::KeyUp, "keyUp"},             {A::Call, "call"},
+        {A::SetInt, "setInt"},           {A::Dump, "dump"},               {A::Screenshot, "screenshot"},
+    };
 };
 
 class Script {
 public:
-    // Throws std::runtime_error with a one-line message naming the step and the problem.
+    // Throws a ContentError with a one-line message naming the step, the field and the problem.
     static Script Parse(const nlohmann::json& doc);
     static Script Load(const std::string& path);
 

@@ -60,14 +60,15 @@ const BadScript kBadScripts[] = {
     {"StepNotAnObject", R"([{"frame": 1, "do": "keyDown", "key": "a"}, 3])", "step 1: expected an object"},
     {"NoWhen", R"([{"do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
     {"BothWhens", R"([{"frame": 1, "time": 0.5, "do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
-    {"FrameZero", R"([{"frame": 0, "do": "keyDown", "key": "a"}])", "\"frame\" must be a whole number from 1"},
-    {"FractionalFrame", R"([{"frame": 1.5, "do": "keyDown", "key": "a"}])", "\"frame\" must be a whole number"},
-    {"UnknownAction", R"([{"frame": 1, "do": "jump"}])", "unknown action \"jump\""},
-    {"PointerWithoutY", R"([{"frame": 1, "do": "pointerDown", "x": 3}])", "missing \"y\""},
-    {"KeyNotAString", R"([{"frame": 1, "do": "keyUp", "key": 4}])", "\"key\" must be a string"},
-    {"SetIntNotInteger", R"([{"frame": 1, "do": "setInt", "key": "COINS", "value": 1.5}])", "\"value\" must be an integer"},
-    {"CallArgsNotAList", R"([{"frame": 1, "do": "call", "target": "a#B", "method": "M", "args": 3}])", "\"args\" must be a list"},
-    {"DumpWithoutFile", R"([{"frame": 1, "do": "dump"}])", "missing \"file\""},
+    {"FrameZero", R"([{"frame": 0, "do": "keyDown", "key": "a"}])", "step 0: field 'frame': value 0 is outside 1"},
+    {"FractionalFrame", R"([{"frame": 1.5, "do": "keyDown", "key": "a"}])", "step 0: field 'frame': expected an integer"},
+    {"UnknownAction", R"([{"frame": 1, "do": "jump"}])", "step 0: field 'do': unknown value 'jump'"},
+    {"PointerWithoutY", R"([{"frame": 1, "do": "pointerDown", "x": 3}])", "step 0: field 'y': required for pointerDown"},
+    {"KeyNotAString", R"([{"frame": 1, "do": "keyUp", "key": 4}])", "step 0: field 'key': expected a string"},
+    {"SetIntNotInteger", R"([{"frame": 1, "do": "setInt", "key": "COINS", "value": 1.5}])", "step 0: field 'value': expected an integer"},
+    {"CallArgsNotAList", R"([{"frame": 1, "do": "call", "target": "a#B", "method": "M", "args": 3}])", "step 0: field 'args': expected a list"},
+    {"DumpWithoutFile", R"([{"frame": 1, "do": "dump"}])", "step 0: field 'file': required for dump"},
+    {"MisspelledKey", R"([{"frame": 1, "do": "keyDown", "key": "a", "kee": "b"}])", "step 0: field 'kee': unknown field"},
 };
 
 TEST_P(ScriptErrors, NameTheStepAndTheProblem) {
