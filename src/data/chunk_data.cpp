@@ -5,16 +5,27 @@
 
 void ChunkData::Describe(Fields& f) {
     f.Add("ChunkObject", &ChunkData::ChunkObject)
+        .Doc("the track piece prefab")
         .Add("Type", &ChunkData::Type)
+        .Doc("what the piece is for: traversal, gameplay or connection")
         .Add("ChunkThumbnail", &ChunkData::ChunkThumbnail)
+        .Doc("the piece shown in level lists; the piece itself when not set")
         .Add("Type1", &ChunkData::Type1)
+        .Doc("the first gate's side (ENEMY or ALLY)")
         .Add("Type2", &ChunkData::Type2)
+        .Doc("the second gate's side")
         .Add("Type3", &ChunkData::Type3)
+        .Doc("the third gate's side (wide rows only)")
         .Add("GateLevel1", &ChunkData::GateLevel1)
+        .Doc("the first gate's level offset from the runner's level as it comes near; at most 0 can be beaten")
         .Add("GateLevel2", &ChunkData::GateLevel2)
+        .Doc("the second gate's level offset")
         .Add("GateLevel3", &ChunkData::GateLevel3)
+        .Doc("the third gate's level offset")
         .Add("ItemPrefab", &ChunkData::ItemPrefab)
-        .Add("ItemLevel", &ChunkData::ItemLevel);
+        .Doc("the item an item piece offers")
+        .Add("ItemLevel", &ChunkData::ItemLevel)
+        .Doc("the item's level, carried with the piece");
 }
 
 const Chunk* ChunkData::Chunk() const {

@@ -3,5 +3,6 @@
 #include "platform/field_codecs.h"
 
 void EnemyConfigurationData::Describe(Fields& f) {
-    f.Add("enemyEquipments", &EnemyConfigurationData::enemyEquipments);
+    f.Add("enemyEquipments", &EnemyConfigurationData::enemyEquipments)
+        .Doc("equipment by level, for the authoring side");
 }

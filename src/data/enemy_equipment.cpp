@@ -2,4 +2,7 @@
 
 #include "platform/field_codecs.h"
 
-void EnemyEquipment::Describe(Fields& f) { f.Add("minLevel", &EnemyEquipment::minLevel); }
+void EnemyEquipment::Describe(Fields& f) {
+    f.Add("minLevel", &EnemyEquipment::minLevel)
+        .Doc("the lowest level that wears this equipment");
+}

@@ -6,6 +6,6 @@
 class Fields;
 
 struct EnemyEquipment : Describable {
-    int32_t minLevel = 0;
+    int32_t minLevel = 0;  // the lowest level that wears this equipment
     static void Describe(Fields& f);
 };

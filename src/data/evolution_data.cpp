@@ -2,4 +2,7 @@
 
 #include "platform/field_codecs.h"
 
-void EvolutionData::Describe(Fields& f) { f.Add("LevelUpConfig", &EvolutionData::LevelUpConfig); }
+void EvolutionData::Describe(Fields& f) {
+    f.Add("LevelUpConfig", &EvolutionData::LevelUpConfig)
+        .Doc("ascending levels at which a body becomes the next, stronger-looking one");
+}

@@ -2,4 +2,7 @@
 
 #include "platform/field_codecs.h"
 
-void GameplayData::Describe(Fields& f) { f.Add("_speedPlayer", &GameplayData::_speedPlayer); }
+void GameplayData::Describe(Fields& f) {
+    f.Add("_speedPlayer", &GameplayData::_speedPlayer)
+        .Doc("the runner's speed along the track, world units per second");
+}

@@ -11,5 +11,5 @@ public:
     static void Describe(Fields& f);
 
 private:
-    float _speedPlayer = 10.0f;
+    float _speedPlayer = 10.0f;  // the runner's speed along the track, world units per second
 };

@@ -6,11 +6,17 @@
 
 void LevelData::Describe(Fields& f) {
     f.Add("Id", &LevelData::Id)
+        .Doc("the level's name in the order of play")
         .Add("Length", &LevelData::Length)
+        .Doc("derived: path length of the level's own pieces, world units")
         .Add("TimeToComplete", &LevelData::TimeToComplete)
+        .Doc("derived: seconds to run the length at the runner's speed")
         .Add("Chunks", &LevelData::Chunks)
+        .Doc("the level's track pieces in order, without the shared start and finish")
         .Add("_gameplayData", &LevelData::_gameplayData)
-        .Add("_palette", &LevelData::_palette);
+        .Doc("the tuning whose runner speed times the level")
+        .Add("_palette", &LevelData::_palette)
+        .Doc("the level's look; none keeps the look of the level before");
 }
 
 void LevelData::CalculateLevelLength() {

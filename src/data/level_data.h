@@ -10,10 +10,10 @@
 // One level: its track pieces in order (without the shared start and finish pieces).
 class LevelData : public Record {
 public:
-    std::string Id;
-    float Length = 0.0f;          // derived: path length of the level's own pieces
-    float TimeToComplete = 0.0f;  // derived: Length / the runner's speed
-    std::vector<ChunkData> Chunks;
+    std::string Id;                 // the level's name in the order of play
+    float Length = 0.0f;            // derived: path length of the level's own pieces
+    float TimeToComplete = 0.0f;    // derived: Length / the runner's speed
+    std::vector<ChunkData> Chunks;  // the level's track pieces in order, without the shared start and finish
 
     void SetGameplayData(const ::GameplayData* data) { _gameplayData = data; }
     // The level's look; none keeps the look of the level before.
@@ -28,6 +28,6 @@ public:
     static void Describe(Fields& f);
 
 private:
-    const ::GameplayData* _gameplayData = nullptr;
-    const LevelPalette* _palette = nullptr;
+    const ::GameplayData* _gameplayData = nullptr;  // the tuning whose runner speed times the level
+    const LevelPalette* _palette = nullptr;         // the level's look; none keeps the look of the level before
 };

@@ -2,4 +2,7 @@
 
 #include "platform/field_codecs.h"
 
-void LevelSelectData::Describe(Fields& f) { f.Add("_id", &LevelSelectData::_id); }
+void LevelSelectData::Describe(Fields& f) {
+    f.Add("_id", &LevelSelectData::_id)
+        .Doc("the id of a level in the catalogue");
+}

@@ -6,10 +6,15 @@
 
 void LevelsData::Describe(Fields& f) {
     f.Add("_levelsToPlay", &LevelsData::_levelsToPlay)
+        .Doc("the order of play by level id; it wraps around after the last")
         .Add("_levelsData", &LevelsData::_levelsData)
+        .Doc("every level record the order may name")
         .Add("length", &LevelsData::length)
+        .Doc("carried in the record; nothing reads it")
         .Add("_startPrefab", &LevelsData::_startPrefab)
-        .Add("_finishPrefab", &LevelsData::_finishPrefab);
+        .Doc("the piece every level starts with")
+        .Add("_finishPrefab", &LevelsData::_finishPrefab)
+        .Doc("the piece every level ends with");
 }
 
 const LevelData* LevelsData::GetLevelData(int level) const {

@@ -28,8 +28,8 @@ public:
     static void Describe(Fields& f);
 
 private:
-    std::vector<LevelSelectData> _levelsToPlay;
-    std::vector<const LevelData*> _levelsData;
-    ChunkData _startPrefab;
-    ChunkData _finishPrefab;
+    std::vector<LevelSelectData> _levelsToPlay;  // the order of play by level id; it wraps around after the last
+    std::vector<const LevelData*> _levelsData;   // every level record the order may name
+    ChunkData _startPrefab;                      // the piece every level starts with
+    ChunkData _finishPrefab;                     // the piece every level ends with
 };

@@ -2,4 +2,9 @@
 
 #include "platform/field_codecs.h"
 
-void GateConfig::Describe(Fields& f) { f.Add("gateType", &GateConfig::gateType).Add("level", &GateConfig::level); }
+void GateConfig::Describe(Fields& f) {
+    f.Add("gateType", &GateConfig::gateType)
+        .Doc("the gate's side (ENEMY or ALLY)")
+        .Add("level", &GateConfig::level)
+        .Doc("offset from the runner's level, or the level itself when the row forces values");
+}
