@@ -93,6 +93,7 @@ void CoinFeedback::Describe(Fields& f) {
         .Add("quantity", &CoinFeedback::quantity)
         .Add("coinWidget", &CoinFeedback::coinWidget)
         .Add("finalLocation", &CoinFeedback::finalLocation)
+        .Doc("where the coins land: an element of the counter they credit")
         .Add("totalTime", &CoinFeedback::totalTime)
         .Add("curve", &CoinFeedback::curve)
         .Add("width", &CoinFeedback::width)

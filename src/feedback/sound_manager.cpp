@@ -61,7 +61,9 @@ void SoundManager::Describe(Fields& f) {
     f.Add("useSound", &SoundManager::useSound)
         .Add("useMusic", &SoundManager::useMusic)
         .Add("musicId", &SoundManager::musicId)
+        .Doc("the loop played again whenever it ends; none when empty")
         .Add("clickId", &SoundManager::clickId)
+        .Doc("a pressed control")
         .Show("soundPitchUpdators", &SoundManager::soundPitchUpdators)
         .ShowValue<SoundManager>("lastPlayed", [](const SoundManager& m) { return m._playingAudio.id(); });
 }

@@ -105,8 +105,11 @@ void Gate::Describe(Fields& f) {
         .Add("currentLevel", &Gate::currentLevel)
         .Add("tweenScale", &Gate::tweenScale)
         .Add("cueLabel", &Gate::cueLabel)
+        .Doc("the badge beside the number")
         .Add("beatColor", &Gate::beatColor)
-        .Add("loseColor", &Gate::loseColor);
+        .Doc("the number while the runner beats the gate")
+        .Add("loseColor", &Gate::loseColor)
+        .Doc("the number while the gate would win");
 }
 
 void Gate::Methods(MethodTable& m) { m.Add("Activate", &Gate::Activate).Add("Victory", &Gate::Victory); }

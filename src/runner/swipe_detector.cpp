@@ -51,6 +51,7 @@ void SwipeDetector::DetectSwipe() {
 
 void SwipeDetector::Describe(Fields& f) {
     f.Add("swipeEvent", &SwipeDetector::swipeEvent)
+        .Doc("each call receives the direction")
         .Add("distanceForSwipe", &SwipeDetector::distanceForSwipe)
         .Add("detectSwipeAfterRelease", &SwipeDetector::detectSwipeAfterRelease);
 }

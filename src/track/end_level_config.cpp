@@ -3,5 +3,6 @@
 #include "platform/field_codecs.h"
 
 void EndLevelConfig::Describe(Fields& f) {
-    f.Add("color", &EndLevelConfig::color).Add("number", &EndLevelConfig::number).Add("scale", &EndLevelConfig::scale).Add("level", &EndLevelConfig::level);
+    f.Add("color", &EndLevelConfig::color).Add("number", &EndLevelConfig::number).Add("scale", &EndLevelConfig::scale).Add("level", &EndLevelConfig::level)
+        .Doc("the runner's level that reaches this step; 0: every runner");
 }

@@ -23,6 +23,11 @@ void FirstRunHint::Refresh() {
     gameObject().SetActive(LevelManager::Instance().Level() == 0);
 }
 
-void FirstRunHint::Describe(Fields& f) { f.Add("window", &FirstRunHint::window).Add("seconds", &FirstRunHint::seconds); }
+void FirstRunHint::Describe(Fields& f) {
+    f.Add("window", &FirstRunHint::window)
+        .Doc("the window whose showing refreshes the hint; the menu when none")
+        .Add("seconds", &FirstRunHint::seconds)
+        .Doc("game seconds the hint stays after each refresh; 0 keeps it up");
+}
 
 void FirstRunHint::Methods(MethodTable& m) { m.Add("Refresh", &FirstRunHint::Refresh); }

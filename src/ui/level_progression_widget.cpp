@@ -64,6 +64,7 @@ void LevelProgressionWidget::ShowLevel() {
 
 void LevelProgressionWidget::Describe(Fields& f) {
     f.Add("fill", &LevelProgressionWidget::fill)
+        .Doc("stretched from the left to the share of the track run")
         .Add("currentLevelLabel", &LevelProgressionWidget::currentLevelLabel)
         .Add("nextLevelLabel", &LevelProgressionWidget::nextLevelLabel)
         .ShowValue<LevelProgressionWidget>("progress", [](const LevelProgressionWidget& w) { return w.progress_; });

@@ -76,7 +76,9 @@ void VictoryScreen::Describe(Fields& f) {
     f.Add("coinWidget", &VictoryScreen::coinWidget)
         .Add("coinLabel", &VictoryScreen::coinLabel)
         .Add("videoButton", &VictoryScreen::videoButton)
+        .Doc("shown while unpaid only if a rewarded video is available")
         .Add("videoLabel", &VictoryScreen::videoLabel)
+        .Doc("the video's reward, '+' and four times the reward")
         .Show("reward", &VictoryScreen::reward)
         .Show("paid", &VictoryScreen::paid);
 }

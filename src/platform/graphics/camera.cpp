@@ -50,5 +50,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 }
 
 void Camera::Describe(Fields& f) {
-    f.Add("fieldOfView", &Camera::fieldOfView).Add("nearClip", &Camera::nearClip).Add("farClip", &Camera::farClip);
+    f.Add("fieldOfView", &Camera::fieldOfView)
+        .Doc("vertical, degrees")
+        .Add("nearClip", &Camera::nearClip).Add("farClip", &Camera::farClip);
 }

@@ -84,5 +84,6 @@ void TrackSurface::Describe(Fields& f) {
         .Add("edgeWidth", &TrackSurface::edgeWidth)
         .Add("edgeHeight", &TrackSurface::edgeHeight)
         .Add("lanes", &TrackSurface::lanes)
-        .Add("step", &TrackSurface::step);
+        .Add("step", &TrackSurface::step)
+        .Doc("world units between cross-sections");
 }

@@ -35,7 +35,8 @@ glm::vec3 RandomDirection(Random& random) {
 }
 }  // namespace
 
-void ParticleEffect::Burst::Describe(Fields& f) { f.Add("time", &Burst::time).Add("count", &Burst::count); }
+void ParticleEffect::Burst::Describe(Fields& f) {
+    f.Add("time", &Burst::time).Add("count", &Burst::count); }
 
 void ParticleEffect::Play() {
     EnsurePool();
@@ -211,6 +212,7 @@ void ParticleEffect::Describe(Fields& f) {
         .Add("shape", &ParticleEffect::shape)
         .Add("radius", &ParticleEffect::radius)
         .Add("coneAngle", &ParticleEffect::coneAngle)
+        .Doc("degrees")
         .Add("boxSize", &ParticleEffect::boxSize)
         .Add("space", &ParticleEffect::space)
         .Add("look", &ParticleEffect::look)

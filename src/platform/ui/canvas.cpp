@@ -35,5 +35,6 @@ void Canvas::Describe(Fields& f) {
     f.Add("referenceResolution", &Canvas::referenceResolution);
     f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     f.Add("expand", &Canvas::expand);
-    f.Add("sortOrder", &Canvas::sortOrder);
+    f.Add("sortOrder", &Canvas::sortOrder)
+        .Doc("higher orders are drawn above and hit first");
 }

@@ -48,9 +48,11 @@ void TextLabel::Describe(Fields& f) {
     f.Add("text", &TextLabel::text);
     f.Add("color", &TextLabel::color);
     f.Add("alpha", &TextLabel::alpha);
-    f.Add("fontSize", &TextLabel::fontSize);
+    f.Add("fontSize", &TextLabel::fontSize)
+        .Doc("the em");
     f.Add("alignment", &TextLabel::alignment);
-    f.Add("outline", &TextLabel::outline);
+    f.Add("outline", &TextLabel::outline)
+        .Doc("fraction of the em, up to kMaxOutline");
     f.Add("outlineColor", &TextLabel::outlineColor);
     f.Add("raycastTarget", &TextLabel::raycastTarget);
 }
