@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/object_path.h"
 #include "platform/content_error.h"
 #include "platform/dump_context.h"
 #include "platform/enum_names.h"
@@ -136,10 +137,8 @@ struct FieldCodec<E> {
 
 template <class T>
 T* ResolveReference(const std::string& ref, LoadContext& ctx) {
-    size_t hash = ref.find('#');
-    std::string objectPart = ref.substr(0, hash);
-    std::string typePart = hash == std::string::npos ? "" : ref.substr(hash + 1);
-    GameObject* object = ctx.FindObject(objectPart);
+    const ObjectPath path = ObjectPath::Parse(ref);
+    GameObject* object = ctx.FindObject(path);
     if (!object) throw ContentError("reference '" + ref + "' does not resolve");
     if constexpr (std::is_same_v<T, GameObject>) {
         return object;
@@ -147,12 +146,9 @@ T* ResolveReference(const std::string& ref, LoadContext& ctx) {
         return &object->transform();
     } else {
         const TypeInfo* wanted = nullptr;
-        if (!typePart.empty() && !(wanted = TypeRegistry::Get().Find(typePart)))
-            throw ContentError("reference '" + ref + "' names an unknown type '" + typePart + "'");
-        for (const auto& c : object->components()) {
-            if (wanted && !c->type().IsA(wanted)) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
+        if (!path.type.empty() && !(wanted = TypeRegistry::Get().Find(path.type)))
+            throw ContentError("reference '" + ref + "' names an unknown type '" + path.type + "'");
+        if (T* found = ObjectPath::MatchComponent<T>(*object, wanted)) return found;
         throw ContentError("reference '" + ref + "': the object has no component of the expected type");
     }
 }

@@ -1,9 +1,10 @@
 #include "platform/load_context.h"
 
+#include "platform/content/object_path.h"
 #include "platform/content_error.h"
 
-GameObject* LoadContext::FindObject(const std::string& ref) {
-    throw ContentError("'" + ref + "': this file cannot refer to objects");
+GameObject* LoadContext::FindObject(const ObjectPath& ref) {
+    throw ContentError("'" + ref.text + "': this file cannot refer to objects");
 }
 
 const Record* LoadContext::LoadRecord(const std::string& path) {

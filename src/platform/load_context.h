@@ -3,6 +3,7 @@
 #include <vector>
 
 class GameObject;
+class ObjectPath;
 class Record;
 
 // Where a content load is and how it resolves references. The loader that drives a load
@@ -12,9 +13,9 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
 
-    // The object named by a reference without its "#Type" part: "a/b" inside the file being
-    // loaded, "prefabs/x.json" (a prefab's root) or "prefabs/x.json:a/b" (inside a prefab).
-    virtual GameObject* FindObject(const std::string& ref);
+    // The object a reference names (its type part aside): a path inside the file being loaded,
+    // or a prefab's root or an object inside it.
+    virtual GameObject* FindObject(const ObjectPath& ref);
     virtual const Record* LoadRecord(const std::string& path);
 
     class Scope {

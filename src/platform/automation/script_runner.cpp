@@ -3,20 +3,21 @@
 #include <stdexcept>
 
 #include "platform/component.h"
+#include "platform/content/object_path.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store/key_value_store.h"
 #include "platform/type_registry.h"
 
 Component* ScriptRunner::FindComponent(const std::string& target) {
-    size_t hash = target.find('#');
-    if (hash == std::string::npos) throw std::runtime_error("call target '" + target + "' needs '#Type'");
-    GameObject* object = GameObject::FindByPath(target.substr(0, hash));
+    const ObjectPath ref = ObjectPath::Parse(target);
+    if (!ref.file.empty()) throw std::runtime_error("call target '" + target + "': a call goes to an object of the scene, not a file");
+    if (target.find('#') == std::string::npos) throw std::runtime_error("call target '" + target + "' needs '#Type'");
+    GameObject* object = GameObject::FindByPath(ref.path);
     if (!object) throw std::runtime_error("call target '" + target + "': no such object");
-    const TypeInfo* type = TypeRegistry::Get().Find(target.substr(hash + 1));
+    const TypeInfo* type = TypeRegistry::Get().Find(ref.type);
     if (!type) throw std::runtime_error("call target '" + target + "': unknown type");
-    for (const auto& c : object->components())
-        if (c->type().IsA(type) && !c->destroyed()) return c.get();
+    if (Component* c = ObjectPath::MatchComponent(*object, type)) return c;
     throw std::runtime_error("call target '" + target + "': the object has no such component");
 }
 

@@ -31,9 +31,9 @@ public:
     // Throws std::runtime_error when the target or method does not exist or the call fails
     // (wrong arguments, an error inside the method: logged like any callback's).
     static void Call(const std::string& target, const std::string& method, const nlohmann::json& args);
-    static Component* FindComponent(const std::string& target);
 
 private:
+    static Component* FindComponent(const std::string& target);
     void Run(const ScriptStep& step, Engine& engine);
     Script script_;
     std::vector<bool> ran_;

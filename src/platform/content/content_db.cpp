@@ -21,8 +21,8 @@ namespace {
 class RecordContext : public LoadContext {
 public:
     explicit RecordContext(ContentDb& db) : db_(db) {}
-    GameObject* FindObject(const std::string& ref) override {
-        return ref.find(".json") == std::string::npos ? nullptr : db_.FindPrefabObject(ref);
+    GameObject* FindObject(const ObjectPath& ref) override {
+        return ref.file.empty() ? nullptr : db_.FindPrefabObject(ref);
     }
     const Record* LoadRecord(const std::string& path) override { return db_.LoadRecord(path); }
 
@@ -118,11 +118,9 @@ GameObject* ContentDb::LoadPrefab(const std::string& path) {
     return root;
 }
 
-GameObject* ContentDb::FindPrefabObject(const std::string& ref) {
-    size_t ext = ref.find(".json");
-    GameObject* root = LoadPrefab(ref.substr(0, ext + 5));
-    bool inner = ref.size() > ext + 5 && ref[ext + 5] == ':';
-    return inner ? ObjectPath::Descend(root, ObjectPath::Split(ref.substr(ext + 6))) : root;
+GameObject* ContentDb::FindPrefabObject(const ObjectPath& ref) {
+    GameObject* root = LoadPrefab(ref.file);
+    return ref.path.empty() ? root : ObjectPath::Descend(root, ObjectPath::Split(ref.path));
 }
 
 std::string ContentDb::AssetOf(const GameObject& root) const {

@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 
 class ContentChecks;
+class ObjectPath;
 class Record;
 
 // The authored content of a content folder: records, prefabs and scenes, loaded on first use
@@ -28,8 +29,8 @@ public:
         return dynamic_cast<const R*>(LoadRecord(path));
     }
     GameObject* LoadPrefab(const std::string& path);
-    // "prefabs/x.json" (the root) or "prefabs/x.json:a/b" (an object inside, from the root).
-    GameObject* FindPrefabObject(const std::string& ref);
+    // The root of the prefab `ref.file`, or the object at `ref.path` inside it.
+    GameObject* FindPrefabObject(const ObjectPath& ref);
     // "prefabs/x.json" for a prefab root, "" otherwise.
     std::string AssetOf(const GameObject& root) const;
 

@@ -1,6 +1,31 @@
 #include "platform/content/object_path.h"
 
-#include "platform/game_object.h"
+#include "platform/content_error.h"
+#include "platform/type_registry.h"
+
+ObjectPath ObjectPath::Parse(const std::string& text) {
+    ObjectPath ref;
+    ref.text = text;
+    const size_t hash = text.find('#');
+    std::string object = text.substr(0, hash);
+    if (hash != std::string::npos) ref.type = text.substr(hash + 1);
+    const size_t ext = object.find(".json");
+    if (ext == std::string::npos) {
+        ref.path = std::move(object);
+        return ref;
+    }
+    ref.file = object.substr(0, ext + 5);
+    if (object.size() > ext + 5) {
+        if (object[ext + 5] != ':')
+            throw ContentError("reference '" + text + "': expected ':' and an object path after '" + ref.file + "'");
+        ref.path = object.substr(ext + 6);
+    }
+    return ref;
+}
+
+bool ObjectPath::Named(const Component& component, const TypeInfo* named) {
+    return !component.destroyed() && (!named || component.type().IsA(named));
+}
 
 std::vector<std::string> ObjectPath::Split(const std::string& path) {
     std::vector<std::string> parts;

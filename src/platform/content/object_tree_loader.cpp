@@ -114,9 +114,7 @@ void ObjectTreeLoader::ApplyModifications(GameObject& instance, const nlohmann::
         GameObject* target = inner.empty() ? &instance : ObjectPath::Descend(&instance, ObjectPath::Split(inner));
         if (!target) throw ContentError(Where() + ": modify: no object '" + inner + "' in the instance", true);
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-        Component* found = nullptr;
-        for (const auto& c : target->components())
-            if (type && c->type().IsA(type)) found = c.get();
+        Component* found = type ? ObjectPath::MatchComponent(*target, type) : nullptr;
         if (!found) throw ContentError(Where() + ": modify: no component '" + typeName + "' on '" + inner + "'", true);
         if (!entry.contains("fields")) throw ContentError(Where() + ": modify: needs \"fields\"", true);
         pending_.push_back({found, &entry["fields"], inner.empty() ? path : path + "/" + inner});
@@ -148,8 +146,8 @@ GameObject* ObjectTreeLoader::FindInFile(const std::string& path) const {
     return nullptr;
 }
 
-GameObject* ObjectTreeLoader::FindObject(const std::string& ref) {
-    return ref.find(".json") == std::string::npos ? FindInFile(ref) : db_.FindPrefabObject(ref);
+GameObject* ObjectTreeLoader::FindObject(const ObjectPath& ref) {
+    return ref.file.empty() ? FindInFile(ref.path) : db_.FindPrefabObject(ref);
 }
 
 const Record* ObjectTreeLoader::LoadRecord(const std::string& path) { return db_.LoadRecord(path); }

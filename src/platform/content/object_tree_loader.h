@@ -21,7 +21,7 @@ public:
     std::vector<GameObject*> LoadList(const nlohmann::json& objects);
     GameObject* LoadOne(const nlohmann::json& object);
 
-    GameObject* FindObject(const std::string& ref) override;
+    GameObject* FindObject(const ObjectPath& ref) override;
     const Record* LoadRecord(const std::string& path) override;
 
 private:

@@ -10,8 +10,8 @@
 
 #include "platform/fields.h"
 #include "platform/game_object.h"
-#include "platform/load_context.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/core/scene_paths.h"
 #include "platform/spline/glm_near.h"
 
 namespace particle_effect_test {
@@ -248,13 +248,6 @@ TEST_F(ParticleEffectTest, ConfettiIsColourfulSpinsAndFallsSlowly) {
     }
     EXPECT_GT(turned, 40);
 }
-
-// Resolves references by scene path, as the content loader would inside a file.
-class ScenePaths : public LoadContext {
-public:
-    GameObject* FindObject(const std::string& ref) override { return GameObject::FindByPath(ref); }
-    const Record* LoadRecord(const std::string&) override { return nullptr; }
-};
 
 TEST_F(ParticleEffectTest, LoadsFromAuthoredFields) {
     ScenePaths ctx;

@@ -6,7 +6,6 @@
 
 #include "platform/fields.h"
 #include "platform/game_object.h"
-#include "platform/load_context.h"
 #include "platform/time.h"
 #include "platform/tween/color_target.h"
 #include "platform/ui/image.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_group.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/core/scene_paths.h"
 #include "platform/spline/glm_near.h"
 
 namespace tween_player_test {
@@ -320,13 +320,6 @@ TEST_F(TweenPlayerTest, AKindWithNothingToDriveIsReportedOnce) {
     EXPECT_FLOAT_EQ(ScaleX(), 2.0f) << "the other tweens still run";
     EXPECT_EQ(CountLog(LogLevel::Error, {"Tweened", "Alpha"}), 1);
 }
-
-// Resolves references by scene path, as the content loader would inside a file.
-class ScenePaths : public LoadContext {
-public:
-    GameObject* FindObject(const std::string& ref) override { return GameObject::FindByPath(ref); }
-    const Record* LoadRecord(const std::string&) override { return nullptr; }
-};
 
 TEST_F(TweenPlayerTest, LoadsFromAuthoredFields) {
     GameObject::Create("Panel", &object->transform());

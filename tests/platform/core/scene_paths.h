@@ -1,0 +1,16 @@
+#pragma once
+// A load context that resolves references by scene path, as the content loader would inside a
+// file: for loading one component's fields without a content folder.
+#include <string>
+
+#include "platform/content/object_path.h"
+#include "platform/game_object.h"
+#include "platform/load_context.h"
+
+class ScenePaths : public LoadContext {
+public:
+    GameObject* FindObject(const ObjectPath& ref) override {
+        return ref.file.empty() ? GameObject::FindByPath(ref.path) : nullptr;
+    }
+    const Record* LoadRecord(const std::string&) override { return nullptr; }
+};
