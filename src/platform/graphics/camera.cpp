@@ -52,5 +52,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 void Camera::Describe(Fields& f) {
     f.Add("fieldOfView", &Camera::fieldOfView)
         .Doc("vertical, degrees")
-        .Add("nearClip", &Camera::nearClip).Add("farClip", &Camera::farClip);
+        .Add("nearClip", &Camera::nearClip)
+        .Doc("metres: nothing nearer is drawn")
+        .Add("farClip", &Camera::farClip)
+        .Doc("metres: nothing farther is drawn");
 }

@@ -8,8 +8,8 @@
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
-    float nearClip = 0.3f;
-    float farClip = 500.0f;
+    float nearClip = 0.3f;      // metres: nothing nearer is drawn
+    float farClip = 500.0f;     // metres: nothing farther is drawn
 
     static Camera* main();
 

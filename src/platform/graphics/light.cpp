@@ -2,4 +2,9 @@
 
 #include "platform/field_codecs.h"
 
-void Light::Describe(Fields& f) { f.Add("color", &Light::color).Add("intensity", &Light::intensity); }
+void Light::Describe(Fields& f) {
+    f.Add("color", &Light::color)
+        .Doc("colour of the light")
+        .Add("intensity", &Light::intensity)
+        .Doc("multiplies the colour");
+}

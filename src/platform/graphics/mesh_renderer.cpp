@@ -37,7 +37,10 @@ void MeshRenderer::SetCustomMesh(std::shared_ptr<const MeshData> data) {
 }
 
 void MeshRenderer::Describe(Fields& f) {
-    f.Add("mesh", &MeshRenderer::mesh).Add("material", &MeshRenderer::material);
+    f.Add("mesh", &MeshRenderer::mesh)
+        .Doc("a built-in mesh by name (Box, Sphere, ...)")
+        .Add("material", &MeshRenderer::material)
+        .Doc("the material record it is drawn with");
     f.ShowValue<MeshRenderer>("colors", [](const MeshRenderer& r) {
         nlohmann::json out = nlohmann::json::object();
         for (const auto& [name, c] : r.CurrentMaterial().colors) out[name] = {c.r, c.g, c.b, c.a};

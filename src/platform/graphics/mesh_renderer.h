@@ -14,8 +14,8 @@
 // material through MaterialInstance gives this renderer a copy of its own.
 class MeshRenderer : public Component, public ColorTarget, public MaterialTarget {
 public:
-    std::string mesh = "Box";
-    const Material* material = nullptr;
+    std::string mesh = "Box";            // a built-in mesh by name (Box, Sphere, ...)
+    const Material* material = nullptr;  // the material record it is drawn with
 
     Material& MaterialInstance() override;
     const Material& CurrentMaterial() const;

@@ -13,10 +13,17 @@ const RenderSettings& RenderSettings::Active() {
 
 void RenderSettings::Describe(Fields& f) {
     f.Add("fog", &RenderSettings::fog)
+        .Doc("true: far things fade into the fog colour")
         .Add("fogColor", &RenderSettings::fogColor)
+        .Doc("the colour far things fade into")
         .Add("fogStartDistance", &RenderSettings::fogStartDistance)
+        .Doc("metres from the camera where the fog starts")
         .Add("fogEndDistance", &RenderSettings::fogEndDistance)
+        .Doc("metres from the camera where the fog is whole")
         .Add("ambientColor", &RenderSettings::ambientColor)
+        .Doc("light that reaches every surface")
         .Add("skyTop", &RenderSettings::skyTop)
-        .Add("skyBottom", &RenderSettings::skyBottom);
+        .Doc("colour at the top of the sky")
+        .Add("skyBottom", &RenderSettings::skyBottom)
+        .Doc("colour at the horizon");
 }

@@ -15,5 +15,8 @@ void SpriteRenderer::OnEnable() { Registry().Add(this, &Engine::Current()); }
 void SpriteRenderer::OnDisable() { Registry().Remove(this); }
 
 void SpriteRenderer::Describe(Fields& f) {
-    f.Add("color", &SpriteRenderer::color).Add("faceCamera", &SpriteRenderer::faceCamera);
+    f.Add("color", &SpriteRenderer::color)
+        .Doc("colour, alpha included")
+        .Add("faceCamera", &SpriteRenderer::faceCamera)
+        .Doc("true: turns to face the camera");
 }

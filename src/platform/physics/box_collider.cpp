@@ -14,5 +14,6 @@ WorldShape BoxCollider::ComputeWorldShape() const {
 }
 
 void BoxCollider::Describe(Fields& f) {
-    f.Add("size", &BoxCollider::size);
+    f.Add("size", &BoxCollider::size)
+        .Doc("edge lengths in metres, along the object's axes");
 }

@@ -3,7 +3,7 @@
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
+    glm::vec3 size{1.0f};  // edge lengths in metres, along the object's axes
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 };

@@ -24,5 +24,10 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
 }
 
 void CapsuleCollider::Describe(Fields& f) {
-    f.Add("radius", &CapsuleCollider::radius).Add("height", &CapsuleCollider::height).Add("direction", &CapsuleCollider::direction);
+    f.Add("radius", &CapsuleCollider::radius)
+        .Doc("metres")
+        .Add("height", &CapsuleCollider::height)
+        .Doc("metres from end to end, caps included")
+        .Add("direction", &CapsuleCollider::direction)
+        .Doc("the long axis: 0 x, 1 y, 2 z");
 }

@@ -4,9 +4,9 @@
 // A capsule along one local axis (0 = x, 1 = y, 2 = z); `height` includes both caps.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    float radius = 0.5f;  // metres
+    float height = 2.0f;  // metres from end to end, caps included
+    int direction = 1;    // the long axis: 0 x, 1 y, 2 z
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 };

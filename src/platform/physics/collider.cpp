@@ -5,4 +5,7 @@
 
 glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center); }
 
-void Collider::Describe(Fields& f) { f.Add("center", &Collider::center); }
+void Collider::Describe(Fields& f) {
+    f.Add("center", &Collider::center)
+        .Doc("metres from the object's origin, along its own axes");
+}

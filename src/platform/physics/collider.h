@@ -10,7 +10,7 @@
 // at least one of them belongs to a Rigidbody (a moving object).
 class Collider : public Component {
 public:
-    glm::vec3 center{0.0f};
+    glm::vec3 center{0.0f};  // metres from the object's origin, along its own axes
 
     virtual WorldShape ComputeWorldShape() const = 0;
     bool hasBody() const { return hasBody_; }

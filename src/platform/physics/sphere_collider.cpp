@@ -13,5 +13,6 @@ WorldShape SphereCollider::ComputeWorldShape() const {
 }
 
 void SphereCollider::Describe(Fields& f) {
-    f.Add("radius", &SphereCollider::radius);
+    f.Add("radius", &SphereCollider::radius)
+        .Doc("metres");
 }

@@ -3,7 +3,7 @@
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float radius = 0.5f;  // metres
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 };

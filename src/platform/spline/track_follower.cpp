@@ -32,7 +32,11 @@ void TrackFollower::Update() {
 
 void TrackFollower::Describe(Fields& f) {
     f.Add("spline", &TrackFollower::spline)
+        .Doc("the path followed")
         .Add("follow", &TrackFollower::follow)
+        .Doc("true: moves along the path every frame")
         .Add("followSpeed", &TrackFollower::followSpeed)
-        .Add("percent", &TrackFollower::percent);
+        .Doc("metres per second along the path")
+        .Add("percent", &TrackFollower::percent)
+        .Doc("where on the path, 0 at the start to 1 at the end");
 }

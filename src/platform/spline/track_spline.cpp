@@ -36,4 +36,7 @@ SplineSample TrackSpline::Project(glm::vec3 worldPoint, double from, double to) 
     return ToWorld(Path().Project(local, from, to));
 }
 
-void TrackSpline::Describe(Fields& f) { f.Add("points", &TrackSpline::points); }
+void TrackSpline::Describe(Fields& f) {
+    f.Add("points", &TrackSpline::points)
+        .Doc("the path's cross-sections in order");
+}

@@ -19,9 +19,12 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Describe(Fields& f) {
-    f.Add("interactable", &Button::interactable);
-    f.Add("onClick", &Button::onClick);
-    f.Add("disabledTint", &Button::disabledTint);
+    f.Add("interactable", &Button::interactable)
+        .Doc("false: the button ignores presses and shows the disabled tint");
+    f.Add("onClick", &Button::onClick)
+        .Doc("the calls made when it is clicked while interactable");
+    f.Add("disabledTint", &Button::disabledTint)
+        .Doc("multiplies the colours while not interactable");
     f.Show("pressed", &Button::pressed_);
 }
 

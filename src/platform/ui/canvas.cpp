@@ -32,8 +32,10 @@ void Canvas::OnEnable() { Registry().Add(this, &Engine::Current()); }
 void Canvas::OnDisable() { Registry().Remove(this); }
 
 void Canvas::Describe(Fields& f) {
-    f.Add("referenceResolution", &Canvas::referenceResolution);
-    f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    f.Add("referenceResolution", &Canvas::referenceResolution)
+        .Doc("the layout size in canvas units");
+    f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Doc("0 scales by the width, 1 by the height, between blends the two");
     f.Add("expand", &Canvas::expand);
     f.Add("sortOrder", &Canvas::sortOrder)
         .Doc("higher orders are drawn above and hit first");

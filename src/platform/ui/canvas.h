@@ -12,8 +12,8 @@
 // half as high as the reference keeps a factor of 1.
 class Canvas : public Component {
 public:
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    float matchWidthOrHeight = 0.5f;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};  // the layout size in canvas units
+    float matchWidthOrHeight = 0.5f;                  // 0 scales by the width, 1 by the height, between blends the two
     // When set, the match is ignored and the whole reference rectangle stays on every screen:
     // the factor is the smaller of the two ratios, so a wider or taller screen only adds room.
     bool expand = false;

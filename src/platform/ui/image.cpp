@@ -12,7 +12,8 @@ float Image::PixelParam(float pixelsPerUnit) const {
 }
 
 void Image::Describe(Fields& f) {
-    f.Add("color", &Image::color);
+    f.Add("color", &Image::color)
+        .Doc("colour, alpha included");
     f.Add("shape", &Image::shape);
     f.Add("param", &Image::param);
     f.Add("raycastTarget", &Image::raycastTarget);

@@ -8,7 +8,7 @@
 // the drawn icons.
 class Image : public Component {
 public:
-    glm::vec4 color{1.0f};
+    glm::vec4 color{1.0f};  // colour, alpha included
     UiShape shape = UiShape::Solid;
     // RoundedRect: corner radius, Circle: ring stroke (0 for a disc), both in canvas units;
     // Spinner: rotation in radians.

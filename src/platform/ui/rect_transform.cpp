@@ -52,9 +52,14 @@ UiRect RectTransform::ScreenRect() const {
 }
 
 void RectTransform::Describe(Fields& f) {
-    f.Add("anchorMin", &RectTransform::anchorMin);
-    f.Add("anchorMax", &RectTransform::anchorMax);
-    f.Add("pivot", &RectTransform::pivot);
-    f.Add("anchoredPosition", &RectTransform::anchoredPosition);
-    f.Add("sizeDelta", &RectTransform::sizeDelta);
+    f.Add("anchorMin", &RectTransform::anchorMin)
+        .Doc("lower left anchor, fractions of the parent rectangle");
+    f.Add("anchorMax", &RectTransform::anchorMax)
+        .Doc("upper right anchor, fractions of the parent rectangle");
+    f.Add("pivot", &RectTransform::pivot)
+        .Doc("the point it sizes and turns about, fractions of its own rectangle");
+    f.Add("anchoredPosition", &RectTransform::anchoredPosition)
+        .Doc("canvas units from the anchors to the pivot");
+    f.Add("sizeDelta", &RectTransform::sizeDelta)
+        .Doc("canvas units added to the size the anchors span");
 }

@@ -45,16 +45,22 @@ void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current()); }
 void TextLabel::OnDisable() { Registry().Remove(this); }
 
 void TextLabel::Describe(Fields& f) {
-    f.Add("text", &TextLabel::text);
-    f.Add("color", &TextLabel::color);
-    f.Add("alpha", &TextLabel::alpha);
+    f.Add("text", &TextLabel::text)
+        .Doc("what the label shows");
+    f.Add("color", &TextLabel::color)
+        .Doc("colour of the letters");
+    f.Add("alpha", &TextLabel::alpha)
+        .Doc("0..1, multiplies the colour's alpha");
     f.Add("fontSize", &TextLabel::fontSize)
         .Doc("the em");
-    f.Add("alignment", &TextLabel::alignment);
+    f.Add("alignment", &TextLabel::alignment)
+        .Doc("where lines sit in the rectangle");
     f.Add("outline", &TextLabel::outline)
         .Doc("fraction of the em, up to kMaxOutline");
-    f.Add("outlineColor", &TextLabel::outlineColor);
-    f.Add("raycastTarget", &TextLabel::raycastTarget);
+    f.Add("outlineColor", &TextLabel::outlineColor)
+        .Doc("colour of the outline");
+    f.Add("raycastTarget", &TextLabel::raycastTarget)
+        .Doc("true: the label catches the pointer");
 }
 
 void TextLabel::Methods(MethodTable& m) {

@@ -4,9 +4,12 @@
 #include "platform/method_table.h"
 
 void UiGroup::Describe(Fields& f) {
-    f.Add("alpha", &UiGroup::alpha);
-    f.Add("interactable", &UiGroup::interactable);
-    f.Add("blocksRaycasts", &UiGroup::blocksRaycasts);
+    f.Add("alpha", &UiGroup::alpha)
+        .Doc("0..1, multiplies every colour below");
+    f.Add("interactable", &UiGroup::interactable)
+        .Doc("false: nothing below takes presses");
+    f.Add("blocksRaycasts", &UiGroup::blocksRaycasts)
+        .Doc("false: the pointer passes through everything below");
 }
 
 void UiGroup::Methods(MethodTable& m) {
