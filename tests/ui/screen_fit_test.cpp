@@ -10,19 +10,14 @@
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render/font_atlas.h"
-#include "platform/render/text_layout.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text_label.h"
+#include "ui/label_fit.h"
 #include "ui/menu_screen.h"
 #include "runner/player.h"
 #include "ui/settings_popup.h"
 
 namespace screen_fit_test {
-
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Moment {
     const char* name;
@@ -32,15 +27,6 @@ struct Moment {
 
 class ScreenFit : public ::testing::TestWithParam<glm::ivec2> {
 protected:
-    static void SetUpTestSuite() {
-        font_ = new FontAtlas();
-        ASSERT_TRUE(font_->Load(kFontPath));
-    }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-
     ScreenFit() : engine_(1) {
         Log::SetEcho(false);
         RegisterGameTypes();
@@ -58,29 +44,13 @@ protected:
         SCOPED_TRACE(moment.name);
         GameObject& screen = *GameObject::FindByPath(moment.screen);
         const glm::vec2 canvas = GameObject::FindByPath("Canvas")->GetComponent<Canvas>()->SizeFor(GetParam());
-        int checked = 0;
-        for (TextLabel* label : screen.GetComponentsInChildren<TextLabel>()) {
-            if (label->text.empty()) continue;
-            const std::string name = label->gameObject().name + " \"" + label->text + "\"";
-            RectTransform::Rect r = label->GetComponent<RectTransform>()->CanvasRect();
-            glm::vec2 text = TextLayout(*font_).Measure(label->text, label->fontSize);
-            EXPECT_LE(text.x, r.size.x + 0.5f) << name;
-            EXPECT_GE(r.min.x, -0.5f) << name;
-            EXPECT_LE(r.max().x, canvas.x + 0.5f) << name;
-            EXPECT_GE(r.min.y, -0.5f) << name;
-            EXPECT_LE(r.max().y, canvas.y + 0.5f) << name;
-            ++checked;
-        }
-        EXPECT_GT(checked, 0) << "the screen shows texts";
+        EXPECT_GT(LabelFit::Expect(screen, canvas, 0.5f), 0) << "the screen shows texts";
     }
 
-    static FontAtlas* font_;
     MemoryStore store_;
     Engine engine_;
     std::unique_ptr<ContentDb> content_;
 };
-
-FontAtlas* ScreenFit::font_ = nullptr;
 
 TEST_P(ScreenFit, EveryTextOfEveryScreenFits) {
     const Moment moments[] = {

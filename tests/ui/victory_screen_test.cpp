@@ -12,21 +12,18 @@
 #include "platform/content/content_db.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render/font_atlas.h"
-#include "platform/render/text_layout.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "ui/game_manager.h"
+#include "ui/label_fit.h"
 #include "ui/menu_screen.h"
 #include "ui/rewarded_video_popup.h"
 #include "ui/victory_screen.h"
 
 namespace victory_screen_test {
-
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The shipped game won on level 1 with the victory screen up, at a given screen size.
 class ShippedVictory {
@@ -117,20 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"VideoWatchedThenClaim", true, {Press::Video, Press::Watched, Press::Claim}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Fits : public ::testing::TestWithParam<glm::ivec2> {
-protected:
-    static void SetUpTestSuite() {
-        font_ = new FontAtlas();
-        ASSERT_TRUE(font_->Load(kFontPath));
-    }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-    static FontAtlas* font_;
-};
-
-FontAtlas* Fits::font_ = nullptr;
+class Fits : public ::testing::TestWithParam<glm::ivec2> {};
 
 // Every text of the screen fits its own rectangle and every control lies on the screen, with
 // a reward of four digits (and the video's four times that).
@@ -140,16 +124,7 @@ TEST_P(Fits, EveryTextAndControlFitsTheScreen) {
     game.Frames(60);  // the titles have popped to their full size
     GameObject& screen = *GameObject::FindByPath("Canvas/Victory");
     const glm::vec2 canvas = GameObject::FindByPath("Canvas")->GetComponent<Canvas>()->SizeFor(GetParam());
-    for (TextLabel* label : screen.GetComponentsInChildren<TextLabel>()) {
-        const std::string& name = label->gameObject().name + " \"" + label->text + "\"";
-        RectTransform::Rect r = label->GetComponent<RectTransform>()->CanvasRect();
-        glm::vec2 text = TextLayout(*font_).Measure(label->text, label->fontSize);
-        EXPECT_LE(text.x, r.size.x) << name;
-        EXPECT_GE(r.min.x, 0.0f) << name;
-        EXPECT_LE(r.max().x, canvas.x) << name;
-        EXPECT_GE(r.min.y, 0.0f) << name;
-        EXPECT_LE(r.max().y, canvas.y) << name;
-    }
+    LabelFit::Expect(screen, canvas, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Fits,

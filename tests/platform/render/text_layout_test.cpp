@@ -8,47 +8,32 @@
 #include "platform/log.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/quad_builder.h"
+#include "platform/render/test_font.h"
 
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-// Building the atlas renders every glyph's distance field, so the suite shares one.
 class TextLayoutTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        font_ = new FontAtlas();
-        ASSERT_TRUE(font_->Load(kFontPath)) << "the font comes from the fonts-dejavu-core package";
-    }
-    static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
-    }
-
     static TextRun Build(const std::string& text) {
         TextRun run;
-        TextLayout(*font_).Build(text, run);
+        TextLayout(TestFont::Get()).Build(text, run);
         return run;
     }
-
-    static FontAtlas* font_;
 };
-
-FontAtlas* TextLayoutTest::font_ = nullptr;
 
 TEST_F(TextLayoutTest, AtlasHoldsAsciiAndTheExtraSymbolsWithoutOverlap) {
     std::vector<const FontAtlas::Glyph*> glyphs;
     for (char32_t c = 33; c <= 126; ++c) {
-        const FontAtlas::Glyph* glyph = font_->Find(c);
+        const FontAtlas::Glyph* glyph = TestFont::Get().Find(c);
         ASSERT_NE(glyph, nullptr) << static_cast<int>(c);
         EXPECT_TRUE(glyph->visible);
         glyphs.push_back(glyph);
     }
-    ASSERT_NE(font_->Find(U'×'), nullptr);
-    glyphs.push_back(font_->Find(U'×'));
-    ASSERT_NE(font_->Find(U' '), nullptr);
-    EXPECT_FALSE(font_->Find(U' ')->visible);
-    EXPECT_GT(font_->Find(U' ')->advance, 0.0f);
+    ASSERT_NE(TestFont::Get().Find(U'×'), nullptr);
+    glyphs.push_back(TestFont::Get().Find(U'×'));
+    ASSERT_NE(TestFont::Get().Find(U' '), nullptr);
+    EXPECT_FALSE(TestFont::Get().Find(U' ')->visible);
+    EXPECT_GT(TestFont::Get().Find(U' ')->advance, 0.0f);
 
     // The glyphs' atlas rectangles lie inside the texture and never share a texel.
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -69,9 +54,9 @@ TEST_F(TextLayoutTest, AtlasHoldsAsciiAndTheExtraSymbolsWithoutOverlap) {
 TEST_F(TextLayoutTest, GlyphBoxesMatchTheirAtlasRectangles) {
     // The quad and its texels must have the same size, or glyphs come out stretched.
     for (char32_t c : {U'1', U'W', U'g', U'×'}) {
-        const FontAtlas::Glyph& glyph = *font_->Find(c);
+        const FontAtlas::Glyph& glyph = *TestFont::Get().Find(c);
         const glm::vec2 boxPixels = (glyph.boxMax - glyph.boxMin) * static_cast<float>(FontAtlas::kGlyphPixels);
-        const glm::vec2 texels = glm::abs(glyph.uvMax - glyph.uvMin) * glm::vec2(font_->Width(), font_->Height());
+        const glm::vec2 texels = glm::abs(glyph.uvMax - glyph.uvMin) * glm::vec2(TestFont::Get().Width(), TestFont::Get().Height());
         EXPECT_NEAR(boxPixels.x, texels.x, 1e-3f);
         EXPECT_NEAR(boxPixels.y, texels.y, 1e-3f);
     }
@@ -88,10 +73,10 @@ TEST_F(TextLayoutTest, WidthGrowsWithEveryCharacter) {
 }
 
 TEST_F(TextLayoutTest, KerningPairSitsCloserThanItsAdvances) {
-    const float apart = font_->Find(U'A')->advance + font_->Find(U'V')->advance;
-    EXPECT_LT(font_->Kerning(U'A', U'V'), 0.0f);
+    const float apart = TestFont::Get().Find(U'A')->advance + TestFont::Get().Find(U'V')->advance;
+    EXPECT_LT(TestFont::Get().Kerning(U'A', U'V'), 0.0f);
     EXPECT_LT(Build("AV").Size(1.0f).x, apart - 0.01f);
-    EXPECT_FLOAT_EQ(font_->Kerning(U'1', U'1'), 0.0f);
+    EXPECT_FLOAT_EQ(TestFont::Get().Kerning(U'1', U'1'), 0.0f);
 }
 
 TEST_F(TextLayoutTest, MissingAndMalformedCharactersShowTheFallback) {
@@ -99,7 +84,7 @@ TEST_F(TextLayoutTest, MissingAndMalformedCharactersShowTheFallback) {
     for (const char* text : {"\xE4\xB8\xAD", "\xFF", "\xE4\xB8", "\xC3("}) {
         const TextRun run = Build(text);
         ASSERT_GE(run.glyphs.size(), 1u) << text;
-        EXPECT_EQ(run.glyphs[0].uvMin, font_->Find(U'?')->uvMin);
+        EXPECT_EQ(run.glyphs[0].uvMin, TestFont::Get().Find(U'?')->uvMin);
     }
     EXPECT_FLOAT_EQ(Build("\xE4\xB8\xAD").Size(1.0f).x, fallback);
     // A multi-byte character the atlas has is one glyph, not several fallbacks.
@@ -108,7 +93,7 @@ TEST_F(TextLayoutTest, MissingAndMalformedCharactersShowTheFallback) {
 
 TEST_F(TextLayoutTest, MeasureAgreesWithBuild) {
     for (const char* text : {"", "7", "LEVEL 3", "AVA\nx", "a\n\nb"}) {
-        const glm::vec2 measured = TextLayout(*font_).Measure(text, 40.0f);
+        const glm::vec2 measured = TextLayout(TestFont::Get()).Measure(text, 40.0f);
         const glm::vec2 built = Build(text).Size(40.0f);
         EXPECT_FLOAT_EQ(measured.x, built.x) << text;
         EXPECT_FLOAT_EQ(measured.y, built.y) << text;
