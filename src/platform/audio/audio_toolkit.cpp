@@ -17,17 +17,12 @@
 
 namespace {
 
-struct ToolkitState {
-    std::unique_ptr<AudioBackend> backend;
-    SilentBackend* silent = nullptr;  // the backend again, when its clock is ours to move
-    std::unordered_set<std::string> sounds;
-    // Bumped by every Init and Shutdown, so a handle never steers another backend's voice.
-    uint32_t session = 0;
-};
+// The engine's, so a new engine (each run, each test) starts with no backend of an old one.
+KitState* state() { return Engine::HasCurrent() ? &Engine::Current().kits() : nullptr; }
 
-ToolkitState& state() {
-    static ToolkitState s;
-    return s;
+AudioBackend* backend() {
+    KitState* s = state();
+    return s ? s->audioBackend.get() : nullptr;
 }
 
 void AddToJournal(nlohmann::json entry) {
@@ -44,22 +39,23 @@ void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string
         backend->LoadBuffer(id, Synthesizer::Generate(params), Synthesizer::kSampleRate);
         sounds.insert(id);
     }
-    ToolkitState& s = state();
-    s.silent = dynamic_cast<SilentBackend*>(backend.get());
-    s.backend = std::move(backend);
+    KitState& s = Engine::Current().kits();
+    s.silentAudio = dynamic_cast<SilentBackend*>(backend.get());
+    s.audioBackend = std::move(backend);
     s.sounds = std::move(sounds);
-    ++s.session;
+    ++s.audioSession;
 }
 
 void AudioToolkit::Shutdown() {
-    ToolkitState& s = state();
-    s.backend.reset();
-    s.silent = nullptr;
-    s.sounds.clear();
-    ++s.session;
+    KitState* s = state();
+    if (!s) return;
+    s->audioBackend.reset();
+    s->silentAudio = nullptr;
+    s->sounds.clear();
+    ++s->audioSession;
 }
 
-bool AudioToolkit::Initialized() { return state().backend != nullptr; }
+bool AudioToolkit::Initialized() { return backend() != nullptr; }
 
 PlayingAudio AudioToolkit::Play(const std::string& id) { return Start(id, false, glm::vec3(0.0f)); }
 
@@ -68,41 +64,47 @@ PlayingAudio AudioToolkit::Play(const std::string& id, const Transform& transfor
 }
 
 PlayingAudio AudioToolkit::Start(const std::string& id, bool positional, glm::vec3 position) {
-    ToolkitState& s = state();
-    if (s.backend && !s.sounds.contains(id)) {
+    KitState* s = state();
+    AudioBackend* b = backend();
+    if (b && !s->sounds.contains(id)) {
         Log::Error("audio: no sound named '" + id + "'");
         return {};
     }
-    const int voice = s.backend ? s.backend->Play(id, positional, position, 1.0f, 1.0f) : -1;
+    const int voice = b ? b->Play(id, positional, position, 1.0f, 1.0f) : -1;
     nlohmann::json entry = {{"id", id}, {"pitch", 1.0f}};
     if (positional) entry["position"] = {position.x, position.y, position.z};
     AddToJournal(std::move(entry));
-    return PlayingAudio(id, voice, s.session);
+    return PlayingAudio(id, voice, s ? s->audioSession : 0);
+}
+
+AudioBackend* AudioToolkit::BackendOf(const PlayingAudio& audio) {
+    KitState* s = state();
+    return s && s->audioBackend && audio.session_ == s->audioSession && audio.voice_ >= 0 ? s->audioBackend.get()
+                                                                                         : nullptr;
 }
 
 void AudioToolkit::SetPitch(const PlayingAudio& audio, float pitch) {
-    ToolkitState& s = state();
-    if (s.backend && audio.session_ == s.session && audio.voice_ >= 0) s.backend->SetPitch(audio.voice_, pitch);
+    if (AudioBackend* b = BackendOf(audio)) b->SetPitch(audio.voice_, pitch);
     AddToJournal({{"id", audio.id_}, {"setPitch", pitch}});
 }
 
 void AudioToolkit::Stop(const PlayingAudio& audio) {
-    ToolkitState& s = state();
-    if (s.backend && audio.session_ == s.session && audio.voice_ >= 0) s.backend->Stop(audio.voice_);
+    if (AudioBackend* b = BackendOf(audio)) b->Stop(audio.voice_);
     AddToJournal({{"id", audio.id_}, {"stop", true}});
 }
 
 bool AudioToolkit::IsPlaying(const PlayingAudio& audio) {
-    ToolkitState& s = state();
-    return s.backend && audio.session_ == s.session && audio.voice_ >= 0 && s.backend->IsPlaying(audio.voice_);
+    AudioBackend* b = BackendOf(audio);
+    return b && b->IsPlaying(audio.voice_);
 }
 
 void AudioToolkit::SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) {
-    if (ToolkitState& s = state(); s.backend) s.backend->SetListener(position, forward, up);
+    if (AudioBackend* b = backend()) b->SetListener(position, forward, up);
 }
 
 void AudioToolkit::Update(float unscaledDelta) {
-    ToolkitState& s = state();
-    if (s.silent) s.silent->Advance(unscaledDelta);
-    if (s.backend) s.backend->Update();
+    KitState* s = state();
+    if (!s) return;
+    if (s->silentAudio) s->silentAudio->Advance(unscaledDelta);
+    if (s->audioBackend) s->audioBackend->Update();
 }

@@ -2,7 +2,8 @@
 // The game's way to play sounds: every item of the recipe file is synthesised once at
 // start into the backend, then played by name. Each play and pitch change is recorded in
 // the engine journal ("audio"), so headless runs show what would have been heard. Without
-// Init (tests) every id plays, with the journal only.
+// Init (tests) every id plays, with the journal only. The backend and its sounds belong to the
+// current engine.
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,4 +39,6 @@ private:
     static void SetPitch(const PlayingAudio& audio, float pitch);
     static bool IsPlaying(const PlayingAudio& audio);
     static void Stop(const PlayingAudio& audio);
+    // The backend that started `audio`, while it is still the toolkit's; else null.
+    static AudioBackend* BackendOf(const PlayingAudio& audio);
 };

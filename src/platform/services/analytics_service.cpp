@@ -3,19 +3,12 @@
 #include "platform/engine.h"
 #include "platform/services/report_file.h"
 
-namespace {
-bool& initialized() {
-    static bool value = false;
-    return value;
-}
-}  // namespace
-
 void AnalyticsService::Initialize() {
-    initialized() = true;
+    Engine::Current().kits().analyticsInitialized = true;
     Engine::Current().journal().Record("analytics", {{"event", "initialize"}});
 }
 
-bool AnalyticsService::IsInitialized() { return initialized(); }
+bool AnalyticsService::IsInitialized() { return Engine::HasCurrent() && Engine::Current().kits().analyticsInitialized; }
 
 void AnalyticsService::SetReportFile(const std::string& path) { ReportFile::SetPath(path); }
 
