@@ -19,7 +19,6 @@ public:
 
     Material& MaterialInstance() override;
     const Material& CurrentMaterial() const;
-    bool HasInstance() const { return instance_ != nullptr; }
 
     // A run-time mesh (the track surface); bump its version after changing it.
     void SetCustomMesh(std::shared_ptr<const MeshData> data);

@@ -15,7 +15,6 @@ class SplinePath {
 public:
     // Rebuilds the curve and its arc-length table; the only call that allocates.
     void SetPoints(std::vector<SplinePoint> points);
-    const std::vector<SplinePoint>& Points() const { return points_; }
     int PointCount() const { return static_cast<int>(points_.size()); }
 
     // Percents outside 0..1 are clamped.

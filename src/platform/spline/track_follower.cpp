@@ -15,8 +15,6 @@ void TrackFollower::SetPercent(double p) {
     if (spline) ApplyPose();
 }
 
-SplineSample TrackFollower::CurrentSample() const { return spline->Evaluate(percent); }
-
 void TrackFollower::ApplyPose() {
     SplineSample s = spline->Evaluate(percent);
     transform().SetPositionAndRotation(s.position, s.rotation);

@@ -19,7 +19,6 @@ public:
     void RebuildImmediate();
     // Jumps to a percent without checking triggers or junctions.
     void SetPercent(double p);
-    SplineSample CurrentSample() const;
 
     void Update() override;
     static void Describe(Fields& f);

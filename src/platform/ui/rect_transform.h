@@ -39,7 +39,6 @@ public:
     glm::vec2 sizeDelta{100.0f};       // canvas units added to the size the anchors span
 
     void SetAnchoredPosition(glm::vec2 position) { anchoredPosition = position; }
-    void SetSizeDelta(glm::vec2 size) { sizeDelta = size; }
 
     // Placed in `parent`, scaled by localScale times `extraScale` (a held button's feedback).
     Placement PlaceIn(const Placement& parent, float extraScale = 1.0f) const;
