@@ -66,6 +66,47 @@ std::vector<int16_t> Sound(float seconds) {
     return Synthesizer::Generate(p);
 }
 
+struct Capture {
+    int channels = 0;
+    int sampleRate = 0;
+    int bits = 0;
+    std::vector<int16_t> samples;  // interleaved
+};
+
+uint32_t Little(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+Capture ReadWav(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Capture capture;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
+        return capture;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const size_t size = std::min<size_t>(Little(&bytes[at + 4], 4), bytes.size() - at - 8);
+        const unsigned char* body = &bytes[at + 8];
+        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
+            capture.channels = static_cast<int>(Little(body + 2, 2));
+            capture.sampleRate = static_cast<int>(Little(body + 4, 4));
+            capture.bits = static_cast<int>(Little(body + 14, 2));
+        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+            capture.samples.resize(size / 2);
+            std::memcpy(capture.samples.data(), body, capture.samples.size() * 2);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return capture;
+}
+
+std::vector<int16_t> Channel(const Capture& capture, int channel) {
+    std::vector<int16_t> out;
+    for (size_t i = channel; i < capture.samples.size(); i += capture.channels) out.push_back(capture.samples[i]);
+    return out;
+}
+
 // The mixer keeps real time, so this waits in real time; the deadline lies far between the short
 // sounds of these tests and the long one, so that a busy machine cannot blur the two.
 constexpr float kLongSeconds = 60.0f;
@@ -78,7 +119,28 @@ bool WaitUntilStopped(OpenAlBackend& backend, int voice) {
     return true;
 }
 
-// Child: plays the tone, waits until it has been mixed, closes the device (which completes the file).
+// The driver writes the mix behind the mixer, through a stdio buffer: the file holds the whole tone once
+// it reaches past the tone's first loud sample by the tone's length and a margin.
+bool HoldsWholeTone(const Capture& capture) {
+    if (capture.channels == 0 || capture.sampleRate == 0) return false;
+    const int threshold = Peak(capture.samples) / 4;
+    if (threshold == 0) return false;
+    const auto first = std::find_if(capture.samples.begin(), capture.samples.end(),
+                                    [&](int16_t s) { return std::abs(static_cast<int>(s)) > threshold; });
+    const auto framesAfter = (capture.samples.end() - first) / capture.channels;
+    return framesAfter > static_cast<long>((kToneSeconds + 0.1f) * capture.sampleRate);
+}
+
+bool WaitUntilWritten(const std::string& wavFile) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!HoldsWholeTone(ReadWav(wavFile))) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Child: plays the tone, waits until it has been mixed and written, closes the device (which completes the file).
 void PlayToneIntoFile(const std::string& folder, const std::string& wavFile, bool positional) {
     {
         std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, wavFile);
@@ -88,7 +150,7 @@ void PlayToneIntoFile(const std::string& folder, const std::string& wavFile, boo
         const int voice = backend->Play("tone", positional, {6, 0, 0}, 1.0f, 1.0f);
         if (voice < 0) Finish("the tone did not play\n");
         if (!WaitUntilStopped(*backend, voice)) Finish("the tone never finished\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!WaitUntilWritten(wavFile)) Finish("the capture never held the whole tone\n");
     }
     Finish("");
 }
@@ -148,47 +210,6 @@ void OpenWithoutDevice(const std::string& folder) {
         return line.level == LogLevel::Info && line.text.find("sound is off") != std::string::npos;
     });
     Finish(said ? "" : "no info line says sound is off\n");
-}
-
-struct Capture {
-    int channels = 0;
-    int sampleRate = 0;
-    int bits = 0;
-    std::vector<int16_t> samples;  // interleaved
-};
-
-uint32_t Little(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
-Capture ReadWav(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Capture capture;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
-        return capture;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const size_t size = std::min<size_t>(Little(&bytes[at + 4], 4), bytes.size() - at - 8);
-        const unsigned char* body = &bytes[at + 8];
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
-            capture.channels = static_cast<int>(Little(body + 2, 2));
-            capture.sampleRate = static_cast<int>(Little(body + 4, 4));
-            capture.bits = static_cast<int>(Little(body + 14, 2));
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            capture.samples.resize(size / 2);
-            std::memcpy(capture.samples.data(), body, capture.samples.size() * 2);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return capture;
-}
-
-std::vector<int16_t> Channel(const Capture& capture, int channel) {
-    std::vector<int16_t> out;
-    for (size_t i = channel; i < capture.samples.size(); i += capture.channels) out.push_back(capture.samples[i]);
-    return out;
 }
 
 class OpenAlBackendDeathTest : public testing::Test {
