@@ -15,20 +15,22 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// A private copy of the demo fixture (its files may be links into content/, which must stay untouched).
-fs::path MakeFolder() {
-    char name[] = "/tmp/fuzz-content-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    const fs::path root = fs::path(name) / "content";
-    fs::copy(GR_FIXTURES "/demo", root, fs::copy_options::recursive);
-    Log::SetEcho(false);
-    RegisterGameTypes();
-    return root;
-}
+// A private copy of the demo fixture (its files may be links into content/, which must stay untouched),
+// removed when the fuzzer exits.
+struct Folder {
+    Folder() : root(temp.Path() / "content") {
+        fs::copy(GR_FIXTURES "/demo", root, fs::copy_options::recursive);
+        Log::SetEcho(false);
+        RegisterGameTypes();
+    }
+    TempFolder temp;
+    fs::path root;
+};
 
 // Paths that stay inside the folder: relative, plain characters, a .json file.
 std::string SafePath(const std::string& path) {
@@ -48,7 +50,8 @@ std::optional<std::string> Read(const fs::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path root = MakeFolder();
+    static const Folder folder;
+    const fs::path& root = folder.root;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t newline = input.find('\n');
     const fs::path file = root / SafePath(input.substr(0, newline));

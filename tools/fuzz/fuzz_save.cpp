@@ -1,7 +1,5 @@
 // Fuzz target: a save file of any bytes. Opening it gives a working store or a runtime_error; a file set
 // aside as damaged keeps exactly the bytes it was found with; an opened store reads back what it writes.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,16 +11,10 @@
 
 #include "platform/log.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-fs::path MakeFolder() {
-    char name[] = "/tmp/fuzz-save-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    Log::SetEcho(false);
-    return name;
-}
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -37,7 +29,9 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path folder = MakeFolder();
+    static const TempFolder temp;  // removed when the fuzzer exits
+    const fs::path& folder = temp.Path();
+    Log::SetEcho(false);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
     const fs::path file = folder / "save.db";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
