@@ -1,11 +1,12 @@
 // Plays many levels in one process, as a long session would, and checks that memory and the number of
-// scene objects stay flat: after a warm-up, resident memory may only wobble, and a level built again
-// has no more objects than the first time it was built.
+// scene objects stay flat: after a warm-up, resident memory may only wobble, the objects beside the
+// built level (interface, runner, pools) do not grow, and each level builds the pieces its record lists.
 //
 //   soak-test [--levels N] [--content DIR]
 //
 // Default: 1000 levels on the shipped content, progress in a fresh save file under /tmp. Prints the
-// resident memory and the object count at the start and the end; exit 0 when both stayed flat.
+// resident memory and the object count at the start, after the warm-up and at the end; exit 0 when they stayed
+// flat.
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,13 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "balance/bot_session.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_store.h"
+#include "runner/player_level.h"
 
 namespace {
 // Resident memory in KiB.
@@ -36,8 +37,11 @@ int Arg(int argc, char** argv, const std::string& name, int fallback) {
     return fallback;
 }
 
-// Memory the allocator keeps after a warm-up may still move a little; more than this is growth.
+// Resident memory follows the biggest level met so far (the allocator keeps what it once needed), so the
+// first half of the run is the warm-up; after it, more than this is growth.
 constexpr long kSlackKiB = 8 * 1024;
+// Arrived level-up orbs are kept for reuse: the pool grows to the most in flight at once, two gains' worth.
+constexpr int kObjectSlack = 2 * PlayerLevel::kMaxOrbsPerGain;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,38 +53,35 @@ int main(int argc, char** argv) {
     if (!mkdtemp(name)) return 1;
     Log::SetEcho(false);
 
-    int wins = 0;
+    int wins = 0, badPieces = 0;
     std::vector<long> memory;
-    // Objects after each level, and the most seen for the same catalogue entry before.
-    std::map<const void*, int> firstSeen;
-    int grown = 0, worstGrowth = 0, objectsAfterWarmUp = 0, objectsAtTheEnd = 0;
-    const int warm = levels / 10;
+    std::vector<int> objects;  // beside the level, after each level
+    const int warm = levels / 2;
     {
         SqliteStore store(std::filesystem::path(name) / "progress.db");
         BotSession session(content, store);
         for (int level = 0; level < levels; ++level) {
             wins += session.PlayLevel().won ? 1 : 0;
             memory.push_back(ResidentKiB());
-            const int objects = session.ObjectCount();
-            if (level == warm) objectsAfterWarmUp = objects;
-            objectsAtTheEnd = objects;
-            if (level < warm) continue;
-            const auto [seen, first] = firstSeen.emplace(session.LevelBuilt(), objects);
-            if (!first && objects > seen->second) {
-                ++grown;
-                worstGrowth = std::max(worstGrowth, objects - seen->second);
+            objects.push_back(session.ObjectsBesideTheLevel());
+            if (session.PiecesBuilt() != session.PiecesListed()) {
+                if (badPieces++ == 0)
+                    std::printf("soak-test: level %d has %d track pieces built, its record lists %d\n", level + 1,
+                                session.PiecesBuilt(), session.PiecesListed());
             }
         }
     }
     std::filesystem::remove_all(name);
 
-    // The warm-up fills caches and pools; after it, the resident memory may only wobble.
     const long memoryGrowth = *std::max_element(memory.begin() + warm, memory.end()) - memory[warm];
-    const bool flat = memoryGrowth <= kSlackKiB && grown == 0;
-    std::printf("soak-test: %d levels (%d won); resident memory %ld KiB after the warm-up (level %d), %ld KiB at the "
-                "end, most %ld KiB above the warm-up; objects %d after the warm-up, %d at the end, %d rebuilt levels "
-                "with more objects than the first time (worst +%d); %s\n",
-                levels, wins, memory[warm], warm + 1, memory.back(), memoryGrowth, objectsAfterWarmUp,
-                objectsAtTheEnd, grown, worstGrowth, flat ? "flat" : "GROWING");
+    const int objectGrowth = *std::max_element(objects.begin() + warm, objects.end()) - objects[warm];
+    const bool flat = memoryGrowth <= kSlackKiB && objectGrowth <= kObjectSlack && badPieces == 0;
+    std::printf("soak-test: %d levels (%d won); resident memory %ld KiB after the first level, %ld KiB after the warm-up "
+                "(level %d), %ld KiB at the end, at most %ld KiB above the warm-up (allowed %ld); objects beside the "
+                "level %d after the first level, %d after the warm-up, %d at the end, at most %d above the warm-up "
+                "(allowed %d); %d levels with other track pieces than their record lists; %s\n",
+                levels, wins, memory.front(), memory[warm], warm + 1, memory.back(), memoryGrowth, kSlackKiB,
+                objects.front(), objects[warm], objects.back(), objectGrowth, kObjectSlack, badPieces,
+                flat ? "flat" : "GROWING");
     return flat ? 0 : 1;
 }

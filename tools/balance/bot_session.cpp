@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/game_data.h"
+#include "data/level_data.h"
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "platform/engine.h"
@@ -9,6 +10,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 #include "runner/player_upgrade_manager.h"
+#include "track/level_controller.h"
 #include "ui/game_manager.h"
 
 namespace {
@@ -38,14 +40,23 @@ RunResult BotSession::PlayLevel() {
     return result;
 }
 
-int BotSession::ObjectCount() const {
+int BotSession::ObjectsBesideTheLevel() const {
     int count = 0;
     Engine::Current().ForEachObject([&](GameObject&) { ++count; });
-    return count;
+    int level = 0;
+    const auto walk = [&level](const Transform& t, const auto& self) -> void {
+        ++level;
+        for (int i = 0; i < t.childCount(); ++i) self(t.GetChild(i), self);
+    };
+    walk(LevelController::Instance().transform(), walk);
+    return count - level;
 }
 
-const void* BotSession::LevelBuilt() const {
-    return DataManager::Instance().GameData().LevelsData().GetLevelData(LevelManager::Instance().Level());
+int BotSession::PiecesBuilt() const { return LevelController::Instance().transform().childCount(); }
+
+int BotSession::PiecesListed() const {
+    const LevelData* level = DataManager::Instance().GameData().LevelsData().GetLevelData(LevelManager::Instance().Level());
+    return level ? static_cast<int>(level->Chunks.size()) + 2 : 0;
 }
 
 void BotSession::WaitForTheMenu() {

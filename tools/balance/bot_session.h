@@ -15,10 +15,12 @@ public:
     // One level, from the menu to the next menu.
     RunResult PlayLevel();
     int levelsPlayed() const { return played_; }
-    // Objects in the scene (a leak of objects shows here first).
-    int ObjectCount() const;
-    // The catalogue entry the built track comes from: the same entry builds the same objects.
-    const void* LevelBuilt() const;
+    // Objects in the scene apart from the built level's (the interface, the runner, pools): the
+    // level's own count follows its record and the runner's level, these do not.
+    int ObjectsBesideTheLevel() const;
+    // Track pieces under the built level's root, and how many its record lists with start and finish.
+    int PiecesBuilt() const;
+    int PiecesListed() const;
 
 private:
     void WaitForTheMenu();
