@@ -5,7 +5,7 @@
 //   kill-test [--kills N] [--seed S] [--max-ms M] [--content DIR] [--data-dir DIR]
 //
 // Defaults: 200 kills, seed 1, a kill within 1000 ms of the bot starting to play, the shipped content,
-// a fresh folder under /tmp. Exit 0 when every kill passed, 1 otherwise.
+// a fresh folder under /tmp (removed when every kill passed). Exit 0 when every kill passed, 1 otherwise.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     std::mt19937 random(static_cast<unsigned>(Arg(argc, argv, "--seed", 1)));
     const std::string content = ArgText(argc, argv, "--content", GR_SOURCE_CONTENT);
     std::string folder = ArgText(argc, argv, "--data-dir", "");
-    if (folder.empty()) {
+    const bool ownFolder = folder.empty();
+    if (ownFolder) {
         char name[] = "/tmp/kill-test-XXXXXX";
         if (!mkdtemp(name)) return 1;
         folder = name;
@@ -202,9 +203,12 @@ int main(int argc, char** argv) {
         }
         saved = found;
     }
+    // A folder of its own is kept only when something failed, to look into.
+    const bool keep = failures > 0 || !ownFolder;
     std::printf("kill-test: %d kills, %d failed; %ld writes completed before a kill, %ld caught in flight and kept whole; "
-                "level counter %d, coins %d; data in %s\n",
+                "level counter %d, coins %d%s%s\n",
                 kills, failures, completed, inFlight, saved.contains("Level") ? saved["Level"] : 0,
-                saved.contains("COINS") ? saved["COINS"] : 0, folder.c_str());
+                saved.contains("COINS") ? saved["COINS"] : 0, keep ? "; data in " : "", keep ? folder.c_str() : "");
+    if (!keep) fs::remove_all(folder);
     return failures == 0 ? 0 : 1;
 }
