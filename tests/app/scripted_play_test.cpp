@@ -163,10 +163,13 @@ TEST_F(ScriptedPlay, AStartLevelOfTwoHundredThousandCompletesALevelInLittleMemor
         for (const auto& c : o["components"]) orbs += c["type"] == "LevelUpEnergy" ? 1 : 0;
     EXPECT_GT(orbs, 0);
     EXPECT_LE(orbs, 2 * 24) << "a few dozen orbs for the whole level";
-    // The largest child this test process has waited for: the game is among them.
+    // The largest child this test process has waited for: the game is among them. Under
+    // AddressSanitizer its shadow memory and quarantine dwarf the game's own: the normal build checks.
+#ifndef __SANITIZE_ADDRESS__
     rusage usage{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "kilobytes";
+#endif
 }
 
 }  // namespace
