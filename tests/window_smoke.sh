@@ -44,7 +44,9 @@ fi
 
 rm -f "$shot"
 echo "[{\"frame\": 30, \"do\": \"screenshot\", \"file\": \"$shot\"}]" >"$work/script.json"
-DISPLAY=:$display "$game" --content "$here/fixtures/demo" --size 540x960 --script "$work/script.json" \
+# GR_GAME_PRELOAD: libraries the game runs with preloaded (the sanitizer suite keeps the graphics
+# driver loaded to the end, where the leak check looks at it).
+DISPLAY=:$display env ${GR_GAME_PRELOAD:+LD_PRELOAD=$GR_GAME_PRELOAD} "$game" --content "$here/fixtures/demo" --size 540x960 --script "$work/script.json" \
     --frames 32 --data-dir "$work" >"$work/game.log" 2>&1
 code=$?
 if [ "$code" -ne 0 ] || [ ! -s "$shot" ] || grep -q '^\[error\]\|^\[exception\]' "$work/game.log"; then
@@ -60,7 +62,7 @@ for culling in 1 0; do
     echo "[{\"frame\": 10, \"do\": \"pointerDown\", \"x\": 270, \"y\": 300},
  {\"frame\": 11, \"do\": \"pointerUp\", \"x\": 270, \"y\": 300},
  {\"frame\": 150, \"do\": \"screenshot\", \"file\": \"${shot%.png}-culling$culling.png\"}]" >"$work/run.json"
-    GR_CULLING=$culling DISPLAY=:$display "$game" --size 540x960 --script "$work/run.json" --frames 152 \
+    GR_CULLING=$culling DISPLAY=:$display env ${GR_GAME_PRELOAD:+LD_PRELOAD=$GR_GAME_PRELOAD} "$game" --size 540x960 --script "$work/run.json" --frames 152 \
         --data-dir "$work/data$culling" >"$work/run.log" 2>&1
     code=$?
     if [ "$code" -ne 0 ] || grep -q '^\[error\]\|^\[exception\]' "$work/run.log"; then

@@ -8,11 +8,12 @@
 #   kill      KILLS (30) SIGKILLs of real bot play; no completed write lost, nothing set aside
 #   soak      SOAK_LEVELS (100) levels in one process; memory and object count stay flat
 # Usage: tools/run-robustness.sh [fuzz] [sanitize] [kill] [soak]   (all four without arguments)
-# The kill and soak tools come from BUILD_DIR (build-tests). Full-size runs: see the README.
+# The kill and soak tools come from BUILD_DIR (build-tests); JOBS (all cores) bounds the fuzz and
+# sanitizer builds and the sanitized suite. Full-size runs: see the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 build=${BUILD_DIR:-build-tests}
 suites=("$@")
 [ ${#suites[@]} -eq 0 ] && suites=(fuzz sanitize kill soak)
@@ -23,7 +24,7 @@ fuzz() {
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
     -DGR_TESTS=OFF -DGR_WINDOW=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
-  cmake --build "$dir" --target fuzz-content fuzz-script fuzz-save
+  cmake --build "$dir" -j "$jobs" --target fuzz-content fuzz-script fuzz-save
   rm -rf "$dir/seeds" && mkdir -p "$dir"/seeds/{content,script,save} "$dir"/corpus/{content,script,save} "$dir/crashes"
   # Content seeds carry their path on the first line; every JSON file seeds the script parser too.
   local n=0 file
@@ -74,11 +75,23 @@ PY
 sanitize() {
   local dir=build-asan
   local flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=ON -DGR_WEB_TEST=OFF \
+  # Warnings are the normal build's to catch: instrumented code makes GCC's flow analysis see
+  # uninitialised values inside the standard library, so they are not errors here.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=OFF -DGR_WEB_TEST=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-  cmake --build "$dir"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$root/tools/lsan-gl-driver.supp" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  cmake --build "$dir" -j "$jobs"
+  # The GL libraries load the graphics driver and unload it at exit, before the leak check, which then
+  # sees the driver's allocations unreachable and unnamed. Preloaded for the window test (after the
+  # sanitizer's runtime, which must come first), the driver stays.
+  local lib preload
+  lib=/usr/lib/$(gcc -print-multiarch)
+  preload=$(g++ -print-file-name=libasan.so)
+  for lib in "$lib/dri/swrast_dri.so" "$lib/libGLX_mesa.so.0" "$lib/libEGL_mesa.so.0"; do
+    [ -e "$lib" ] && preload="$preload:$lib"
+  done
+  GR_GAME_PRELOAD=$preload ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS="suppressions=$root/tools/lsan-gl-driver.supp" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
 kill_suite() { "$build/kill-test" --kills "${KILLS:-30}"; }
