@@ -14,6 +14,8 @@ public:
 
     // One level, from the menu to the next menu.
     RunResult PlayLevel();
+    // Runs frames until the menu shows (objects destroyed on the way are gone then).
+    void WaitForTheMenu();
     int levelsPlayed() const { return played_; }
     // Objects in the scene apart from the built level's (the interface, the runner, pools): the
     // level's own count follows its record and the runner's level, these do not.
@@ -23,7 +25,6 @@ public:
     int PiecesListed() const;
 
 private:
-    void WaitForTheMenu();
     void Press(const char* path);
 
     PlaythroughBot bot_;
