@@ -55,11 +55,17 @@ Routine EndLevelStep::Flash() {
 
 void EndLevelStep::Describe(Fields& f) {
     f.Add("topRenderer", &EndLevelStep::topRenderer)
+        .Doc("the step's top, painted in the step's colour")
         .Add("multiplierText", &EndLevelStep::multiplierText)
+        .Doc("the label showing the multiplier")
         .Add("curve", &EndLevelStep::curve)
+        .Doc("the flash's blend towards white over one pass, read at 0 ... 1")
         .Show("number", &EndLevelStep::number)
+        .Doc("the multiplier shown, given by Setup")
         .Show("requiredLevel", &EndLevelStep::requiredLevel)
-        .Show("originalColor", &EndLevelStep::originalColor);
+        .Doc("the runner's level that reaches the step, given by the line")
+        .Show("originalColor", &EndLevelStep::originalColor)
+        .Doc("the colour the flash starts from and returns to");
 }
 
 void EndLevelStep::Methods(MethodTable& m) { m.Add("AnimateColor", &EndLevelStep::AnimateColor); }

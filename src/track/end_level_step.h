@@ -15,8 +15,8 @@ class TextLabel;
 // runner, wins the level and flashes towards white.
 class EndLevelStep : public Component {
 public:
-    Ref<MeshRenderer> topRenderer;
-    Ref<TextLabel> multiplierText;
+    Ref<MeshRenderer> topRenderer;  // the step's top, painted in the step's colour
+    Ref<TextLabel> multiplierText;  // the label showing the multiplier
     // The flash's blend towards white over one pass, read at 0 ... 1.
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     int32_t number = 1;         // the multiplier shown, given by Setup
@@ -34,5 +34,5 @@ private:
     void Paint(glm::vec4 c);
     Routine Flash();
 
-    glm::vec4 originalColor{1.0f};
+    glm::vec4 originalColor{1.0f};  // the colour the flash starts from and returns to
 };

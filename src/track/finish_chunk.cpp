@@ -13,5 +13,6 @@ void FinishChunk::OnTriggerEnter(Collider& other) {
 }
 
 void FinishChunk::Describe(Fields& f) {
-    f.Add("ConfettiFx", &FinishChunk::ConfettiFx);
+    f.Add("ConfettiFx", &FinishChunk::ConfettiFx)
+        .Doc("the confetti played when the runner arrives");
 }

@@ -8,7 +8,7 @@ class ParticleEffect;
 // confetti and wins the level.
 class FinishChunk : public Chunk {
 public:
-    Ref<ParticleEffect> ConfettiFx;
+    Ref<ParticleEffect> ConfettiFx;  // the confetti played when the runner arrives
 
     void OnTriggerEnter(Collider& other) override;
     static void Describe(Fields& f);

@@ -59,11 +59,18 @@ void FinishLine::Update() {
 
 void FinishLine::Describe(Fields& f) {
     f.Add("endLevelSteps", &FinishLine::endLevelSteps)
+        .Doc("authored: the template step only; built: one per step")
         .Add("count", &FinishLine::count)
+        .Doc("how many steps are built; endLevelConfigs holds at least as many")
+        .Range(0, 1e9)
         .Add("endLevelConfigs", &FinishLine::endLevelConfigs)
+        .Doc("one per step, from the line's start outwards")
         .Show("lastLocalPosition", &FinishLine::lastLocalPosition)
+        .Doc("the far edge of the last step laid, line-local metres")
         .Show("activateMultiplier", &FinishLine::activateMultiplier)
-        .Show("wonNumber", &FinishLine::wonNumber);
+        .Doc("true once a step has won")
+        .Show("wonNumber", &FinishLine::wonNumber)
+        .Doc("the multiplier of the step that won; 0 until one has");
 }
 
 void FinishLine::Methods(MethodTable& m) { m.Add("Setup", &FinishLine::Setup); }

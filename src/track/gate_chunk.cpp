@@ -24,7 +24,8 @@ void GateChunk::OnInit() {
 }
 
 void GateChunk::Describe(Fields& f) {
-    f.Add("GateGroup", &GateChunk::GateGroup);
+    f.Add("GateGroup", &GateChunk::GateGroup)
+        .Doc("the group handed the record's gate types and levels");
 }
 
 bool GateChunk::HasBigGate() const { return GateGroup && GateGroup->gates.size() > 2; }

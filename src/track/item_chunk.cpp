@@ -4,5 +4,6 @@
 #include "runner/item_pickup.h"
 
 void ItemChunk::Describe(Fields& f) {
-    f.Add("ItemPickup", &ItemChunk::ItemPickup);
+    f.Add("ItemPickup", &ItemChunk::ItemPickup)
+        .Doc("the pickup on this piece");
 }

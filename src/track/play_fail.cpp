@@ -6,4 +6,5 @@
 
 void PlayFail::Start() { Player::Instance().onDie.Register(fail.Get(), &TweenPlayer::PlayForward); }
 
-void PlayFail::Describe(Fields& f) { f.Add("fail", &PlayFail::fail); }
+void PlayFail::Describe(Fields& f) { f.Add("fail", &PlayFail::fail)
+        .Doc("played forward every time the runner dies"); }
