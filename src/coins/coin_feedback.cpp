@@ -89,13 +89,23 @@ int CoinFeedback::InFlight() const {
 
 void CoinFeedback::Describe(Fields& f) {
     f.Add("canvas", &CoinFeedback::canvas)
+        .Doc("the canvas world positions are mapped onto")
         .Add("entryPrefab", &CoinFeedback::entryPrefab)
+        .Doc("the template coin image, copied quantity times and hidden")
         .Add("quantity", &CoinFeedback::quantity)
+        .Doc("coin images made ready at start; a burst uses the idle ones")
+        .Range(0, 1e6)
         .Add("coinWidget", &CoinFeedback::coinWidget)
+        .Doc("the counter that pops as coins arrive")
         .Add("finalLocation", &CoinFeedback::finalLocation)
         .Doc("where the coins land: an element of the counter they credit")
         .Add("totalTime", &CoinFeedback::totalTime)
+        .Doc("seconds of the first coin's flight; each next coin takes 0.01 s longer")
+        .Range(0, 1e6)
         .Add("curve", &CoinFeedback::curve)
+        .Doc("a flight's progress from its scatter point to the counter, read at 0 ... 1")
         .Add("width", &CoinFeedback::width)
+        .Doc("radius of the burst's scatter, interface units")
+        .Range(0, 1e6)
         .ShowValue<CoinFeedback>("inFlight", [](const CoinFeedback& c) { return c.InFlight(); });
 }

@@ -26,7 +26,8 @@ void CoinManager::EarnCoinFromPosition(int quantity, glm::vec3 position, bool is
     CoinFeedback::Instance().EarnCoinFromPosition(quantity, position, isWorldPosition);
 }
 
-void CoinManager::Describe(Fields& f) { f.Show("coinCurrency", &CoinManager::coinCurrency); }
+void CoinManager::Describe(Fields& f) { f.Show("coinCurrency", &CoinManager::coinCurrency)
+        .Doc("the balance, kept in the store under \"COINS\""); }
 
 void CoinManager::Methods(MethodTable& m) {
     m.Add("EarnCoins", static_cast<void (CoinManager::*)()>(&CoinManager::EarnCoins))

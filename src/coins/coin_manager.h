@@ -10,7 +10,7 @@
 class CoinManager : public Manager<CoinManager> {
 public:
     CallbackList<> onCoinChange;
-    PersistentInt coinCurrency{"COINS", 0};
+    PersistentInt coinCurrency{"COINS", 0};  // the balance, kept in the store under "COINS"
 
     void EarnCoins(int coinIncrease);
     void SpendCoins(int coinDecrease);

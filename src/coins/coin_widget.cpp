@@ -20,7 +20,10 @@ void CoinWidget::UpdateWidget() {
 }
 
 void CoinWidget::Describe(Fields& f) {
-    f.Add("coinText", &CoinWidget::coinText).Add("scaleAnimation", &CoinWidget::scaleAnimation);
+    f.Add("coinText", &CoinWidget::coinText)
+        .Doc("shows the balance")
+        .Add("scaleAnimation", &CoinWidget::scaleAnimation)
+        .Doc("the pop played on every change");
 }
 
 void CoinWidget::Methods(MethodTable& m) { m.Add("UpdateWidget", &CoinWidget::UpdateWidget); }

@@ -8,8 +8,8 @@ class TweenPlayer;
 // An on-screen coin counter: shows the balance and pops on every change.
 class CoinWidget : public Component {
 public:
-    Ref<TextLabel> coinText;
-    Ref<TweenPlayer> scaleAnimation;
+    Ref<TextLabel> coinText;  // shows the balance
+    Ref<TweenPlayer> scaleAnimation;  // the pop played on every change
 
     void Start() override;
     void UpdateWidget();

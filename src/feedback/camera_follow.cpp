@@ -17,7 +17,13 @@ void CameraFollow::LateUpdate() {
 
 void CameraFollow::Describe(Fields& f) {
     f.Add("target", &CameraFollow::target)
+        .Doc("the transform followed")
         .Add("offset", &CameraFollow::offset)
+        .Doc("world metres from the target to the camera's goal, not turned with the target")
         .Add("speed", &CameraFollow::speed)
-        .Add("speedRotation", &CameraFollow::speedRotation);
+        .Doc("share of the gap to the goal closed per second (capped at all of it per frame)")
+        .Range(0, 1e6)
+        .Add("speedRotation", &CameraFollow::speedRotation)
+        .Doc("share of the turn towards the target's facing made per second, capped per frame")
+        .Range(0, 1e6);
 }

@@ -27,11 +27,21 @@ void CameraShakeUI::SetSmallShake() {
 
 void CameraShakeUI::Describe(Fields& f) {
     f.Add("camTransform", &CameraShakeUI::camTransform)
+        .Doc("the interface transform shaken about its rest position")
         .Add("bigShakeAmount", &CameraShakeUI::bigShakeAmount)
+        .Doc("interface units of the big shake's jitter; also its decay, a fifth of it per second")
+        .Range(0, 1e6)
         .Add("bigShakeDuration", &CameraShakeUI::bigShakeDuration)
+        .Doc("the big shake's duration, spent at a fifth of bigShakeAmount per second")
+        .Range(0, 1e6)
         .Add("smallShakeAmount", &CameraShakeUI::smallShakeAmount)
+        .Doc("interface units of the small shake's jitter; also its decay, a fifth of it per second")
+        .Range(0, 1e6)
         .Add("smallShakeDuration", &CameraShakeUI::smallShakeDuration)
-        .Show("shakeDuration", &CameraShakeUI::shakeDuration);
+        .Doc("the small shake's duration, spent at a fifth of smallShakeAmount per second")
+        .Range(0, 1e6)
+        .Show("shakeDuration", &CameraShakeUI::shakeDuration)
+        .Doc("what is left of the running shake; 0 at rest");
 }
 
 void CameraShakeUI::Methods(MethodTable& m) {

@@ -6,4 +6,5 @@
 
 void EffectsController::PlayConfettiExplosion(glm::vec3 position) { ExtensionMethods::PlayAtPosition(*confettiFx, position); }
 
-void EffectsController::Describe(Fields& f) { f.Add("confettiFx", &EffectsController::confettiFx); }
+void EffectsController::Describe(Fields& f) { f.Add("confettiFx", &EffectsController::confettiFx)
+        .Doc("the burst moved to wherever it is asked and played"); }

@@ -34,5 +34,9 @@ Routine LevelUpEnergy::Fly(float delay) {
 }
 
 void LevelUpEnergy::Describe(Fields& f) {
-    f.Add("totalTime", &LevelUpEnergy::totalTime).Show("levels", &LevelUpEnergy::levels).Add("speed", &LevelUpEnergy::speed);
+    f.Add("totalTime", &LevelUpEnergy::totalTime)
+        .Doc("seconds of the homing flight once the drift ends; set by each launch")
+        .Range(0, 1e6)
+        .Show("levels", &LevelUpEnergy::levels).Add("speed", &LevelUpEnergy::speed)
+        .Doc("drift velocity before homing, a quarter of metres per second; set by each launch");
 }

@@ -10,5 +10,8 @@ void LevelUpTextPrefab::Hide() {
 }
 
 void LevelUpTextPrefab::Describe(Fields& f) {
-    f.Add("levelLabelTween", &LevelUpTextPrefab::levelLabelTween).Add("levelText", &LevelUpTextPrefab::levelText);
+    f.Add("levelLabelTween", &LevelUpTextPrefab::levelLabelTween)
+        .Doc("pops, lifts and fades the label")
+        .Add("levelText", &LevelUpTextPrefab::levelText)
+        .Doc("shows the gain, as \"+5\"");
 }

@@ -9,8 +9,8 @@ class TextLabel;
 // lifts it and fades it out.
 class LevelUpTextPrefab : public Component {
 public:
-    Ref<TweenPlayer> levelLabelTween;
-    Ref<TextLabel> levelText;
+    Ref<TweenPlayer> levelLabelTween;  // pops, lifts and fades the label
+    Ref<TextLabel> levelText;  // shows the gain, as "+5"
     // Gone at once: the tween stops and the label is emptied (a new run, the menu).
     void Hide();
     static void Describe(Fields& f);

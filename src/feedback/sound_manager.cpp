@@ -59,12 +59,15 @@ SoundPitchUpdator& SoundManager::TrackerFor(const std::string& audioId, float de
 
 void SoundManager::Describe(Fields& f) {
     f.Add("useSound", &SoundManager::useSound)
+        .Doc("effects heard; the saved \"SOUND\" switch wins once flipped")
         .Add("useMusic", &SoundManager::useMusic)
+        .Doc("music heard; the saved \"MUSIC\" switch wins once flipped")
         .Add("musicId", &SoundManager::musicId)
         .Doc("the loop played again whenever it ends; none when empty")
         .Add("clickId", &SoundManager::clickId)
         .Doc("a pressed control")
         .Show("soundPitchUpdators", &SoundManager::soundPitchUpdators)
+        .Doc("one rising-pitch tracker per audio id, oldest first")
         .ShowValue<SoundManager>("lastPlayed", [](const SoundManager& m) { return m._playingAudio.id(); });
 }
 

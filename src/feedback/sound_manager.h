@@ -17,8 +17,8 @@ class SoundManager : public Manager<SoundManager> {
 public:
     // One tracker per audio id played with a rising pitch, in the order they were made.
     std::vector<Ref<SoundPitchUpdator>> soundPitchUpdators;
-    bool useSound = true;
-    bool useMusic = true;
+    bool useSound = true;  // effects heard; the saved "SOUND" switch wins once flipped
+    bool useMusic = true;  // music heard; the saved "MUSIC" switch wins once flipped
     std::string musicId;    // the loop played again whenever it ends; none when empty
     std::string clickId = "click";  // a pressed control
     StoredSwitch soundSetting{"SOUND"};

@@ -32,12 +32,22 @@ void SoundPitchUpdator::Update() {
 
 void SoundPitchUpdator::Describe(Fields& f) {
     f.Add("audioId", &SoundPitchUpdator::audioId)
+        .Doc("the sound whose pitch this tracks")
         .Add("defaultPitch", &SoundPitchUpdator::defaultPitch)
+        .Doc("the pitch of the very first play; later resets go back to 1")
+        .Range(0.01, 100)
         .Add("pitchIncrease", &SoundPitchUpdator::pitchIncrease)
+        .Doc("added to the pitch on every play")
         .Add("maxPitch", &SoundPitchUpdator::maxPitch)
+        .Doc("the pitch never rises past this")
+        .Range(0.01, 100)
         .Add("timeToReset", &SoundPitchUpdator::timeToReset)
+        .Doc("seconds of quiet that bring the pitch back to 1")
+        .Range(0, 1e6)
         .Show("currentPitch", &SoundPitchUpdator::currentPitch)
-        .Show("currentTime", &SoundPitchUpdator::currentTime);
+        .Doc("the pitch the next play uses")
+        .Show("currentTime", &SoundPitchUpdator::currentTime)
+        .Doc("quiet time left before the pitch returns to 1");
 }
 
 void SoundPitchUpdator::Methods(MethodTable& m) {

@@ -23,7 +23,8 @@ void VibrationManager::Play(HapticKind kind) const {
     if (useVibration) HapticKit::Play(kind);
 }
 
-void VibrationManager::Describe(Fields& f) { f.Add("useVibration", &VibrationManager::useVibration); }
+void VibrationManager::Describe(Fields& f) { f.Add("useVibration", &VibrationManager::useVibration)
+        .Doc("haptics allowed; the saved \"VIBRATION\" switch wins once flipped"); }
 
 void VibrationManager::Methods(MethodTable& m) {
     m.Add("SmallVibration", &VibrationManager::SmallVibration)
