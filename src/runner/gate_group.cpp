@@ -65,14 +65,25 @@ void GateGroup::Disable() {
 
 void GateGroup::Describe(Fields& f) {
     f.Add("towerLeft", &GateGroup::towerLeft)
+        .Doc("the tower beyond the leftmost gate")
         .Add("towerRight", &GateGroup::towerRight)
+        .Doc("the tower beyond the rightmost gate")
         .Add("gateSize", &GateGroup::gateSize)
+        .Doc("metres each gate spans across the track")
+        .Range(0.001, 1e6)
         .Add("towerSpace", &GateGroup::towerSpace)
+        .Doc("metres between the outer gates and the towers")
         .Add("distance", &GateGroup::distance)
+        .Doc("metres from the runner at which the gates are set up")
+        .Range(0, 1e9)
         .Add("gates", &GateGroup::gates)
+        .Doc("one per gate, left to right; possibleGates holds at least as many")
         .Add("possibleGates", &GateGroup::possibleGates)
+        .Doc("the gate objects, left to right; the unused ones stay hidden")
         .Add("forceValues", &GateGroup::forceValues)
-        .Add("setup", &GateGroup::setup);
+        .Doc("true: each gate's level is its config's level, not an offset from the runner's")
+        .Add("setup", &GateGroup::setup)
+        .Doc("true once the gates have their levels; set when the runner comes near");
 }
 
 void GateGroup::Methods(MethodTable& m) { m.Add("Setup", &GateGroup::Setup).Add("Disable", &GateGroup::Disable); }

@@ -66,10 +66,15 @@ void GateStickman::Merge() {
 
 void GateStickman::Describe(Fields& f) {
     f.Add("impactEffect", &GateStickman::impactEffect)
+        .Doc("played when the figure is hit, wins or merges")
         .Add("disappearEffect", &GateStickman::disappearEffect)
+        .Doc("the burst as the figure vanishes")
         .Add("mergeEffect", &GateStickman::mergeEffect)
+        .Doc("played when the figure joins the runner")
         .Add("bodies", &GateStickman::bodies)
-        .Add("currentPlayerBody", &GateStickman::currentPlayerBody);
+        .Doc("one body per evolution step, the weakest first")
+        .Add("currentPlayerBody", &GateStickman::currentPlayerBody)
+        .Doc("index into bodies of the body shown; set from the gate's level");
 }
 
 void GateStickman::Methods(MethodTable& m) {

@@ -2,4 +2,6 @@
 
 #include "platform/field_codecs.h"
 
-void ItemPickup::Describe(Fields& f) { f.Add("level", &ItemPickup::level); }
+void ItemPickup::Describe(Fields& f) { f.Add("level", &ItemPickup::level)
+        .Doc("levels the runner gains on taking the item")
+        .Range(0, 1e6); }

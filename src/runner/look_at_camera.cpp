@@ -16,4 +16,7 @@ void LookAtCamera::Setup() {
     if (body && body->levelLocator) transform().SetPosition(body->levelLocator->position() + offset);
 }
 
-void LookAtCamera::Describe(Fields& f) { f.Add("playerLevel", &LookAtCamera::playerLevel).Add("offset", &LookAtCamera::offset); }
+void LookAtCamera::Describe(Fields& f) { f.Add("playerLevel", &LookAtCamera::playerLevel)
+        .Doc("the runner whose level locator is followed")
+        .Add("offset", &LookAtCamera::offset)
+        .Doc("world metres from the level locator"); }

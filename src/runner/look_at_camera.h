@@ -10,8 +10,8 @@ class PlayerLevel;
 // Keeps its object on the runner's level anchor; hidden while the runner is dead.
 class LookAtCamera : public Component {
 public:
-    Ref<PlayerLevel> playerLevel;
-    glm::vec3 offset{0.0f};
+    Ref<PlayerLevel> playerLevel;  // the runner whose level locator is followed
+    glm::vec3 offset{0.0f};  // world metres from the level locator
 
     void Start() override;
     void Update() override { Setup(); }

@@ -62,10 +62,15 @@ void Player::Reset() {
 
 void Player::Describe(Fields& f) {
     f.Add("currentPlayerState", &Player::currentPlayerState)
+        .Doc("alive, dead or won")
         .Add("playerControl", &Player::playerControl)
+        .Doc("the steering")
         .Add("playerCombat", &Player::playerCombat)
+        .Doc("the gate and item contacts")
         .Add("playerLevel", &Player::playerLevel)
-        .Add("playerFollower", &Player::playerFollower);
+        .Doc("the runner's level and bodies")
+        .Add("playerFollower", &Player::playerFollower)
+        .Doc("carries the runner along the track");
 }
 
 void Player::Methods(MethodTable& m) {

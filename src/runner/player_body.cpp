@@ -19,9 +19,13 @@ void PlayerBody::Shine() {
 
 void PlayerBody::Describe(Fields& f) {
     f.Add("animator", &PlayerBody::animator)
+        .Doc("this body's animator; found on the body when empty")
         .Add("runningType", &PlayerBody::runningType)
+        .Doc("the run's style, handed to the animator as \"RunningAnimationType\"")
         .Add("head", &PlayerBody::head)
-        .Add("levelLocator", &PlayerBody::levelLocator);
+        .Doc("the head joint")
+        .Add("levelLocator", &PlayerBody::levelLocator)
+        .Doc("where the level label floats above this body");
 }
 
 void PlayerBody::Methods(MethodTable& m) { m.Add("Shine", &PlayerBody::Shine); }

@@ -125,5 +125,6 @@ Routine PlayerCombat::MoveSequence(glm::vec3 target) {
 }
 
 void PlayerCombat::Describe(Fields& f) {
-    f.Show("currentGate", &PlayerCombat::currentGate);
+    f.Show("currentGate", &PlayerCombat::currentGate)
+        .Doc("the gate being fought; none between gates");
 }

@@ -71,7 +71,12 @@ void PlayerControl::Update() {
 
 void PlayerControl::Describe(Fields& f) {
     f.Add("mobileSpeed", &PlayerControl::mobileSpeed)
+        .Doc("drag gain on touch: track metres per reference unit of drag, per 0.02 s")
         .Add("pcSpeed", &PlayerControl::pcSpeed)
+        .Doc("drag gain with a mouse: track metres per reference unit of drag, per 0.02 s")
         .Add("xMultiplier", &PlayerControl::xMultiplier)
-        .Show("desiredLocalPosition", &PlayerControl::desiredLocalPosition);
+        .Doc("share of the gap to the steered offset closed per second, capped per step")
+        .Range(0, 1e6)
+        .Show("desiredLocalPosition", &PlayerControl::desiredLocalPosition)
+        .Doc("the steered offset; its x stays within half the track's width");
 }

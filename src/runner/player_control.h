@@ -11,9 +11,9 @@
 // shortens a drag. A drag that begins on an interface control does not steer.
 class PlayerControl : public Component {
 public:
-    float mobileSpeed = 3.0f;
-    float pcSpeed = 2.0f;
-    float xMultiplier = 5.0f;
+    float mobileSpeed = 3.0f;  // drag gain on touch: track metres per reference unit of drag, per 0.02 s
+    float pcSpeed = 2.0f;  // drag gain with a mouse: track metres per reference unit of drag, per 0.02 s
+    float xMultiplier = 5.0f;  // share of the gap to the steered offset closed per second, capped per step
 
     void Init(const PlayerState* state) { _state = state; }
     void Reset();
@@ -29,7 +29,7 @@ public:
 
 private:
     glm::vec3 lastPosition{0.0f};
-    glm::vec3 desiredLocalPosition{0.0f};
+    glm::vec3 desiredLocalPosition{0.0f};  // the steered offset; its x stays within half the track's width
     const PlayerState* _state = nullptr;
     bool dragOnInterface_ = false;  // the held press began over an interface element
 };

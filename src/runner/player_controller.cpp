@@ -30,5 +30,8 @@ void PlayerController::FindPlayerAndChangeIt() {
 }
 
 void PlayerController::Describe(Fields& f) {
-    f.Add("playerPrefab", &PlayerController::playerPrefab).Add("currentPlayer", &PlayerController::currentPlayer);
+    f.Add("playerPrefab", &PlayerController::playerPrefab)
+        .Doc("made when no runner is in the scene; kept across scene loads")
+        .Add("currentPlayer", &PlayerController::currentPlayer)
+        .Doc("the runner in play");
 }

@@ -181,15 +181,25 @@ Routine PlayerLevel::MergeSequence(int level) {
 
 void PlayerLevel::Describe(Fields& f) {
     f.Add("currentLevel", &PlayerLevel::currentLevel)
+        .Doc("the level credited so far")
         .Add("instantLevel", &PlayerLevel::instantLevel)
+        .Doc("the level with gains still flying to the runner; gates are set against it")
         .Add("tweenText", &PlayerLevel::tweenText)
+        .Doc("pops the level label on each gain")
         .Add("levelLabel", &PlayerLevel::levelLabel)
+        .Doc("shows currentLevel")
         .Add("currentPlayerBody", &PlayerLevel::currentPlayerBody)
+        .Doc("the body shown, one of bodies")
         .Add("bodies", &PlayerLevel::bodies)
+        .Doc("one body per evolution step, the weakest first")
         .Add("levelUpEnergy", &PlayerLevel::levelUpEnergy)
+        .Doc("the orb template copied for each gain")
         .Add("levelUpParticle", &PlayerLevel::levelUpParticle)
+        .Doc("played when the runner evolves")
         .Add("currentIndex", &PlayerLevel::currentIndex)
-        .Add("levelTextPrefab", &PlayerLevel::levelTextPrefab);
+        .Doc("index into bodies of the body shown")
+        .Add("levelTextPrefab", &PlayerLevel::levelTextPrefab)
+        .Doc("the floating \"+5\" gain label");
 }
 
 void PlayerLevel::Methods(MethodTable& m) {

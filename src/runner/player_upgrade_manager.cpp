@@ -29,5 +29,7 @@ void PlayerUpgradeManager::TryUpgrade(PersistentInt& playerPref) {
 
 void PlayerUpgradeManager::Describe(Fields& f) {
     f.Show("currentWeaponUpgradeLevel", &PlayerUpgradeManager::currentWeaponUpgradeLevel)
-        .Show("currentGemUpgradeLevel", &PlayerUpgradeManager::currentGemUpgradeLevel);
+        .Doc("the level a run starts at, stored as \"WEAPON_UPGRADE\"")
+        .Show("currentGemUpgradeLevel", &PlayerUpgradeManager::currentGemUpgradeLevel)
+        .Doc("each step adds 5 coins to a win's base reward; stored as \"GEM_UPGRADE\"");
 }

@@ -53,5 +53,8 @@ void SwipeDetector::Describe(Fields& f) {
     f.Add("swipeEvent", &SwipeDetector::swipeEvent)
         .Doc("each call receives the direction")
         .Add("distanceForSwipe", &SwipeDetector::distanceForSwipe)
-        .Add("detectSwipeAfterRelease", &SwipeDetector::detectSwipeAfterRelease);
+        .Doc("the shortest swipe, a share of the screen's width")
+        .Range(0, 1e6)
+        .Add("detectSwipeAfterRelease", &SwipeDetector::detectSwipeAfterRelease)
+        .Doc("true: a swipe counts on release; false: as soon as the finger has moved far enough");
 }

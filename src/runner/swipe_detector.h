@@ -11,7 +11,8 @@
 class SwipeDetector : public SceneSingleton<SwipeDetector> {
 public:
     EventList swipeEvent;  // each call receives the direction
-    float distanceForSwipe = 0.15f;
+    float distanceForSwipe = 0.15f;  // the shortest swipe, a share of the screen's width
+    // True: a swipe counts on release; false: as soon as the finger has moved far enough.
     bool detectSwipeAfterRelease = false;
 
     void Update() override;

@@ -17,6 +17,7 @@ Routine TempFinishLine::ReloadLater() {
     Engine::Current().LoadScene(0);
 }
 
-void TempFinishLine::Describe(Fields& f) { f.Add("ps", &TempFinishLine::ps); }
+void TempFinishLine::Describe(Fields& f) { f.Add("ps", &TempFinishLine::ps)
+        .Doc("played when the finish is reached"); }
 
 void TempFinishLine::Methods(MethodTable& m) { m.Add("Finish", &TempFinishLine::Finish); }

@@ -2,4 +2,5 @@
 
 #include "platform/field_codecs.h"
 
-void Weapon::Describe(Fields& f) { f.Add("hand", &Weapon::hand); }
+void Weapon::Describe(Fields& f) { f.Add("hand", &Weapon::hand)
+        .Doc("the hand holding the weapon"); }

@@ -4,6 +4,9 @@
 
 void WeaponLocator::Describe(Fields& f) {
     f.Add("localPosition", &WeaponLocator::localPosition)
+        .Doc("metres in the hand's frame")
         .Add("localRotation", &WeaponLocator::localRotation)
-        .Add("localScale", &WeaponLocator::localScale);
+        .Doc("Euler angles in the hand's frame")
+        .Add("localScale", &WeaponLocator::localScale)
+        .Doc("in the hand's frame");
 }
