@@ -107,5 +107,6 @@ void CoinFeedback::Describe(Fields& f) {
         .Add("width", &CoinFeedback::width)
         .Doc("radius of the burst's scatter, interface units")
         .Range(0, 1e6)
-        .ShowValue<CoinFeedback>("inFlight", [](const CoinFeedback& c) { return c.InFlight(); });
+        .ShowValue<CoinFeedback>("inFlight", [](const CoinFeedback& c) { return c.InFlight(); })
+        .Doc("coins flying to the counter, not yet credited");
 }

@@ -37,6 +37,8 @@ void LevelUpEnergy::Describe(Fields& f) {
     f.Add("totalTime", &LevelUpEnergy::totalTime)
         .Doc("seconds of the homing flight once the drift ends; set by each launch")
         .Range(0, 1e6)
-        .Show("levels", &LevelUpEnergy::levels).Add("speed", &LevelUpEnergy::speed)
+        .Show("levels", &LevelUpEnergy::levels)
+        .Doc("the levels this orb brings on arrival: its share of one gain")
+        .Add("speed", &LevelUpEnergy::speed)
         .Doc("drift velocity before homing, a quarter of metres per second; set by each launch");
 }

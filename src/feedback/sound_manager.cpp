@@ -68,7 +68,8 @@ void SoundManager::Describe(Fields& f) {
         .Doc("a pressed control")
         .Show("soundPitchUpdators", &SoundManager::soundPitchUpdators)
         .Doc("one rising-pitch tracker per audio id, oldest first")
-        .ShowValue<SoundManager>("lastPlayed", [](const SoundManager& m) { return m._playingAudio.id(); });
+        .ShowValue<SoundManager>("lastPlayed", [](const SoundManager& m) { return m._playingAudio.id(); })
+        .Doc("the audio id of the last rising-pitch play");
 }
 
 void SoundManager::Methods(MethodTable& m) {

@@ -61,7 +61,8 @@ Routine TimeManager::ShortStop(float duration, float timeScale) {
 void TimeManager::Describe(Fields& f) {
     f.Add("defaultCurve", &TimeManager::defaultCurve)
         .Doc("a slow motion's progress 0 ... 1 to the blend from its starting speed (0) to normal speed (1)")
-        .ShowValue<TimeManager>("paused", [](const TimeManager& t) { return t.paused_; });
+        .ShowValue<TimeManager>("paused", [](const TimeManager& t) { return t.paused_; })
+        .Doc("true while the settings panel stops the clock");
 }
 
 void TimeManager::Methods(MethodTable& m) {

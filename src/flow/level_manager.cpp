@@ -119,7 +119,10 @@ int LevelManager::GateRowReached() const {
 }
 
 void LevelManager::Describe(Fields& f) {
-    f.Show("persistentLevel", &LevelManager::persistentLevel).Show("hasLevel", &LevelManager::hasLevel_);
+    f.Show("persistentLevel", &LevelManager::persistentLevel)
+        .Doc("levels won so far, stored as \"Level\"; the next level to play")
+        .Show("hasLevel", &LevelManager::hasLevel_)
+        .Doc("true while a built track is in play");
 }
 
 void LevelManager::Methods(MethodTable& m) {

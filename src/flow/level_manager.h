@@ -16,6 +16,7 @@ class Player;
 // building of the level that counter selects.
 class LevelManager : public Manager<LevelManager> {
 public:
+    // Levels won so far, stored as "Level"; the next level to play.
     PersistentInt persistentLevel{"Level", 0, 0};
     CallbackList<> onIncreaseLevel;
 
@@ -48,5 +49,5 @@ private:
     std::unique_ptr<FollowFollower> _levelFollower;
     const ::GameData* _data = nullptr;
     Ref<Player> _player;
-    bool hasLevel_ = false;
+    bool hasLevel_ = false;  // true while a built track is in play
 };

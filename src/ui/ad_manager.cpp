@@ -48,8 +48,11 @@ void AdManager::Update() { loadingRewardedVideo -= Time::deltaTime(); }
 
 void AdManager::Describe(Fields& f) {
     f.Add("adTime", &AdManager::adTime)
+        .Doc("not read: no advertising network is linked")
         .Add("loadingRewardedVideo", &AdManager::loadingRewardedVideo)
-        .ShowValue<AdManager>("pendingRewards", [](const AdManager& a) { return a.RewardAction.Count(); });
+        .Doc("seconds of game time until the next rewarded video; may go below 0")
+        .ShowValue<AdManager>("pendingRewards", [](const AdManager& a) { return a.RewardAction.Count(); })
+        .Doc("rewards waiting on the pending request");
 }
 
 void AdManager::Methods(MethodTable& m) {

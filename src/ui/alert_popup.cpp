@@ -32,5 +32,9 @@ Routine AlertPopup::CloseLater() {
 }
 
 void AlertPopup::Describe(Fields& f) {
-    f.Add("message", &AlertPopup::message).Add("showSeconds", &AlertPopup::showSeconds);
+    f.Add("message", &AlertPopup::message)
+        .Doc("the notice's text")
+        .Add("showSeconds", &AlertPopup::showSeconds)
+        .Doc("real seconds the notice stays before it closes itself")
+        .Range(0, 1e6);
 }

@@ -12,8 +12,8 @@ class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {
 public:
     static constexpr const char* kSaveFailedText = "Progress could not be saved";
 
-    Ref<TextLabel> message;
-    float showSeconds = 3.0f;
+    Ref<TextLabel> message;  // the notice's text
+    float showSeconds = 3.0f;  // real seconds the notice stays before it closes itself
 
     void Awake() override;
     void OnDestroy() override;

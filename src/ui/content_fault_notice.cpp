@@ -38,6 +38,8 @@ void ContentFaultNotice::Report(const std::string& message) {
 }
 
 void ContentFaultNotice::Describe(Fields& f) {
-    f.Add("label", &ContentFaultNotice::label).Add("lineLength", &ContentFaultNotice::lineLength)
+    f.Add("label", &ContentFaultNotice::label)
+        .Doc("shows the fault's message")
+        .Add("lineLength", &ContentFaultNotice::lineLength)
         .Doc("characters per line before the message wraps");
 }

@@ -10,7 +10,7 @@ class TextLabel;
 // the game until the next good reload rebuilds the scene. Its object stays hidden until then.
 class ContentFaultNotice : public Component {
 public:
-    Ref<TextLabel> label;
+    Ref<TextLabel> label;  // shows the fault's message
     int32_t lineLength = 48;  // characters per line before the message wraps
 
     void Show(const std::string& message);

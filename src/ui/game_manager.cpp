@@ -32,7 +32,10 @@ void GameManager::Restart() {
 }
 
 void GameManager::Describe(Fields& f) {
-    f.Add("currentGameState", &GameManager::currentGameState).Show("_playtimeController", &GameManager::_playtimeController);
+    f.Add("currentGameState", &GameManager::currentGameState)
+        .Doc("MENU, INGAME, FAILED or VICTORY")
+        .Show("_playtimeController", &GameManager::_playtimeController)
+        .Doc("performs the transitions");
 }
 
 void GameManager::Methods(MethodTable& m) {

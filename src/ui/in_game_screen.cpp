@@ -10,5 +10,6 @@ void InGameScreen::Show() {
 }
 
 void InGameScreen::Describe(Fields& f) {
-    f.Add("levelText", &InGameScreen::levelText);
+    f.Add("levelText", &InGameScreen::levelText)
+        .Doc("shows the number of the level being played");
 }

@@ -66,6 +66,9 @@ void LevelProgressionWidget::Describe(Fields& f) {
     f.Add("fill", &LevelProgressionWidget::fill)
         .Doc("stretched from the left to the share of the track run")
         .Add("currentLevelLabel", &LevelProgressionWidget::currentLevelLabel)
+        .Doc("the number of the level being played")
         .Add("nextLevelLabel", &LevelProgressionWidget::nextLevelLabel)
-        .ShowValue<LevelProgressionWidget>("progress", [](const LevelProgressionWidget& w) { return w.progress_; });
+        .Doc("the number of the level after it")
+        .ShowValue<LevelProgressionWidget>("progress", [](const LevelProgressionWidget& w) { return w.progress_; })
+        .Doc("0 at the start of the track, 1 at its end; 0 while no track is built");
 }

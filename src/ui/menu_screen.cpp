@@ -68,9 +68,13 @@ void MenuScreen::StartGame() {
 
 void MenuScreen::Describe(Fields& f) {
     f.Add("levelLabel", &MenuScreen::levelLabel)
+        .Doc("the number of the level about to be played")
         .Add("messageLabel", &MenuScreen::messageLabel)
+        .Doc("shown only when the level could not be built")
         .Add("levelUpgrade", &MenuScreen::levelUpgrade)
-        .Add("gemUpgrade", &MenuScreen::gemUpgrade);
+        .Doc("buys the starting level")
+        .Add("gemUpgrade", &MenuScreen::gemUpgrade)
+        .Doc("buys a bigger win reward");
 }
 
 void MenuScreen::Methods(MethodTable& m) { m.Add("StartGame", &MenuScreen::StartGame); }

@@ -78,7 +78,10 @@ void PlaytimeController::DeletePrefs() {
 }
 
 void PlaytimeController::Describe(Fields& f) {
-    f.Show("allScreens", &PlaytimeController::allScreens).Show("currentScreen", &PlaytimeController::currentScreen);
+    f.Show("allScreens", &PlaytimeController::allScreens)
+        .Doc("every screen below the scene's root, found at start")
+        .Show("currentScreen", &PlaytimeController::currentScreen)
+        .Doc("the screen shown");
 }
 
 void PlaytimeController::Methods(MethodTable& m) {

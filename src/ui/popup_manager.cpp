@@ -41,8 +41,11 @@ void PopupManager::Update() {
 
 void PopupManager::Describe(Fields& f) {
     f.Add("popups", &PopupManager::popups)
+        .Doc("every popup below this object")
         .Show("currentPopup", &PopupManager::currentPopup)
-        .Show("popupQueue", &PopupManager::popupQueue);
+        .Doc("the popup shown; none when none is")
+        .Show("popupQueue", &PopupManager::popupQueue)
+        .Doc("oldest first");
 }
 
 void PopupManager::Methods(MethodTable& m) { m.Add("HideAll", &PopupManager::HideAll); }

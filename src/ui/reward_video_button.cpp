@@ -17,6 +17,9 @@ void RewardVideoButton::Update() {
 
 void RewardVideoButton::Describe(Fields& f) {
     f.Add("rewardButton", &RewardVideoButton::rewardButton)
+        .Doc("the button kept in step; the one on this object when empty")
         .Add("watchAdIcon", &RewardVideoButton::watchAdIcon)
-        .Add("loadingAdIcon", &RewardVideoButton::loadingAdIcon);
+        .Doc("shown while a rewarded video is available")
+        .Add("loadingAdIcon", &RewardVideoButton::loadingAdIcon)
+        .Doc("shown while none is");
 }

@@ -38,10 +38,15 @@ void SettingsPopup::SetupVibrationIcon() {
 
 void SettingsPopup::Describe(Fields& f) {
     f.Add("vibrationIcon", &SettingsPopup::vibrationIcon)
+        .Doc("shows the haptics switch")
         .Add("vibrationOn", &SettingsPopup::vibrationOn)
+        .Doc("the icon's shape while haptics are on")
         .Add("vibrationOff", &SettingsPopup::vibrationOff)
+        .Doc("the icon's shape while haptics are off")
         .Add("soundIcon", &SettingsPopup::soundIcon)
-        .Add("musicIcon", &SettingsPopup::musicIcon);
+        .Doc("shows the sound switch")
+        .Add("musicIcon", &SettingsPopup::musicIcon)
+        .Doc("shows the music switch");
 }
 
 void SettingsPopup::Methods(MethodTable& m) {

@@ -64,12 +64,19 @@ void SettingsWidget::Close() { tweenAnimator->PlayBackward(); }
 
 void SettingsWidget::Describe(Fields& f) {
     f.Add("open", &SettingsWidget::open)
+        .Doc("whether the panel is open, as far as ToggleSettings knows")
         .Add("vibrationOn", &SettingsWidget::vibrationOn)
+        .Doc("the icon's shape while haptics are on")
         .Add("vibrationOff", &SettingsWidget::vibrationOff)
+        .Doc("the icon's shape while haptics are off")
         .Add("tweenAnimator", &SettingsWidget::tweenAnimator)
+        .Doc("forward opens the panel, backward closes it")
         .Add("vibrationIcon", &SettingsWidget::vibrationIcon)
+        .Doc("shows the haptics switch")
         .Add("soundIcon", &SettingsWidget::soundIcon)
-        .Add("musicIcon", &SettingsWidget::musicIcon);
+        .Doc("shows the sound switch")
+        .Add("musicIcon", &SettingsWidget::musicIcon)
+        .Doc("shows the music switch");
 }
 
 void SettingsWidget::Methods(MethodTable& m) {

@@ -19,9 +19,16 @@ void TextColorAnimation::Update() {
 
 void TextColorAnimation::Describe(Fields& f) {
     f.Add("text", &TextColorAnimation::text)
+        .Doc("the label pulsed; the one on this object when empty")
         .Add("from", &TextColorAnimation::from)
+        .Doc("the colour at one end of the pulse")
         .Add("to", &TextColorAnimation::to)
+        .Doc("the colour at the other end")
         .Add("timeToAnimate", &TextColorAnimation::timeToAnimate)
+        .Doc("game seconds of one pulse there and back")
+        .Range(0.001, 1e6)
         .Show("t", &TextColorAnimation::t)
-        .Show("direction", &TextColorAnimation::direction);
+        .Doc("the blend from from (0) to to (1)")
+        .Show("direction", &TextColorAnimation::direction)
+        .Doc("1 towards to, -1 back towards from");
 }

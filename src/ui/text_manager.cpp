@@ -8,4 +8,5 @@ void TextManager::PlayText(const std::string& textString, glm::vec3 position, fl
     pool->GetAvailableTextPrefab().Setup(textString, position, size);
 }
 
-void TextManager::Describe(Fields& f) { f.Add("pool", &TextManager::pool); }
+void TextManager::Describe(Fields& f) { f.Add("pool", &TextManager::pool)
+        .Doc("the floating texts handed out"); }

@@ -41,7 +41,12 @@ TextPrefab& TextPool::GetAvailableTextPrefab() {
 }
 
 void TextPool::Describe(Fields& f) {
-    f.Add("prefab", &TextPool::prefab).Add("poolsize", &TextPool::poolsize).Show("instantiatedPrefabs", &TextPool::instantiatedPrefabs);
+    f.Add("prefab", &TextPool::prefab)
+        .Doc("the template the texts are copied from")
+        .Add("poolsize", &TextPool::poolsize)
+        .Doc("texts added when every text is busy; doubles after each growth")
+        .Show("instantiatedPrefabs", &TextPool::instantiatedPrefabs)
+        .Doc("the texts made so far");
 }
 
 void TextPool::Methods(MethodTable& m) { m.Add("IncreasePool", &TextPool::IncreasePool); }

@@ -21,4 +21,7 @@ void TextPrefab::FaceCamera() {
     if (Camera* camera = Camera::main()) transform().SetRotation(CameraMatrices::LookRotation(camera->transform().forward()));
 }
 
-void TextPrefab::Describe(Fields& f) { f.Add("text", &TextPrefab::text).Add("tween", &TextPrefab::tween); }
+void TextPrefab::Describe(Fields& f) { f.Add("text", &TextPrefab::text)
+        .Doc("the floating label")
+        .Add("tween", &TextPrefab::tween)
+        .Doc("the text is free again once this stops playing"); }

@@ -52,9 +52,13 @@ void TutorialHand::Stop() {
 
 void TutorialHand::Describe(Fields& f) {
     f.Add("offset", &TutorialHand::offset)
+        .Doc("interface units added to the placement, e.g. to put the fingertip on the point")
         .Add("canvasRect", &TutorialHand::canvasRect)
+        .Doc("the canvas world points are mapped onto")
         .Add("positionTween", &TutorialHand::positionTween)
-        .Add("distance", &TutorialHand::distance);
+        .Doc("its first tween is aimed anew by each AnimateHandPosition")
+        .Add("distance", &TutorialHand::distance)
+        .Doc("interface units of the shown swipe");
 }
 
 void TutorialHand::Methods(MethodTable& m) { m.Add("Stop", &TutorialHand::Stop); }

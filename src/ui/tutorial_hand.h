@@ -14,10 +14,10 @@ class TutorialHand : public SceneSingleton<TutorialHand> {
 public:
     // Added to the placement, e.g. to put the fingertip rather than the image's centre on the point.
     glm::vec2 offset{0.0f};
-    Ref<RectTransform> canvasRect;
+    Ref<RectTransform> canvasRect;  // the canvas world points are mapped onto
     // Its first tween is aimed anew by each AnimateHandPosition.
     Ref<TweenPlayer> positionTween;
-    float distance = 5.0f;
+    float distance = 5.0f;  // interface units of the shown swipe
 
     void Start() override;
     // Throws std::invalid_argument for a direction outside the four swipes.

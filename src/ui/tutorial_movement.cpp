@@ -16,5 +16,10 @@ void TutorialMovement::Update() {
 }
 
 void TutorialMovement::Describe(Fields& f) {
-    f.Add("radiusX", &TutorialMovement::radiusX).Add("radiusY", &TutorialMovement::radiusY).Add("speed", &TutorialMovement::speed);
+    f.Add("radiusX", &TutorialMovement::radiusX)
+        .Doc("half the width of the figure")
+        .Add("radiusY", &TutorialMovement::radiusY)
+        .Doc("the figure reaches about 0.354 x radiusY above and below its centre")
+        .Add("speed", &TutorialMovement::speed)
+        .Doc("radians of the path parameter per second; one figure takes 2 pi / speed seconds");
 }

@@ -39,9 +39,14 @@ void UiPopup::Update() {
 
 void UiPopup::Describe(Fields& f) {
     f.Add("canvasGroup", &UiPopup::canvasGroup)
+        .Doc("its alpha fades the popup")
         .Add("tweens", &UiPopup::tweens)
+        .Doc("replayed on every show")
         .Add("hide", &UiPopup::hide)
-        .Add("hideSpeed", &UiPopup::hideSpeed);
+        .Doc("true while fading out")
+        .Add("hideSpeed", &UiPopup::hideSpeed)
+        .Doc("alpha lost per real second while fading out")
+        .Range(0, 1e6);
 }
 
 void UiPopup::Methods(MethodTable& m) {

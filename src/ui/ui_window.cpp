@@ -49,9 +49,14 @@ void UiWindow::Update() { FadeStep(); }
 
 void UiWindow::Describe(Fields& f) {
     f.Add("canvasGroup", &UiWindow::canvasGroup)
+        .Doc("its alpha fades the screen")
         .Add("tweens", &UiWindow::tweens)
+        .Doc("replayed on every show")
         .Add("hide", &UiWindow::hide)
-        .Add("hideSpeed", &UiWindow::hideSpeed);
+        .Doc("true while fading out")
+        .Add("hideSpeed", &UiWindow::hideSpeed)
+        .Doc("alpha lost per real second while fading out")
+        .Range(0, 1e6);
 }
 
 void UiWindow::Methods(MethodTable& m) {

@@ -20,5 +20,10 @@ void UpdateUIPosition::Update() {
 }
 
 void UpdateUIPosition::Describe(Fields& f) {
-    f.Add("worldObject", &UpdateUIPosition::worldObject).Add("offset", &UpdateUIPosition::offset).Add("canvasRect", &UpdateUIPosition::canvasRect);
+    f.Add("worldObject", &UpdateUIPosition::worldObject)
+        .Doc("the world object followed")
+        .Add("offset", &UpdateUIPosition::offset)
+        .Doc("interface units added to the followed point")
+        .Add("canvasRect", &UpdateUIPosition::canvasRect)
+        .Doc("the canvas world points are mapped onto");
 }

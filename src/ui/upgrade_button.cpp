@@ -54,7 +54,10 @@ void UpgradeButton::UpdateButton() {
 }
 
 void UpgradeButton::Describe(Fields& f) {
-    f.Add("levelLabel", &UpgradeButton::levelLabel).Add("priceLabel", &UpgradeButton::priceLabel);
+    f.Add("levelLabel", &UpgradeButton::levelLabel)
+        .Doc("shows the upgrade's level")
+        .Add("priceLabel", &UpgradeButton::priceLabel)
+        .Doc("shows the next step's price");
 }
 
 void UpgradeButton::Methods(MethodTable& m) {

@@ -74,13 +74,17 @@ void VictoryScreen::TryGet80Coins() {
 
 void VictoryScreen::Describe(Fields& f) {
     f.Add("coinWidget", &VictoryScreen::coinWidget)
+        .Doc("the coin counter shown with the reward")
         .Add("coinLabel", &VictoryScreen::coinLabel)
+        .Doc("shows the reward")
         .Add("videoButton", &VictoryScreen::videoButton)
         .Doc("shown while unpaid only if a rewarded video is available")
         .Add("videoLabel", &VictoryScreen::videoLabel)
         .Doc("the video's reward, '+' and four times the reward")
         .Show("reward", &VictoryScreen::reward)
-        .Show("paid", &VictoryScreen::paid);
+        .Doc("coins this win pays, fixed when the screen shows")
+        .Show("paid", &VictoryScreen::paid)
+        .Doc("set by the first payment; later presses do nothing");
 }
 
 void VictoryScreen::Methods(MethodTable& m) {

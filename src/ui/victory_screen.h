@@ -12,8 +12,8 @@ class TextLabel;
 // when a rewarded video is watched through (the claim stays if it is not).
 class VictoryScreen : public SceneSingleton<VictoryScreen, UiWindow> {
 public:
-    Ref<GameObject> coinWidget;
-    Ref<TextLabel> coinLabel;
+    Ref<GameObject> coinWidget;  // the coin counter shown with the reward
+    Ref<TextLabel> coinLabel;  // shows the reward
     Ref<GameObject> videoButton;  // shown while unpaid only if a rewarded video is available
     Ref<TextLabel> videoLabel;    // the video's reward, "+" and four times the reward
     int32_t reward = 0;           // coins this win pays, fixed when the screen shows
