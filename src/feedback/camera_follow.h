@@ -1,17 +1,38 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/component.h"
 #include "platform/ref.h"
 
-// Eases the camera towards its target plus a fixed (unrotated) offset.
+// Eases the camera towards its target plus a fixed (unrotated) offset. When the target jumps
+// (a reset puts the runner back at the start of a new level), the camera glides to it over
+// `glideSeconds` along an arch, starting and ending at rest, so it never flies through the runner.
 class CameraFollow : public Component {
 public:
     Ref<Transform> target;
     glm::vec3 offset{0.0f, 6.0f, -8.0f};
     float speed = 5.0f;
     float speedRotation = 5.0f;
+    // A move of the target longer than this within one frame is a jump, not a run.
+    float jumpDistance = 6.0f;
+    float glideSeconds = 0.8f;
+    // The arch's height per unit of the glide's length, and its most.
+    float glideLift = 0.2f;
+    float glideMaxLift = 12.0f;
 
     void LateUpdate() override;
+    bool Gliding() const { return glideElapsed_ >= 0.0f; }
+
     static void Describe(Fields& f);
+
+private:
+    void Glide(float dt, const glm::vec3& goal);
+
+    bool seenTarget_ = false;
+    glm::vec3 lastTarget_{0.0f};
+    float glideElapsed_ = -1.0f;  // below 0: not gliding
+    glm::vec3 glideFrom_{0.0f};
+    glm::quat glideFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float glideHeight_ = 0.0f;
 };
