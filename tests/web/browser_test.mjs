@@ -64,6 +64,43 @@ async function colourStats(page, png) {
   }, png.toString('base64'));
 }
 
+// The share of pixels that differ by more than a rounding step between two PNG screenshots.
+async function differingShare(page, a, b) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async data => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    let differing = 0;
+    for (let i = 0; i < pa.length; i += 4)
+      if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > 2) ++differing;
+    return differing / (pa.length / 4);
+  }, [a.toString('base64'), b.toString('base64')]);
+}
+
+// Holds the game the moment its first picture is shown, so the page keeps that picture.
+function holdAtFirstFrame() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: value => {
+      const shown = value.onFirstFrame;
+      if (shown && !shown.holds) {
+        value.onFirstFrame = function () { shown.call(this); window.gateRunner.hold(true); };
+        value.onFirstFrame.holds = true;
+      }
+      module = value;
+    },
+  });
+}
+
 const state = page => page.evaluate(() => window.gateRunner.state());
 const call = (page, target, method, args = []) => page.evaluate(a => window.gateRunner.call(...a), [target, method, args]);
 const storage = (page, key) => page.evaluate(k => localStorage.getItem(k), key);
@@ -160,6 +197,19 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
     writeFileSync(join(output, 'web-phone.png'), png);
     const { colours, commonest } = await colourStats(page, png);
     assert.ok(colours >= 24 && commonest < 0.9, `a drawn scene, not a blank: ${colours} colours, commonest ${commonest}`);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the first picture shown is the whole scene, not the menu over a level being built', async () => {
+  const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(holdAtFirstFrame) });
+  try {
+    const first = await page.screenshot();
+    await step(page, 3);
+    const later = await page.screenshot();
+    const share = await differingShare(page, first, later);
+    assert.ok(share < 0.1, `the first picture and one three frames on differ in ${(share * 100).toFixed(1)}% of the pixels`);
   } finally {
     await context.close();
   }

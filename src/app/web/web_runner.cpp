@@ -95,7 +95,7 @@ bool WebRunner::Advance(double seconds) {
         WebPage::Fail(std::string("The game stopped: ") + e.what());
         return false;
     }
-    if (!shown_) {
+    if (!shown_ && render_->DrewLastFrame()) {
         shown_ = true;
         WebPage::FirstFrameShown();
         return StartSound();
