@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
-
 #include "platform/field_codecs.h"
 #include "platform/time.h"
 
@@ -31,16 +29,25 @@ void CameraFollow::LateUpdate() {
     t.SetRotation(glm::slerp(t.rotation(), target->rotation(), turn));
 }
 
-// Smoothstep on the way, so the speed rises from zero and falls back to zero at the goal, where
-// the ordinary follow takes over without a jolt; the goal is read live, in case the target moves.
+namespace {
+float SmoothStep(float x) {
+    x = std::clamp(x, 0.0f, 1.0f);
+    return x * x * (3.0f - 2.0f * x);
+}
+}  // namespace
+
+// The camera rises first, travels at height and comes down onto the goal last, so it passes over
+// the runner high up and the runner comes into view from afar, never bigger than at rest. Each
+// part starts and ends at rest, so the ordinary follow takes over without a jolt; the goal is
+// read live, in case the target moves meanwhile.
 void CameraFollow::Glide(float dt, const glm::vec3& goal) {
     glideElapsed_ += dt;
     const float u = glideSeconds > 0.0f ? std::clamp(glideElapsed_ / glideSeconds, 0.0f, 1.0f) : 1.0f;
-    const float s = u * u * (3.0f - 2.0f * u);
-    const glm::vec3 arch(0.0f, glideHeight_ * std::sin(glm::pi<float>() * s), 0.0f);
+    const float along = SmoothStep(u / 0.7f);
+    const float lift = glideHeight_ * (SmoothStep(u / 0.3f) - SmoothStep((u - 0.55f) / 0.45f));
     Transform& t = transform();
-    t.SetPosition(glideFrom_ + (goal - glideFrom_) * s + arch);
-    t.SetRotation(glm::slerp(glideFromRotation_, target->rotation(), s));
+    t.SetPosition(glideFrom_ + (goal - glideFrom_) * along + glm::vec3(0.0f, lift, 0.0f));
+    t.SetRotation(glm::slerp(glideFromRotation_, target->rotation(), along));
     if (u >= 1.0f) glideElapsed_ = -1.0f;
 }
 

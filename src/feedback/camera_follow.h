@@ -7,7 +7,7 @@
 
 // Eases the camera towards its target plus a fixed (unrotated) offset. When the target jumps
 // (a reset puts the runner back at the start of a new level), the camera glides to it over
-// `glideSeconds` along an arch, starting and ending at rest, so it never flies through the runner.
+// `glideSeconds`, lifted over the runner, starting and ending at rest.
 class CameraFollow : public Component {
 public:
     Ref<Transform> target;
@@ -16,8 +16,8 @@ public:
     float speedRotation = 5.0f;
     // A move of the target longer than this within one frame is a jump, not a run.
     float jumpDistance = 6.0f;
-    float glideSeconds = 0.8f;
-    // The arch's height per unit of the glide's length, and its most.
+    float glideSeconds = 1.0f;
+    // How high the glide lifts the camera, per unit of its length, and at most.
     float glideLift = 0.2f;
     float glideMaxLift = 12.0f;
 

@@ -96,7 +96,7 @@ TEST_P(CameraResetTest, TheCameraGlidesBackToTheStartWithoutASnapOrALoom) {
     EXPECT_LT(glm::distance(path.back(), path[path.size() - 2]), 1e-3f) << "at rest at the end";
     EXPECT_NEAR(glm::distance(camera().position(), runner()), restDistance, 0.05f);
     ASSERT_FALSE(distances.empty()) << "the runner is in view at the end";
-    EXPECT_GE(*std::min_element(distances.begin(), distances.end()), restDistance * 0.9f)
+    EXPECT_GE(*std::min_element(distances.begin(), distances.end()), restDistance * 0.95f)
         << "the runner never looms nearer than where it rests";
 }
 

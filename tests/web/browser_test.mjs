@@ -205,6 +205,8 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
 test('the first picture shown is the whole scene, not the menu over a level being built', async () => {
   const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(holdAtFirstFrame) });
   try {
+    const { frame } = await state(page);
+    assert.ok(frame <= 3, `held at the first picture, frame ${frame}`);
     const first = await page.screenshot();
     await step(page, 3);
     const later = await page.screenshot();
