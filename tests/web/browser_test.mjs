@@ -43,31 +43,10 @@ function recordDevices() {
   };
 }
 
-// Distinct colours (4 bits a channel) and the share of the commonest, from a PNG screenshot.
-async function colourStats(page, png) {
-  return page.evaluate(async data => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const pixels = g.getImageData(0, 0, image.width, image.height).data;
-    const counts = new Map();
-    let total = 0;
-    for (let i = 0; i < pixels.length; i += 4 * 5) {
-      const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
-      counts.set(key, (counts.get(key) || 0) + 1);
-      ++total;
-    }
-    return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
-  }, png.toString('base64'));
-}
-
-// The share of pixels that differ by more than a rounding step between two PNG screenshots.
-async function differingShare(page, a, b) {
-  return page.evaluate(async ([a, b]) => {
-    const pixels = async data => {
+// Decodes PNG screenshots in the page and runs `measure` there on their RGBA pixels, in order.
+async function measurePixels(page, pngs, measure) {
+  return page.evaluate(async ([datas, source]) => {
+    const decode = async data => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + data;
       await image.decode();
@@ -76,13 +55,29 @@ async function differingShare(page, a, b) {
       g.drawImage(image, 0, 0);
       return g.getImageData(0, 0, image.width, image.height).data;
     };
-    const [pa, pb] = [await pixels(a), await pixels(b)];
-    let differing = 0;
-    for (let i = 0; i < pa.length; i += 4)
-      if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > 2) ++differing;
-    return differing / (pa.length / 4);
-  }, [a.toString('base64'), b.toString('base64')]);
+    return new Function('return ' + source)()(await Promise.all(datas.map(decode)));
+  }, [pngs.map(png => png.toString('base64')), measure.toString()]);
 }
+
+// Distinct colours (4 bits a channel) and the share of the commonest, from a PNG screenshot.
+const colourStats = (page, png) => measurePixels(page, [png], ([pixels]) => {
+  const counts = new Map();
+  let total = 0;
+  for (let i = 0; i < pixels.length; i += 4 * 5) {
+    const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
+    counts.set(key, (counts.get(key) || 0) + 1);
+    ++total;
+  }
+  return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
+});
+
+// The share of pixels that differ by more than a rounding step between two PNG screenshots.
+const differingShare = (page, a, b) => measurePixels(page, [a, b], ([pa, pb]) => {
+  let differing = 0;
+  for (let i = 0; i < pa.length; i += 4)
+    if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > 2) ++differing;
+  return differing / (pa.length / 4);
+});
 
 // Holds the game the moment its first picture is shown, so the page keeps that picture.
 function holdAtFirstFrame() {
