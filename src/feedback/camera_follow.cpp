@@ -16,6 +16,11 @@ void CameraFollow::LateUpdate() {
         glideFrom_ = t.position();
         glideFromRotation_ = t.rotation();
         glideHeight_ = std::min(glm::distance(glideFrom_, goal) * glideLift, glideMaxLift);
+        // What the camera looks at: the object the target rides on (the runner under its anchor).
+        const Transform* parent = target->parent();
+        const glm::vec3 rest = goal - (parent ? parent->position() : targetPosition);
+        restHeight_ = rest.y;
+        restReach_ = glm::length(glm::vec2(rest.x, rest.z));
     }
     seenTarget_ = true;
     lastTarget_ = targetPosition;
@@ -45,9 +50,12 @@ void CameraFollow::Glide(float dt, const glm::vec3& goal) {
     const float u = glideSeconds > 0.0f ? std::clamp(glideElapsed_ / glideSeconds, 0.0f, 1.0f) : 1.0f;
     const float along = SmoothStep(u / 0.7f);
     const float lift = glideHeight_ * (SmoothStep(u / 0.3f) - SmoothStep((u - 0.55f) / 0.45f));
+    // Lifted, it looks down further, at what it looks at from the goal, so the runner comes into
+    // view where it rests on the screen rather than up from the bottom edge.
+    const float pitch = restReach_ > 0.01f ? std::atan2(restHeight_ + lift, restReach_) - std::atan2(restHeight_, restReach_) : 0.0f;
     Transform& t = transform();
     t.SetPosition(glideFrom_ + (goal - glideFrom_) * along + glm::vec3(0.0f, lift, 0.0f));
-    t.SetRotation(glm::slerp(glideFromRotation_, target->rotation(), along));
+    t.SetRotation(glm::slerp(glideFromRotation_, target->rotation(), along) * glm::angleAxis(pitch, glm::vec3(1.0f, 0.0f, 0.0f)));
     if (u >= 1.0f) glideElapsed_ = -1.0f;
 }
 

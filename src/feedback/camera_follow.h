@@ -35,4 +35,6 @@ private:
     glm::vec3 glideFrom_{0.0f};
     glm::quat glideFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float glideHeight_ = 0.0f;
+    float restHeight_ = 0.0f;  // of the goal above what the camera looks at
+    float restReach_ = 0.0f;   // and how far from it across the ground
 };

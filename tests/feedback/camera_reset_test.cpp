@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/game_types.h"
+#include "ui/ui_types.h"
 #include "feedback/camera_follow.h"
 #include "platform/automation/script_runner.h"
 #include "platform/content/content_db.h"
@@ -41,7 +41,7 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 class CameraResetTest : public EngineFixture, public ::testing::WithParamInterface<Ending> {
 protected:
     CameraResetTest() {
-        RegisterAllTypes();
+        RegisterGameTypes();
         content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine);
         engine.LoadSceneNow(0);
         Frames(30, kFrame);

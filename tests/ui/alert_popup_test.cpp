@@ -87,7 +87,7 @@ TEST(NoStorageNoticeTest, TheFirstScreenSaysNothingWillBeSavedOnce) {
     Log::SetEcho(false);
     MemoryStore store;
     Engine engine(1);
-    RegisterAllTypes();
+    RegisterGameTypes();
     engine.SetStore(&store);
     engine.storeFailures().ReportNoStorage("no storage for the page");
     ContentDb content(GR_SOURCE_CONTENT, engine);
