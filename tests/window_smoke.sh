@@ -1,8 +1,9 @@
 #!/bin/sh
 # Smoke test of the window build: opens the demo scene (tests/fixtures/demo) on a virtual
-# display, takes a screenshot and checks that it shows the scene; then plays the shipped
-# content into a run twice, with culling and without (GR_CULLING=0), and checks that both
-# screenshots show the same picture. Exits 77 (skipped) when Xvfb or python3 is missing.
+# display, takes a screenshot and checks that it shows the scene; checks that the shipped game's
+# first picture is its whole scene; then plays the shipped content into a run twice, with culling
+# and without (GR_CULLING=0), and checks that both screenshots show the same picture. Exits 77
+# (skipped) when Xvfb or python3 is missing.
 #   window_smoke.sh GATE_RUNNER [SCREENSHOT.png]
 set -u
 game=$1
@@ -55,6 +56,21 @@ if [ "$code" -ne 0 ] || [ ! -s "$shot" ] || grep -q '^\[error\]\|^\[exception\]'
     exit 1
 fi
 python3 "$here/window_smoke_png.py" "$shot" 540 960 || exit 1
+
+# The shipped game's first picture shows the whole scene, not the menu over a level still being
+# built: the screenshot asked for at frame 1 matches the one of frame 4 but for the menu's motion.
+echo "[{\"frame\": 1, \"do\": \"screenshot\", \"file\": \"$work/first.png\"},
+ {\"frame\": 4, \"do\": \"screenshot\", \"file\": \"$work/fourth.png\"}]" >"$work/first.json"
+mkdir -p "$work/first"
+DISPLAY=:$display "$game" --size 540x960 --script "$work/first.json" --frames 5 --data-dir "$work/first" \
+    >"$work/first.log" 2>&1
+code=$?
+if [ "$code" -ne 0 ] || [ ! -s "$work/first.png" ] || grep -q '^\[error\]\|^\[exception\]' "$work/first.log"; then
+    echo "window_smoke: the first frames' run exited with $code"
+    cat "$work/first.log"
+    exit 1
+fi
+python3 "$here/window_compare_png.py" "$work/first.png" "$work/fourth.png" 0.1 || exit 1
 
 # Mid-run on level 1: pieces behind the camera and beyond the fog are there to be culled.
 for culling in 1 0; do

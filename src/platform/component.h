@@ -25,6 +25,8 @@ public:
     bool isActiveAndEnabled() const;
     // Destroy was called; the component goes at the end of the frame.
     bool destroyed() const { return destroyPending_; }
+    // Its Start has run: what it sets up on its first frame is in place.
+    bool started() const { return started_; }
 
     template <class T>
     T* GetComponent() const;

@@ -21,8 +21,9 @@ void AlertPopup::Show() {
 }
 
 void AlertPopup::OnStoreFailure() {
-    if (!PopupManager::instance.TryGet() || !Engine::Current().storeFailures().TakeAnnouncement()) return;
-    if (message) message->SetText(kSaveFailedText);
+    StoreFailures& failures = Engine::Current().storeFailures();
+    if (!PopupManager::instance.TryGet() || !failures.TakeAnnouncement()) return;
+    if (message) message->SetText(failures.noStorage() ? kNoStorageText : kSaveFailedText);
     AddPopup();
 }
 

@@ -7,10 +7,12 @@
 class TextLabel;
 
 // A short notice above the screens. It tells the player, once per run, that progress could not be
-// saved, and closes itself after `showSeconds` of real time (slow motion does not stretch it).
+// saved (or, with no storage at all, that it will not be), and closes itself after `showSeconds` of
+// real time (slow motion does not stretch it).
 class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {
 public:
     static constexpr const char* kSaveFailedText = "Progress could not be saved";
+    static constexpr const char* kNoStorageText = "Progress will not be saved";
 
     Ref<TextLabel> message;  // the notice's text
     float showSeconds = 3.0f;  // real seconds the notice stays before it closes itself

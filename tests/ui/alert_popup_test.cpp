@@ -11,6 +11,7 @@
 #include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/store/failing_store.h"
+#include "platform/store/memory_store.h"
 #include "platform/ui/text_label.h"
 #include "runner/player_upgrade_manager.h"
 #include "ui/alert_popup.h"
@@ -78,6 +79,29 @@ TEST_F(StoreFailureInPlayTest, RefusedWritesChangeNothingAndAlertOnce) {
     Frames(30, 1.0 / 60.0);
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(CountLog(LogLevel::Exception), 0) << JournalText();
+}
+
+// A browser that gives the page no storage: the run is kept in memory, and the player learns at
+// the first screen that nothing will be saved, once, while the game plays on.
+TEST(NoStorageNoticeTest, TheFirstScreenSaysNothingWillBeSavedOnce) {
+    Log::SetEcho(false);
+    MemoryStore store;
+    Engine engine(1);
+    RegisterGameTypes();
+    engine.SetStore(&store);
+    engine.storeFailures().ReportNoStorage("no storage for the page");
+    ContentDb content(GR_SOURCE_CONTENT, engine);
+    engine.LoadSceneNow(0);
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60.0);
+
+    AlertPopup* alert = AlertPopup::instance.TryGet();
+    ASSERT_TRUE(alert && alert->gameObject().activeInHierarchy());
+    EXPECT_EQ(alert->message->text, AlertPopup::kNoStorageText);
+    CoinManager::Instance().EarnCoins(10);
+    EXPECT_EQ(CoinManager::Instance().coinCurrency.Value(), 10);
+    for (int i = 0; i < int(alert->showSeconds * 60) + 30; ++i) engine.Frame(1.0 / 60.0);
+    EXPECT_FALSE(alert->gameObject().activeInHierarchy());
+    EXPECT_FALSE(engine.storeFailures().TakeAnnouncement());
 }
 
 }  // namespace alert_popup_test

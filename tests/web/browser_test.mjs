@@ -16,6 +16,7 @@ const output = resolve(process.argv[3] || join(bundle, '..'));
 const GAME_MANAGER = 'Services#GameManager';
 const VIBRATION = 'Services#VibrationManager';
 const FLOW = 'Canvas#PlaytimeController';
+const VICTORY = 'Canvas/Victory#VictoryScreen';
 const STORE_PREFIX = 'gate-runner/store/';
 const REPORTS = 'gate-runner/reports';
 // The phone at a pixel ratio of 1 for the tests that play: ANGLE's software renderer fills a
@@ -42,25 +43,57 @@ function recordDevices() {
   };
 }
 
+// Decodes PNG screenshots in the page and runs `measure` there on their RGBA pixels, in order.
+async function measurePixels(page, pngs, measure) {
+  return page.evaluate(async ([datas, source]) => {
+    const decode = async data => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height).data;
+    };
+    return new Function('return ' + source)()(await Promise.all(datas.map(decode)));
+  }, [pngs.map(png => png.toString('base64')), measure.toString()]);
+}
+
 // Distinct colours (4 bits a channel) and the share of the commonest, from a PNG screenshot.
-async function colourStats(page, png) {
-  return page.evaluate(async data => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const pixels = g.getImageData(0, 0, image.width, image.height).data;
-    const counts = new Map();
-    let total = 0;
-    for (let i = 0; i < pixels.length; i += 4 * 5) {
-      const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
-      counts.set(key, (counts.get(key) || 0) + 1);
-      ++total;
-    }
-    return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
-  }, png.toString('base64'));
+const colourStats = (page, png) => measurePixels(page, [png], ([pixels]) => {
+  const counts = new Map();
+  let total = 0;
+  for (let i = 0; i < pixels.length; i += 4 * 5) {
+    const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
+    counts.set(key, (counts.get(key) || 0) + 1);
+    ++total;
+  }
+  return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
+});
+
+// The share of pixels that differ by more than a rounding step between two PNG screenshots.
+const differingShare = (page, a, b) => measurePixels(page, [a, b], ([pa, pb]) => {
+  let differing = 0;
+  for (let i = 0; i < pa.length; i += 4)
+    if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > 2) ++differing;
+  return differing / (pa.length / 4);
+});
+
+// Holds the game the moment its first picture is shown, so the page keeps that picture.
+function holdAtFirstFrame() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: value => {
+      const shown = value.onFirstFrame;
+      if (shown && !shown.holds) {
+        value.onFirstFrame = function () { shown.call(this); window.gateRunner.hold(true); };
+        value.onFirstFrame.holds = true;
+      }
+      module = value;
+    },
+  });
 }
 
 const state = page => page.evaluate(() => window.gateRunner.state());
@@ -116,6 +149,12 @@ async function drag(page, cdp, from, to, moves = 6) {
 // Above the menu's centre, clear of the level title at the top and the buttons at the bottom.
 const openSpot = ({ width, height }) => ({ x: width / 2, y: height * 0.45 });
 
+// The game's notices about saved progress, as the alert shows them.
+const SAVE_FAILED = 'Progress could not be saved';
+const NO_STORAGE = 'Progress will not be saved';
+// The alert closes after three seconds of game frames; a second for the menu to settle after it.
+const NOTICE_FRAMES = 4 * 60;
+
 // Starts a run by a tap and keeps the game held: the runner is where a run begins until the
 // test steps it on.
 async function startRun(page, cdp, at) {
@@ -153,6 +192,21 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
     writeFileSync(join(output, 'web-phone.png'), png);
     const { colours, commonest } = await colourStats(page, png);
     assert.ok(colours >= 24 && commonest < 0.9, `a drawn scene, not a blank: ${colours} colours, commonest ${commonest}`);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the first picture shown is the whole scene, not the menu over a level being built', async () => {
+  const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(holdAtFirstFrame) });
+  try {
+    const { frame } = await state(page);
+    assert.ok(frame <= 3, `held at the first picture, frame ${frame}`);
+    const first = await page.screenshot();
+    await step(page, 3);
+    const later = await page.screenshot();
+    const share = await differingShare(page, first, later);
+    assert.ok(share < 0.1, `the first picture and one three frames on differ in ${(share * 100).toFixed(1)}% of the pixels`);
   } finally {
     await context.close();
   }
@@ -260,7 +314,7 @@ function fillStorage(progress) {
   }
 }
 
-test('with storage full before load the saved progress is read, and a refused write does not stop play', async () => {
+test('with storage full before load the saved progress is read, and refused writes are told once and play goes on', async () => {
   const level = 2;
   const { context, page, consoleLines } = await openGame(browser, url, {
     phone: PLAYED_PHONE,
@@ -274,12 +328,56 @@ test('with storage full before load the saved progress is read, and a refused wr
     const s = await state(page);
     assert.equal(s.level, level, 'the level saved before');
     assert.equal(s.store.Level, level);
+    assert.equal(s.notice, null, 'reading refuses nothing');
 
-    // A win pays coins, a key not stored yet: the browser refuses it.
-    await startRun(page, await context.newCDPSession(page), openSpot(PLAYED_PHONE.viewport));
+    // The reward of a win is coins, a key not stored yet: the browser refuses it.
+    const cdp = await context.newCDPSession(page);
+    const spot = openSpot(PLAYED_PHONE.viewport);
+    await startRun(page, cdp, spot);
     assert.ok(await call(page, GAME_MANAGER, 'Victory'));
     await stepUntil(page, st => st.gameState === 'VICTORY', 'the level is won');
-    await step(page, 30);
+    assert.ok(await call(page, VICTORY, 'EarnCoinsFromVictory', [0]));
+    const told = await stepUntil(page, st => st.notice !== null, 'the player is told');
+    assert.equal(told.notice, SAVE_FAILED);
+    assert.equal(told.store.COINS, undefined, 'nothing half-kept');
+
+    // The notice goes away by itself, the menu takes a tap, and the next refusal is not told again.
+    await stepUntil(page, st => st.notice === null && st.gameState === 'MENU', 'the notice closes', NOTICE_FRAMES);
+    await step(page, 60);
+    await startRun(page, cdp, spot);
+    assert.ok(await call(page, GAME_MANAGER, 'Victory'));
+    await stepUntil(page, st => st.gameState === 'VICTORY', 'the next level is won');
+    assert.ok(await call(page, VICTORY, 'EarnCoinsFromVictory', [0]));
+    for (let i = 0; i < 30; ++i) assert.equal((await step(page)).notice, null, 'told once');
+    assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('without any storage the game says it will not save and plays on', async () => {
+  const { context, page, consoleLines } = await openGame(browser, url, {
+    phone: PLAYED_PHONE,
+    // As in a sandboxed frame or with site data blocked: touching localStorage throws.
+    setup: c => c.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        configurable: true,
+        get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+      });
+    }),
+  });
+  try {
+    await hold(page);
+    const told = await stepUntil(page, st => st.notice !== null, 'the player is told');
+    assert.equal(told.notice, NO_STORAGE);
+    assert.equal(told.screen, 'Menu');
+    await stepUntil(page, st => st.notice === null, 'the notice closes', NOTICE_FRAMES);
+    await step(page, 60);
+    const cdp = await context.newCDPSession(page);
+    const run = await startRun(page, cdp, openSpot(PLAYED_PHONE.viewport));
+    assert.ok(await call(page, GAME_MANAGER, 'Victory'));
+    const won = await stepUntil(page, st => st.gameState === 'VICTORY', 'the level is won');
+    assert.equal(won.level, run.level + 1, 'progress lasts while the page is open');
     assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
   } finally {
     await context.close();

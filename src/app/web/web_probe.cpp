@@ -6,7 +6,9 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/text_label.h"
 #include "runner/player_control.h"
+#include "ui/alert_popup.h"
 #include "ui/game_manager.h"
 #include "ui/playtime_controller.h"
 #include "ui/ui_window.h"
@@ -18,6 +20,7 @@ std::string WebProbe::State(Engine& engine) {
                             {"screen", nullptr},
                             {"runnerX", nullptr},
                             {"level", nullptr},
+                            {"notice", nullptr},
                             {"mobile", input.isMobilePlatform()},
                             {"touchCount", input.touchCount()},
                             {"size", {input.screenSize().x, input.screenSize().y}},
@@ -28,6 +31,8 @@ std::string WebProbe::State(Engine& engine) {
         if (UiWindow* screen = flow->currentScreen.TryGet()) state["screen"] = screen->gameObject().name;
     if (PlayerControl* control = engine.FindFirst<PlayerControl>())
         state["runnerX"] = control->transform().localPosition().x;
+    if (AlertPopup* alert = AlertPopup::instance.TryGet(); alert && alert->gameObject().activeInHierarchy())
+        if (const TextLabel* message = alert->message.TryGet()) state["notice"] = message->text;
     if (LevelManager* levels = engine.FindFirst<LevelManager>()) state["level"] = levels->Level();
     return state.dump();
 }

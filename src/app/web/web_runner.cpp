@@ -30,14 +30,14 @@ WebRunner::~WebRunner() {
 }
 
 bool WebRunner::Start() {
-    if (LocalStorageStore::Available()) {
-        store_ = std::make_unique<LocalStorageStore>();
-    } else {
-        Log::Error("saved progress: this browser keeps no storage for the page; progress lasts until it closes");
-        store_ = std::make_unique<MemoryStore>();
-    }
+    const bool storage = LocalStorageStore::Available();
+    if (storage) store_ = std::make_unique<LocalStorageStore>();
+    else store_ = std::make_unique<MemoryStore>();
     session_ = std::make_unique<GameSession>(1, *store_);
     Engine& engine = session_->engine();
+    // Logged, and told to the player by the game's notice once the scene is up.
+    if (!storage)
+        engine.storeFailures().ReportNoStorage("this browser keeps no storage for the page; progress lasts until it closes");
     HapticKit::SetDevice(std::make_unique<WebHapticDevice>());
     ReportFile::SetSink(&WebReportLog::Append);
 
@@ -95,7 +95,7 @@ bool WebRunner::Advance(double seconds) {
         WebPage::Fail(std::string("The game stopped: ") + e.what());
         return false;
     }
-    if (!shown_) {
+    if (!shown_ && render_->DrewLastFrame()) {
         shown_ = true;
         WebPage::FirstFrameShown();
         return StartSound();

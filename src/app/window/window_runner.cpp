@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/window/glfw_window.h"
@@ -27,8 +28,10 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
     if (const char* culling = std::getenv("GR_CULLING")) render.SetCulling(std::string(culling) != "0");
     engine.SetRenderer(&render);
 
-    std::string screenshot;
-    script.onScreenshot = [&](const std::string& file) { screenshot = file; };
+    // Screenshots are of pictures as shown: taken at the next frame drawn.
+    std::vector<std::string> screenshots;
+    script.onScreenshot = [&](const std::string& file) { screenshots.push_back(file); };
+    bool shown = false;
     // A scripted run replays the same way every time: fixed frame times.
     const bool fixedStep = !options.scriptFile.empty();
     double last = window.Now();
@@ -44,14 +47,16 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
         double dt = fixedStep ? options.dt : now - last;
         last = now;
         session.Frame(dt);
-        if (!screenshot.empty()) {
-            ImageFile::SavePng(screenshot, size.x, size.y, renderer.ReadPixels(size.x, size.y));
-            Log::Info("screenshot " + screenshot);
-            screenshot.clear();
+        if (!render.DrewLastFrame()) continue;  // the scene is still being built: nothing to show
+        for (const std::string& file : screenshots) {
+            ImageFile::SavePng(file, size.x, size.y, renderer.ReadPixels(size.x, size.y));
+            Log::Info("screenshot " + file);
         }
+        screenshots.clear();
         window.SwapBuffers();
         // The start-up benchmark waits for this line.
-        if (i == 0) Log::Info("first frame");
+        if (!shown) Log::Info("first frame");
+        shown = true;
 
         int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedStep) {

@@ -90,8 +90,23 @@ const TextRun& RenderSystem::Layout(const std::string& text) {
     return it->second.run;
 }
 
+bool RenderSystem::Waiting() const {
+    bool waiting = false;
+    const auto check = [&](const Component& c) { waiting = waiting || !c.started(); };
+    MeshRenderer::ForEachEnabled(engine_, check);
+    SpriteRenderer::ForEachEnabled(engine_, check);
+    TextLabel::ForEachInWorld(engine_, [&](const TextLabel& label) {
+        if (label.isActiveAndEnabled()) check(label);
+    });
+    ParticleEffect::ForEachEnabled(engine_, check);
+    return waiting;
+}
+
 void RenderSystem::Advance() {
     ++frame_;
+    drew_ = shown_ || !Waiting() || frame_ >= kMaxUnshownFrames;
+    if (!drew_) return;
+    shown_ = true;
     Camera* camera = Camera::main();
     FrameParams params;
     params.viewport = viewport_;
@@ -138,6 +153,7 @@ void RenderSystem::Advance() {
 
 void RenderSystem::DrawMeshes(const ViewVolume& view) {
     MeshRenderer::ForEachEnabled(engine_, [&](MeshRenderer& r) {
+        if (!r.started()) return;
         const Transform& t = r.transform();
         const glm::mat4 model = t.LocalToWorld();
         const Material& material = r.CurrentMaterial();
@@ -158,6 +174,7 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         renderer_.DrawMesh(mesh->handle, model, ToDraw(material));
     });
     SpriteRenderer::ForEachEnabled(engine_, [&](SpriteRenderer& s) {
+        if (!s.started()) return;
         DrawMaterial m;
         m.shading = ShadingMode::Unlit;
         m.color = s.color;
@@ -183,7 +200,7 @@ float RenderSystem::FogLimit(const FrameParams& params) const {
 
 void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
     TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
-        if (!label.isActiveAndEnabled() || label.text.empty()) return;
+        if (!label.isActiveAndEnabled() || label.text.empty() || !label.started()) return;
         const TextRun& run = Layout(label.text);
         // Labels face the camera upright; their x scale sizes them (a squashed parent must not
         // squash the text).
@@ -196,6 +213,7 @@ void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
 void RenderSystem::DrawParticles(const glm::quat& cameraRotation) {
     MeshHandle quad = Primitive("Quad").handle;
     ParticleEffect::ForEachEnabled(engine_, [&](ParticleEffect& effect) {
+            if (!effect.started()) return;
             for (const Particle& p : effect.Particles()) {
                 DrawMaterial m;
                 m.shading = ShadingMode::Unlit;

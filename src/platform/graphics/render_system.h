@@ -29,6 +29,12 @@ public:
     // Framebuffer size in pixels (the window backend keeps it current).
     void SetViewport(glm::ivec2 size) { viewport_ = size; }
     int DrawCalls() const { return renderer_.DrawCallsLastFrame(); }
+    // Objects made in a frame are drawn from the next, once their Start has set them up, so a
+    // half-built piece never shows. Until the first picture, a frame in which something is still
+    // waiting for that (the level the first frame builds) is not drawn at all, for at most
+    // kMaxUnshownFrames frames: the screen stays as it was rather than show a half-built scene.
+    bool DrewLastFrame() const { return drew_; }
+    static constexpr int64_t kMaxUnshownFrames = 10;
     // Off draws every enabled renderer, seen or not (to compare pictures).
     void SetCulling(bool on) { culling_ = on; }
 
@@ -47,6 +53,8 @@ private:
     const TextRun& Layout(const std::string& text);
     // How far fogged surfaces can matter to the picture (0: no limit).
     float FogLimit(const FrameParams& params) const;
+    // Some enabled renderer, world text or effect has not had its first Start yet.
+    bool Waiting() const;
     void DrawMeshes(const ViewVolume& view);
     void DrawWorldTexts(const glm::quat& cameraRotation);
     void DrawParticles(const glm::quat& cameraRotation);
@@ -57,6 +65,8 @@ private:
     Renderer& renderer_;
     glm::ivec2 viewport_{540, 960};
     bool culling_ = true;
+    bool drew_ = false;
+    bool shown_ = false;
     struct PrimitiveDetails {
         std::array<MeshEntry, kDetails> meshes;
         std::array<bool, kDetails> built{};

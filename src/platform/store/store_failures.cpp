@@ -13,3 +13,8 @@ bool StoreFailures::TakeAnnouncement() {
     announced_ = true;
     return true;
 }
+
+void StoreFailures::ReportNoStorage(const std::string& what) {
+    noStorage_ = true;
+    Report(what);
+}

@@ -12,6 +12,10 @@ public:
     CallbackList<> onFailure;
 
     void Report(const std::string& what);
+    // There is no store to keep progress in at all (the run plays on a memory store): reported
+    // like a failure, and the notice then says that nothing will be kept.
+    void ReportNoStorage(const std::string& what);
+    bool noStorage() const { return noStorage_; }
     // True exactly once, at the first call after a failure: the caller tells the player.
     bool TakeAnnouncement();
     int count() const { return count_; }
@@ -19,4 +23,5 @@ public:
 private:
     int count_ = 0;
     bool announced_ = false;
+    bool noStorage_ = false;
 };
