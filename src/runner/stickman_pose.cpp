@@ -7,6 +7,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/time.h"
 
@@ -282,6 +283,13 @@ void StickmanPose::ApplyTint(bool enemy) {
 }
 
 void StickmanPose::LateUpdate() {
+    // Far from the camera the body only waits; it takes up its pose again once it comes near.
+    const glm::mat4& world = transform().LocalToWorld();
+    const float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+    if (Camera::FarFromSight(glm::vec3(world[3]), kSightRadius * scale)) {
+        Sleep(Camera::kFarNap);
+        return;
+    }
     Animator* a = animator.TryGet();
     if (!a) return;
     const float dt = Time::deltaTime();

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/input.h"
 #include "platform/ref.h"
 #include "platform/render/camera_matrices.h"
@@ -47,6 +48,21 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     glm::vec3 v = WorldToViewportPoint(world);
     glm::vec2 size = glm::vec2(Input::screenSize());
     return glm::vec3(v.x * size.x, v.y * size.y, v.z);
+}
+
+bool Camera::CannotSee(glm::vec3 center, float radius) const {
+    const glm::vec3 eye = transform().position();
+    const glm::vec3 to = center - eye;
+    if (glm::dot(to, transform().forward()) < -radius) return true;
+    const RenderSettings& look = RenderSettings::Active();
+    if (!look.fog) return false;
+    const float reach = look.fogEndDistance + radius;
+    return glm::dot(to, to) > reach * reach;
+}
+
+bool Camera::FarFromSight(glm::vec3 center, float radius) {
+    const Camera* camera = main();
+    return camera && camera->CannotSee(center, radius + kNapMargin);
 }
 
 void Camera::Describe(Fields& f) {
