@@ -51,9 +51,10 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 }
 
 bool Camera::CannotSee(glm::vec3 center, float radius) const {
-    const glm::vec3 eye = transform().position();
-    const glm::vec3 to = center - eye;
-    if (glm::dot(to, transform().forward()) < -radius) return true;
+    // From the cached world matrix: this runs for many far objects every frame.
+    const glm::mat4& world = transform().LocalToWorld();
+    const glm::vec3 to = center - glm::vec3(world[3]);
+    if (glm::dot(to, glm::normalize(glm::vec3(world[2]))) < -radius) return true;
     const RenderSettings& look = RenderSettings::Active();
     if (!look.fog) return false;
     const float reach = look.fogEndDistance + radius;
