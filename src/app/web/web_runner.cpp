@@ -37,6 +37,7 @@ bool WebRunner::Start() {
         store_ = std::make_unique<MemoryStore>();
     }
     session_ = std::make_unique<GameSession>(1, *store_);
+    session_->engine().journal().SetRecording(false);  // the page takes no dumps
     Engine& engine = session_->engine();
     HapticKit::SetDevice(std::make_unique<WebHapticDevice>());
     ReportFile::SetSink(&WebReportLog::Append);
