@@ -101,6 +101,7 @@ struct Game {
     explicit Game(const fs::path& content) {
         store.SetInt("Level", kLevelIndex);
         engine().input().SetScreenSize({540, 960});
+        engine().journal().SetRecording(false);  // as the game runs without dumps
         session.Load(content.string());
     }
     Engine& engine() { return session.engine(); }

@@ -1,5 +1,6 @@
 #include "app/app_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -62,6 +63,11 @@ int RunApp(const Options& options) {
     ContentAudit audit(options.contentDir);  // what hot reload checks beyond loading
     GameSession session(options.seed, *store);
     Engine& engine = session.engine();
+    // Only dumps read the journal; without them its entries are not built at all.
+    const bool dumps = !options.dumpFile.empty() ||
+                       (script && std::any_of(script->steps.begin(), script->steps.end(),
+                                              [](const ScriptStep& s) { return s.action == ScriptStep::Action::Dump; }));
+    engine.journal().SetRecording(dumps);
     Application::SetEditor(options.editor);
     AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
     engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));

@@ -11,6 +11,9 @@ void SpriteFog::Start() { sprite = GetComponent<SpriteRenderer>(); }
 void SpriteFog::Update() {
     Camera* camera = Camera::main();
     if (!camera) return;
-    float d = glm::distance(camera->transform().position(), transform().position());
+    const glm::vec3 position = transform().position();
+    float d = glm::distance(camera->transform().position(), position);
     sprite->color.a = FogAlpha(d, RenderSettings::FogStart(), RenderSettings::FogEnd());
+    // Past the fog's end it stays clear for a while.
+    if (Camera::FarFromSight(position, 0.0f)) Sleep(Camera::kFarNap);
 }

@@ -11,6 +11,9 @@ void TextFog::Start() { text = GetComponent<TextLabel>(); }
 void TextFog::Update() {
     Camera* camera = Camera::main();
     if (!camera) return;
-    float d = glm::distance(camera->transform().position(), transform().position());
+    const glm::vec3 position = transform().position();
+    float d = glm::distance(camera->transform().position(), position);
     text->alpha = FogAlpha(d, RenderSettings::FogStart(), RenderSettings::FogEnd());
+    // Past the fog's end it stays clear for a while.
+    if (Camera::FarFromSight(position, 0.0f)) Sleep(Camera::kFarNap);
 }

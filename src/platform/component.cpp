@@ -9,6 +9,12 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
+void Component::Sleep(double seconds) { Engine::Current().Sleep(*this, seconds); }
+
+void Component::Wake() {
+    if (asleep_) Engine::Current().Wake(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

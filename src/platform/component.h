@@ -37,6 +37,13 @@ public:
     void StopAllRoutines() { ++epoch_; }
     uint32_t routineEpoch() const { return epoch_; }
 
+    // Update, LateUpdate and FixedUpdate leave this component out until `seconds` of game time
+    // have passed (for ever by default) or Wake is called: for work that is idle or far from
+    // the camera, so the frame's cost follows what is going on, not how much the scene holds.
+    void Sleep(double seconds = -1.0);
+    void Wake();
+    bool asleep() const { return asleep_; }
+
     // "Path#Type", for log lines.
     std::string DebugName() const;
 
@@ -66,4 +73,7 @@ private:
     uint64_t seq_ = 0;
     int64_t createdFrame_ = 0;
     uint32_t epoch_ = 0;
+    bool asleep_ = false;
+    double wakeAt_ = -1.0;  // game time of a timed sleep; below zero: until woken
+    uint8_t listed_ = 0;    // the engine's frame lists that hold it (Engine::kIn...)
 };

@@ -9,6 +9,11 @@
 #include "platform/store/memory_store.h"
 #include "platform/type_registry.h"
 
+namespace {
+// Keeps the sleepers' heap with the earliest wake time on top.
+constexpr auto kWakesLater = [](const auto& a, const auto& b) { return a.wakeAt > b.wakeAt; };
+}  // namespace
+
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(uint32_t seed) : random_(seed) {
@@ -172,6 +177,9 @@ void Engine::DropDeadFromLists() {
     std::erase_if(lateUpdateList_, dead);
     std::erase_if(fixedUpdateList_, dead);
     std::erase_if(startQueue_, dead);
+    std::erase_if(waking_, dead);
+    if (std::erase_if(sleepers_, [](const Sleeper& s) { return s.component->destroyPending_; }) > 0)
+        std::make_heap(sleepers_.begin(), sleepers_.end(), kWakesLater);
     triggers_.DropDead();
 }
 
@@ -221,24 +229,72 @@ void Engine::LoadSceneNow(int index) {
 
 // ---- the frame ----
 
+bool Engine::RunsBefore(const Component* a, const Component* b) {
+    if (a->type_->executionOrder != b->type_->executionOrder) return a->type_->executionOrder < b->type_->executionOrder;
+    return a->seq_ < b->seq_;
+}
+
+void Engine::MergeInto(std::vector<Component*>& list, uint8_t bit, bool TypeInfo::*has, const std::vector<Component*>& adds) {
+    merging_.clear();
+    for (Component* c : adds) {
+        if (!(c->type_->*has) || c->asleep_ || (c->listed_ & bit) || c->destroyPending_) continue;
+        c->listed_ |= bit;
+        merging_.push_back(c);
+    }
+    if (merging_.empty()) return;
+    // From the back: each slot is written after its old content has moved on.
+    size_t read = list.size();
+    size_t add = merging_.size();
+    list.resize(read + add);
+    for (size_t write = list.size(); add > 0;) {
+        if (read > 0 && RunsBefore(merging_[add - 1], list[read - 1])) list[--write] = list[--read];
+        else list[--write] = merging_[--add];
+    }
+}
+
 void Engine::MergePending() {
+    MergeWaking();
     if (pending_.empty()) return;
-    auto before = [](const Component* a, const Component* b) {
-        if (a->type_->executionOrder != b->type_->executionOrder)
-            return a->type_->executionOrder < b->type_->executionOrder;
-        return a->seq_ < b->seq_;
-    };
-    auto merge = [&](std::vector<Component*>& list, bool TypeInfo::*has) {
-        size_t mid = list.size();
-        for (Component* c : pending_)
-            if (c->type_->*has) list.push_back(c);
-        std::sort(list.begin() + static_cast<long>(mid), list.end(), before);
-        std::inplace_merge(list.begin(), list.begin() + static_cast<long>(mid), list.end(), before);
-    };
-    merge(updateList_, &TypeInfo::hasUpdate);
-    merge(lateUpdateList_, &TypeInfo::hasLateUpdate);
-    merge(fixedUpdateList_, &TypeInfo::hasFixedUpdate);
+    std::sort(pending_.begin(), pending_.end(), RunsBefore);
+    MergeInto(updateList_, kInUpdate, &TypeInfo::hasUpdate, pending_);
+    MergeInto(lateUpdateList_, kInLateUpdate, &TypeInfo::hasLateUpdate, pending_);
+    MergeInto(fixedUpdateList_, kInFixedUpdate, &TypeInfo::hasFixedUpdate, pending_);
     pending_.clear();
+}
+
+void Engine::MergeWaking() {
+    if (waking_.empty()) return;
+    std::sort(waking_.begin(), waking_.end(), RunsBefore);
+    waking_.erase(std::unique(waking_.begin(), waking_.end()), waking_.end());
+    MergeInto(updateList_, kInUpdate, &TypeInfo::hasUpdate, waking_);
+    MergeInto(lateUpdateList_, kInLateUpdate, &TypeInfo::hasLateUpdate, waking_);
+    MergeInto(fixedUpdateList_, kInFixedUpdate, &TypeInfo::hasFixedUpdate, waking_);
+    waking_.clear();
+}
+
+void Engine::Sleep(Component& c, double seconds) {
+    if (c.destroyPending_) return;
+    c.asleep_ = true;
+    c.wakeAt_ = seconds >= 0.0 ? time_.time + seconds : -1.0;
+    if (seconds < 0.0) return;
+    sleepers_.push_back({c.wakeAt_, &c});
+    std::push_heap(sleepers_.begin(), sleepers_.end(), kWakesLater);
+}
+
+void Engine::Wake(Component& c) {
+    c.asleep_ = false;
+    c.wakeAt_ = -1.0;
+    waking_.push_back(&c);
+}
+
+void Engine::WakeDue() {
+    while (!sleepers_.empty() && sleepers_.front().wakeAt <= time_.time) {
+        std::pop_heap(sleepers_.begin(), sleepers_.end(), kWakesLater);
+        const Sleeper due = sleepers_.back();
+        sleepers_.pop_back();
+        // A sleep ended early or replaced by a later one leaves its entry behind.
+        if (due.component->asleep_ && due.component->wakeAt_ == due.wakeAt) Wake(*due.component);
+    }
 }
 
 void Engine::QueueStart(Component& c) {
@@ -252,11 +308,7 @@ void Engine::RunStarts() {
     if (startQueue_.empty()) return;
     // By execution order, then creation order. An in-place sort: no buffer on any frame.
     if (!startQueueSorted_) {
-        std::sort(startQueue_.begin(), startQueue_.end(), [](const Component* a, const Component* b) {
-            if (a->type_->executionOrder != b->type_->executionOrder)
-                return a->type_->executionOrder < b->type_->executionOrder;
-            return a->seq_ < b->seq_;
-        });
+        std::sort(startQueue_.begin(), startQueue_.end(), RunsBefore);
         startQueueSorted_ = true;
     }
     // Components queued during this pass are not eligible before the next frame.
@@ -282,13 +334,22 @@ void Engine::RunStarts() {
     if (startQueue_.size() > kept) startQueueSorted_ = false;
 }
 
-void Engine::RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
-    // The list only changes between frames (new components wait in pending_).
+void Engine::RunList(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)(), const char* name) {
+    MergeWaking();
+    // The list only changes between passes (new components wait in pending_, woken ones in
+    // waking_); sleepers leave it as the pass meets them.
+    size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
+        if (c->asleep_) {
+            c->listed_ &= static_cast<uint8_t>(~bit);
+            continue;
+        }
+        list[kept++] = c;
         if (!c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
         Guard(*c, name, [c, hook] { (c->*hook)(); });
     }
+    list.resize(kept);
 }
 
 void Engine::RunFixedSteps() {
@@ -296,7 +357,7 @@ void Engine::RunFixedSteps() {
     time_.inFixedStep = true;
     while (time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
-        RunList(fixedUpdateList_, &Component::FixedUpdate, "FixedUpdate");
+        RunList(fixedUpdateList_, kInFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
         triggers_.Step();
     }
     time_.inFixedStep = false;
@@ -316,13 +377,14 @@ void Engine::Frame(double unscaledDelta) {
     time_.unscaledTime += clamped;
     time_.realtime += std::max(0.0, unscaledDelta);
 
+    WakeDue();
     MergePending();
     RunStarts();
     MergePending();
     RunFixedSteps();
-    RunList(updateList_, &Component::Update, "Update");
+    RunList(updateList_, kInUpdate, &Component::Update, "Update");
     scheduler_.ResumeDue(time_);
-    RunList(lateUpdateList_, &Component::LateUpdate, "LateUpdate");
+    RunList(lateUpdateList_, kInLateUpdate, &Component::LateUpdate, "LateUpdate");
     for (size_t i = 0; i < systems_.size(); ++i) Guard("frame system", [&] { systems_[i]->Advance(); });
     if (renderer_) Guard("renderer", [&] { renderer_->Advance(); });
 

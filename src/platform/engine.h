@@ -78,6 +78,9 @@ public:
 
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Component::Sleep and Wake.
+    void Sleep(Component& c, double seconds);
+    void Wake(Component& c);
 
     // Every object of the scene in hierarchy order.
     template <class F>
@@ -108,13 +111,21 @@ private:
     void Deactivate(Component& c);
     void MakeLive(GameObject& object);
     void MakeLive(Component& c);
+    static bool RunsBefore(const Component* a, const Component* b);
+    // Bits of Component::listed_.
+    static constexpr uint8_t kInUpdate = 1, kInLateUpdate = 2, kInFixedUpdate = 4;
     void MergePending();
+    // Puts `adds` (sorted by execution then creation order) into `list`, keeping that order,
+    // without a buffer: the list only grows into its capacity.
+    void MergeInto(std::vector<Component*>& list, uint8_t bit, bool TypeInfo::*has, const std::vector<Component*>& adds);
+    void MergeWaking();
+    void WakeDue();
     // Components join the start queue when they become active and enabled, so the pass never
     // scans the many that wait in inactive objects.
     void QueueStart(Component& c);
     void RunStarts();
     void RunFixedSteps();
-    void RunList(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+    void RunList(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)(), const char* name);
     void ProcessDestroyQueue();
     void DestroyNow(std::vector<GameObject*>& objects, std::vector<Component*>& components);
     void RunDestroyCallbacks(GameObject& object);
@@ -144,6 +155,13 @@ private:
     uint64_t nextSeq_ = 1;
     std::vector<Component*> pending_;
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
+    std::vector<Component*> merging_;  // MergeInto's scratch
+    std::vector<Component*> waking_;  // woken since the last merge, for the frame lists
+    struct Sleeper {
+        double wakeAt;
+        Component* component;
+    };
+    std::vector<Sleeper> sleepers_;  // timed sleeps, a heap by wake time
     std::vector<Component*> startQueue_;  // by execution order then creation order when sorted
     bool startQueueSorted_ = true;
     std::vector<GameObject*> destroyObjects_;

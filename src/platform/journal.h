@@ -12,7 +12,13 @@ public:
     // Long sessions keep the latest entries only, so memory stays bounded.
     static constexpr size_t kMaxEntries = 4096;
 
+    // Off when nothing will read the entries (a run without dumps): callers then build none,
+    // since each entry costs allocations on the frames that matter most.
+    bool Recording() const { return recording_; }
+    void SetRecording(bool on) { recording_ = on; }
+
     void Record(const std::string& channel, nlohmann::json entry) {
+        if (!recording_) return;
         auto& list = channels_[channel];
         if (list.size() >= kMaxEntries) list.erase(list.begin(), list.begin() + kMaxEntries / 4);
         list.push_back(std::move(entry));
@@ -26,4 +32,5 @@ public:
 
 private:
     std::map<std::string, std::vector<nlohmann::json>> channels_;
+    bool recording_ = true;
 };

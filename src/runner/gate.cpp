@@ -5,6 +5,7 @@
 
 #include "data/materials_data.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
@@ -20,8 +21,17 @@ void Gate::Start() {
 }
 
 void Gate::Update() {
+    // The number is hidden until the set-up, which places it and wakes the gate.
+    if (!levelParent->gameObject().activeSelf()) {
+        Sleep();
+        return;
+    }
+    if (Camera::FarFromSight(transform().position(), kSightRadius)) {
+        Sleep(Camera::kFarNap);
+        return;
+    }
     FollowStickman();
-    if (levelParent->gameObject().activeSelf()) ShowCue();
+    ShowCue();
 }
 
 bool Gate::Beatable() const {
@@ -68,6 +78,7 @@ void Gate::SetupColors(const GateConfig& gate, const MaterialsData& data, float 
 
 void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsData, float size, bool forceValues) {
     levelParent->gameObject().SetActive(true);
+    Wake();
     config = gateConfig;
     if (forceValues) {
         currentLevel = config.level;

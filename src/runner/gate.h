@@ -18,6 +18,9 @@ class MaterialsData;
 // badge follow the runner's level as it changes.
 class Gate : public Component {
 public:
+    // Radius around the gate that holds its stickman and number, for the sight test (metres).
+    static constexpr float kSightRadius = 6.0f;
+
     Ref<MeshRenderer> left;  // the left post, painted in the side's tower material
     Ref<MeshRenderer> right;  // the right post; takes the left post's scale
     Ref<MeshRenderer> gradient;  // the plane between the posts, hidden once the runner passes

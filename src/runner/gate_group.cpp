@@ -5,6 +5,7 @@
 
 #include "data/data_manager.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/method_table.h"
 #include "runner/gate.h"
@@ -17,7 +18,15 @@ void GateGroup::Start() {
 }
 
 void GateGroup::Update() {
-    if (setup) return;
+    // Once set up there is nothing left to wait for; far away the runner cannot be near.
+    if (setup) {
+        Sleep();
+        return;
+    }
+    if (Camera::FarFromSight(transform().position(), distance)) {
+        Sleep(Camera::kFarNap);
+        return;
+    }
     const PlayerLevel* level = Player::Instance().playerLevel.TryGet();
     if (level && glm::distance(level->transform().position(), transform().position()) <= distance) Setup();
 }

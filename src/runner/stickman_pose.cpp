@@ -7,6 +7,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/time.h"
 
@@ -284,11 +285,19 @@ void StickmanPose::ApplyTint(bool enemy) {
 void StickmanPose::LateUpdate() {
     Animator* a = animator.TryGet();
     if (!a) return;
+    // Tinted before the body may sleep, so its material copies are made as the level is built.
+    const bool enemy = a->GetBool("IsEnemy");
+    if ((enemy ? 1 : 0) != tintedEnemy_) ApplyTint(enemy);
+    // Far from the camera the body only waits; it takes up its pose again once it comes near.
+    const glm::mat4& world = transform().LocalToWorld();
+    const float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+    if (Camera::FarFromSight(glm::vec3(world[3]), kSightRadius * scale)) {
+        Sleep(Camera::kFarNap);
+        return;
+    }
     const float dt = Time::deltaTime();
     ReadTriggers(*a);
 
-    const bool enemy = a->GetBool("IsEnemy");
-    if ((enemy ? 1 : 0) != tintedEnemy_) ApplyTint(enemy);
     if (snapStance_) enemyWeight_ = enemy ? 1.0f : 0.0f;
     snapStance_ = false;
     enemyWeight_ = Approach(enemyWeight_, enemy ? 1.0f : 0.0f, 5.0f, dt);

@@ -35,6 +35,8 @@ public:
     static constexpr float kPopDuration = 0.25f;
     // Hips, spine, head, four arm and four leg joints, the cape.
     static constexpr int kJointCount = 12;
+    // Radius of a sphere around the object that holds the whole body at scale 1, any pose.
+    static constexpr float kSightRadius = 3.0f;
 
     // Empty: the Animator on this object.
     Ref<Animator> animator;

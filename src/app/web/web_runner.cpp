@@ -34,6 +34,7 @@ bool WebRunner::Start() {
     if (storage) store_ = std::make_unique<LocalStorageStore>();
     else store_ = std::make_unique<MemoryStore>();
     session_ = std::make_unique<GameSession>(1, *store_);
+    session_->engine().journal().SetRecording(false);  // the page takes no dumps
     Engine& engine = session_->engine();
     // Logged, and told to the player by the game's notice once the scene is up.
     if (!storage)

@@ -25,9 +25,9 @@ AudioBackend* backend() {
     return s ? s->audioBackend.get() : nullptr;
 }
 
-void AddToJournal(nlohmann::json entry) {
-    if (Engine::HasCurrent()) Engine::Current().journal().Record("audio", std::move(entry));
-}
+bool Journaling() { return Engine::HasCurrent() && Engine::Current().journal().Recording(); }
+
+void AddToJournal(nlohmann::json entry) { Engine::Current().journal().Record("audio", std::move(entry)); }
 
 }  // namespace
 
@@ -71,9 +71,11 @@ PlayingAudio AudioToolkit::Start(const std::string& id, bool positional, glm::ve
         return {};
     }
     const int voice = b ? b->Play(id, positional, position, 1.0f, 1.0f) : -1;
-    nlohmann::json entry = {{"id", id}, {"pitch", 1.0f}};
-    if (positional) entry["position"] = {position.x, position.y, position.z};
-    AddToJournal(std::move(entry));
+    if (Journaling()) {
+        nlohmann::json entry = {{"id", id}, {"pitch", 1.0f}};
+        if (positional) entry["position"] = {position.x, position.y, position.z};
+        AddToJournal(std::move(entry));
+    }
     return PlayingAudio(id, voice, s ? s->audioSession : 0);
 }
 
@@ -85,12 +87,12 @@ AudioBackend* AudioToolkit::BackendOf(const PlayingAudio& audio) {
 
 void AudioToolkit::SetPitch(const PlayingAudio& audio, float pitch) {
     if (AudioBackend* b = BackendOf(audio)) b->SetPitch(audio.voice_, pitch);
-    AddToJournal({{"id", audio.id_}, {"setPitch", pitch}});
+    if (Journaling()) AddToJournal({{"id", audio.id_}, {"setPitch", pitch}});
 }
 
 void AudioToolkit::Stop(const PlayingAudio& audio) {
     if (AudioBackend* b = BackendOf(audio)) b->Stop(audio.voice_);
-    AddToJournal({{"id", audio.id_}, {"stop", true}});
+    if (Journaling()) AddToJournal({{"id", audio.id_}, {"stop", true}});
 }
 
 bool AudioToolkit::IsPlaying(const PlayingAudio& audio) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/input.h"
 #include "platform/ref.h"
 #include "platform/render/camera_matrices.h"
@@ -47,6 +48,22 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     glm::vec3 v = WorldToViewportPoint(world);
     glm::vec2 size = glm::vec2(Input::screenSize());
     return glm::vec3(v.x * size.x, v.y * size.y, v.z);
+}
+
+bool Camera::CannotSee(glm::vec3 center, float radius) const {
+    // From the cached world matrix: this runs for many far objects every frame.
+    const glm::mat4& world = transform().LocalToWorld();
+    const glm::vec3 to = center - glm::vec3(world[3]);
+    if (glm::dot(to, glm::normalize(glm::vec3(world[2]))) < -radius) return true;
+    const RenderSettings& look = RenderSettings::Active();
+    if (!look.fog) return false;
+    const float reach = look.fogEndDistance + radius;
+    return glm::dot(to, to) > reach * reach;
+}
+
+bool Camera::FarFromSight(glm::vec3 center, float radius) {
+    const Camera* camera = main();
+    return camera && camera->CannotSee(center, radius + kNapMargin);
 }
 
 void Camera::Describe(Fields& f) {

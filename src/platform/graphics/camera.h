@@ -20,6 +20,16 @@ public:
     // in front of the camera.
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    // True when no part of the sphere can show: wholly behind the camera, or past the fog's end
+    // (where fogged surfaces are the fog colour). Lets far objects skip work nobody sees.
+    bool CannotSee(glm::vec3 center, float radius) const;
+    // A far object may skip this much game time (Component::Sleep) when it is out of sight
+    // by kNapMargin: the camera cannot close in that far in one nap.
+    static constexpr double kFarNap = 0.5;      // seconds
+    static constexpr float kNapMargin = 15.0f;  // units
+    // Whether the sphere is out of sight with the margin of one nap: the main camera's view;
+    // false without a camera.
+    static bool FarFromSight(glm::vec3 center, float radius);
 
     static void Describe(Fields& f);
 };

@@ -6,16 +6,17 @@
 #include "platform/log.h"
 
 void HapticKit::Play(HapticKind kind) {
-    const std::string name(EnumName(kind));
+    const std::string_view name = EnumName(kind);
     HapticDevice* device = nullptr;
     if (Engine::HasCurrent()) {
-        Engine::Current().journal().Record("haptics", {{"kind", name}});
+        Journal& journal = Engine::Current().journal();
+        if (journal.Recording()) journal.Record("haptics", {{"kind", name}});
         device = Engine::Current().kits().hapticDevice.get();
     }
     if (device)
         device->Play(kind);
     else
-        Log::Info("haptic: " + name);
+        Log::Info("haptic: " + std::string(name));
 }
 
 void HapticKit::SetDevice(std::unique_ptr<HapticDevice> plugged) {

@@ -43,6 +43,7 @@ void ParticleEffect::Play() {
     elapsed_ = 0.0f;
     nextBurst_ = 0;
     emitting_ = true;
+    Wake();
     EmitDueBursts();
 }
 
@@ -57,7 +58,10 @@ void ParticleEffect::Stop() {
 }
 
 void ParticleEffect::LateUpdate() {
-    if (!IsAlive()) return;
+    if (!IsAlive()) {
+        Sleep();  // until the next Play
+        return;
+    }
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Step(dt);
     if (emitting_) {

@@ -41,22 +41,34 @@ void Notify(Collider& self, Collider& other) {
 
 void TriggerSystem::Step() {
     live_.clear();
-    for (Collider* c : colliders_)
-        if (c->isActiveAndEnabled()) live_.push_back({c, c->ComputeWorldShape()});
+    bodies_.clear();
+    for (Collider* c : colliders_) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->hasBody_) bodies_.push_back(static_cast<uint32_t>(live_.size()));
+        live_.push_back({c, c->ComputeWorldShape()});
+    }
 
     current_.clear();
     entered_.clear();
+    // Only pairs with a body can begin to overlap, and bodies are few: a collider without one
+    // is paired with the bodies after it, in the same order as the full pair walk.
+    auto test = [this](size_t i, size_t j) {
+        Collider* a = live_[i].collider;
+        Collider* b = live_[j].collider;
+        if (&a->gameObject() == &b->gameObject()) return;
+        if (!BoundsOverlap(live_[i].shape, live_[j].shape)) return;
+        if (!ShapesOverlap(live_[i].shape, live_[j].shape)) return;
+        uint64_t key = PairKey(a->id_, b->id_);
+        current_.push_back(key);
+        if (!std::binary_search(previous_.begin(), previous_.end(), key)) entered_.push_back({a, b});
+    };
+    size_t nextBody = 0;  // the first body after i
     for (size_t i = 0; i < live_.size(); ++i) {
-        for (size_t j = i + 1; j < live_.size(); ++j) {
-            Collider* a = live_[i].collider;
-            Collider* b = live_[j].collider;
-            if (!a->hasBody_ && !b->hasBody_) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!BoundsOverlap(live_[i].shape, live_[j].shape)) continue;
-            if (!ShapesOverlap(live_[i].shape, live_[j].shape)) continue;
-            uint64_t key = PairKey(a->id_, b->id_);
-            current_.push_back(key);
-            if (!std::binary_search(previous_.begin(), previous_.end(), key)) entered_.push_back({a, b});
+        while (nextBody < bodies_.size() && bodies_[nextBody] <= i) ++nextBody;
+        if (live_[i].collider->hasBody_) {
+            for (size_t j = i + 1; j < live_.size(); ++j) test(i, j);
+        } else {
+            for (size_t k = nextBody; k < bodies_.size(); ++k) test(i, bodies_[k]);
         }
     }
     std::sort(current_.begin(), current_.end());

@@ -26,6 +26,7 @@ private:
     };
     std::vector<Collider*> colliders_;
     std::vector<Live> live_;
+    std::vector<uint32_t> bodies_;  // indices into live_ of the colliders with a body
     std::vector<uint64_t> previous_, current_;
     std::vector<std::pair<Collider*, Collider*>> entered_;
     uint32_t nextId_ = 1;

@@ -48,19 +48,26 @@ void DrawList::Build(const glm::mat4& view) {
 
     sort_.clear();
     for (uint32_t i = 0; i < opaque_.size(); ++i) {
-        const uint64_t key = (static_cast<uint64_t>(opaque_[i].mode) << 56) |
-                             (static_cast<uint64_t>(opaque_[i].mesh.slot) << 32) | i;
-        sort_.push_back({key, 0.0f, i, false});
+        const uint64_t key = (static_cast<uint64_t>(opaque_[i].mode) << 56) | (static_cast<uint64_t>(opaque_[i].mesh.slot) << 32);
+        sort_.push_back({key, DepthOf(view, opaque_[i].instance.model), i, false});
     }
-    std::sort(sort_.begin(), sort_.end(), [](const SortEntry& a, const SortEntry& b) { return a.key < b.key; });
+    std::sort(sort_.begin(), sort_.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
     for (const SortEntry& entry : sort_) {
         const Submitted& item = opaque_[entry.index];
         if (batches_.empty() || batches_.back().mesh != item.mesh || batches_.back().mode != item.mode) {
-            batches_.push_back({item.mesh, item.mode, static_cast<uint32_t>(instances_.size()), 0});
+            batches_.push_back({item.mesh, item.mode, static_cast<uint32_t>(instances_.size()), 0, entry.depth});
         }
         ++batches_.back().instanceCount;
         instances_.push_back(item.instance);
     }
+    // One program after another still; within a program the nearest batch goes first.
+    std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        if (a.mode != b.mode) return a.mode < b.mode;
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.firstInstance < b.firstInstance;
+    });
 
     sort_.clear();
     for (uint32_t i = 0; i < transparentMeshes_.size(); ++i) {

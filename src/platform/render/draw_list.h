@@ -1,6 +1,7 @@
 #pragma once
 // The 3D draws of one frame, put in drawing order. Opaque meshes are grouped by shading mode
-// and mesh into instanced batches; transparent meshes and world texts are sorted back to front
+// and mesh into instanced batches, nearest first within a mode and inside each batch, so the
+// depth test spares the pixels hidden behind them; transparent meshes and world texts are sorted back to front
 // by the depth of their origin (submission order breaks ties). CPU only; the renderer issues
 // the result.
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
         ShadingMode mode = ShadingMode::Lit;
         uint32_t firstInstance = 0;
         uint32_t instanceCount = 0;
+        float nearest = 0.0f;  // depth of its nearest instance
     };
 
     struct TransparentDraw {
@@ -54,8 +56,8 @@ private:
         uint32_t order;
     };
     struct SortEntry {
-        uint64_t key;  // opaque: mode, slot and order; transparent: order
-        float depth;   // transparent: distance in front of the camera
+        uint64_t key;  // opaque: mode and slot; transparent: order
+        float depth;   // distance in front of the camera
         uint32_t index;
         bool text;
     };

@@ -42,51 +42,53 @@ layout(location = 8) in vec4 a_color2;
 layout(location = 9) in vec4 a_params;
 
 out vec3 v_worldPos;
-out vec3 v_normal;
 out vec4 v_color;
-out vec2 v_params;
+out float v_fogged;
 
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    // The cofactor matrix is the inverse transpose up to a factor, so normals stay right under
-    // non-uniform scale without an inverse per vertex.
-    mat3 m = mat3(model);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    v_normal = cofactor * a_normal * sign(dot(m[0], cross(m[1], m[2])));
     v_worldPos = world.xyz;
 #ifdef GRADIENT
-    v_color = mix(a_color2, a_color, clamp(a_uv.y, 0.0, 1.0));
+    vec4 color = mix(a_color2, a_color, clamp(a_uv.y, 0.0, 1.0));
 #else
-    v_color = a_color;
+    vec4 color = a_color;
 #endif
-    v_params = a_params.xy;
+    vec3 rgb = color.rgb;
+#ifdef LIT
+    // Lit per vertex: on software and phone GPUs the pixels are the cost, and the toy shapes
+    // are smooth enough that nobody sees the difference.
+    // The cofactor matrix is the inverse transpose up to a factor, so normals stay right under
+    // non-uniform scale without an inverse.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = normalize(cofactor * a_normal * sign(dot(m[0], cross(m[1], m[2]))));
+    // Wrap lighting keeps the shadow side from going flat; the hemisphere term lifts faces
+    // that look up; the rim outlines silhouettes so small toy shapes read on a phone.
+    float diffuse = clamp((dot(n, -u_lightDirection.xyz) + 0.5) / 1.5, 0.0, 1.0);
+    vec3 ambient = u_ambient.rgb * (0.85 + 0.15 * n.y);
+    vec3 toEye = normalize(u_cameraPosition.xyz - world.xyz);
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
+    rgb = rgb * (ambient + u_lightColor.rgb * diffuse) + rim * 0.3 * u_lightColor.rgb;
+#endif
+    rgb = mix(rgb, vec3(1.0), clamp(a_params.x, 0.0, 1.0));
+    v_color = vec4(rgb, color.a);
+    v_fogged = u_fog.z * a_params.y;
     gl_Position = u_viewProjection * world;
 }
 )";
 
 constexpr const char* kFragmentSource = R"(
 in vec3 v_worldPos;
-in vec3 v_normal;
 in vec4 v_color;
-in vec2 v_params;
+in float v_fogged;
 
 out vec4 o_color;
 
 void main() {
     vec3 rgb = v_color.rgb;
-#ifdef LIT
-    vec3 n = normalize(v_normal);
-    // Wrap lighting keeps the shadow side from going flat; the hemisphere term lifts faces
-    // that look up; the rim outlines silhouettes so small toy shapes read on a phone.
-    float diffuse = clamp((dot(n, -u_lightDirection.xyz) + 0.5) / 1.5, 0.0, 1.0);
-    vec3 ambient = u_ambient.rgb * (0.85 + 0.15 * n.y);
-    vec3 toEye = normalize(u_cameraPosition.xyz - v_worldPos);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
-    rgb = rgb * (ambient + u_lightColor.rgb * diffuse) + rim * 0.3 * u_lightColor.rgb;
-#endif
-    rgb = mix(rgb, vec3(1.0), clamp(v_params.x, 0.0, 1.0));
-    if (u_fog.z * v_params.y > 0.5) {
+    // Fog by the distance of each pixel: big ground planes span the whole fog range.
+    if (v_fogged > 0.5) {
         float distance = length(v_worldPos - u_cameraPosition.xyz);
         float visible = clamp((u_fog.y - distance) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
         rgb = mix(u_fogColor.rgb, rgb, visible);

@@ -24,11 +24,15 @@ void ShaderTween::Sample(float t) {
 
 void ShaderTween::PlayForward() {
     playing_ = true;
+    Wake();
     Sample(0.0f);
 }
 
 void ShaderTween::LateUpdate() {
-    if (!playing_) return;
+    if (!playing_) {
+        Sleep();  // until the next play
+        return;
+    }
     Sample(time_ + (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
     if (time_ >= duration) playing_ = false;
 }

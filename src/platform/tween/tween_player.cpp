@@ -16,12 +16,14 @@ void TweenPlayer::PlayForward() {
     if (AtEnd()) std::fill(std::begin(clock_), std::end(clock_), 0.0f);
     forward_ = true;
     playing_ = true;
+    Wake();
     ApplyAll();
 }
 
 void TweenPlayer::PlayBackward() {
     forward_ = false;
     playing_ = true;
+    Wake();
     ApplyAll();
 }
 
@@ -37,7 +39,10 @@ void TweenPlayer::SetFirst(glm::vec4 from, glm::vec4 to) {
 }
 
 void TweenPlayer::LateUpdate() {
-    if (!playing_) return;
+    if (!playing_) {
+        Sleep();  // until the next play
+        return;
+    }
     const float step[kClocks] = {Time::deltaTime(), Time::unscaledDeltaTime()};
     for (int c = 0; c < kClocks; ++c) {
         float moved = clock_[c] + (forward_ ? step[c] : -step[c]);

@@ -220,6 +220,52 @@ TEST_F(LifecycleTest, UpdateRunsByExecutionOrderThenCreationOrder) {
                        "d3.FixedUpdate@2", "late.FixedUpdate@2"}));
 }
 
+// A sleeping component misses its frame hooks until its time is up or it is woken, and then
+// takes its old place in the order; waking it inside a frame lets its later hooks run then.
+TEST_F(LifecycleTest, SleepersMissTheirHooksAndWakeIntoTheirPlace) {
+    GameObject::Create("d1")->AddComponent<Probe>();
+    Probe* timed = GameObject::Create("timed")->AddComponent<Probe>();
+    Probe* held = GameObject::Create("held")->AddComponent<EarlyProbe>();
+    GameObject::Create("late")->AddComponent<LateProbe>();
+    Frames(1);
+    timed->Sleep(0.05);  // game time; frames are 0.02 s
+    held->Sleep();
+    Frames(2);
+    EXPECT_EQ(Hooks(".Update@3"), (Strings{"d1.Update@3", "late.Update@3"}));
+    EXPECT_EQ(Hooks(".FixedUpdate@3"), (Strings{"d1.FixedUpdate@3", "late.FixedUpdate@3"}));
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@4"), (Strings{"d1.Update@4", "timed.Update@4", "late.Update@4"})) << "the time is up";
+
+    // Asleep again, then woken (twice, with a sleep between) by a later component's Update: its
+    // LateUpdate still runs in that frame, once, and from the next frame on it is back in front.
+    held->Sleep();
+    Frames(1);
+    HookComponent* waker = GameObject::Create("waker")->AddComponent<HookComponent>();
+    waker->update = [held](HookComponent&) {
+        held->Wake();
+        held->Sleep();
+        held->Wake();
+    };
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@6"), (Strings{"d1.Update@6", "timed.Update@6", "late.Update@6"})) << "woken after its turn";
+    EXPECT_EQ(Hooks(".LateUpdate@6"), (Strings{"held.LateUpdate@6", "d1.LateUpdate@6", "timed.LateUpdate@6", "late.LateUpdate@6"}));
+    waker->update = nullptr;
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@7"), (Strings{"held.Update@7", "d1.Update@7", "timed.Update@7", "late.Update@7"}));
+}
+
+// A component destroyed in its sleep leaves nothing behind that could wake it.
+TEST_F(LifecycleTest, ASleeperCanBeDestroyed) {
+    Probe* gone = GameObject::Create("gone")->AddComponent<Probe>();
+    GameObject::Create("kept")->AddComponent<Probe>();
+    Frames(1);
+    gone->Sleep(0.01);
+    GameObject::Destroy(&gone->gameObject());
+    Frames(3);
+    EXPECT_EQ(Of("gone.Update"), Strings{"gone.Update@1"});
+    EXPECT_EQ(Of("kept.Update"), (Strings{"kept.Update@1", "kept.Update@2", "kept.Update@3", "kept.Update@4"}));
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     GameObject* victim = GameObject::Create("victim");
     victim->AddComponent<Probe>();

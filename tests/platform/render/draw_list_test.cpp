@@ -30,6 +30,23 @@ protected:
     const MeshHandle box_{0, 1};
     const MeshHandle sphere_{1, 1};
     DrawList list_;
+
+    struct ExpectedBatch {
+        MeshHandle mesh;
+        ShadingMode mode;
+        std::vector<float> at;  // each instance's position along `axis`, in drawing order
+    };
+    void ExpectBatches(const std::vector<ExpectedBatch>& expected, int axis) {
+        const auto& batches = list_.OpaqueBatches();
+        ASSERT_EQ(batches.size(), expected.size());
+        for (size_t b = 0; b < batches.size(); ++b) {
+            EXPECT_EQ(batches[b].mesh, expected[b].mesh) << "batch " << b;
+            EXPECT_EQ(batches[b].mode, expected[b].mode) << "batch " << b;
+            ASSERT_EQ(batches[b].instanceCount, expected[b].at.size()) << "batch " << b;
+            for (uint32_t i = 0; i < batches[b].instanceCount; ++i)
+                EXPECT_EQ(list_.Instances()[batches[b].firstInstance + i].model[3][axis], expected[b].at[i]) << "batch " << b;
+        }
+    }
 };
 
 TEST_F(DrawListTest, OpaqueDrawsBatchByModeAndMeshKeepingTheirInstances) {
@@ -39,26 +56,21 @@ TEST_F(DrawListTest, OpaqueDrawsBatchByModeAndMeshKeepingTheirInstances) {
     list_.AddMesh(box_, At(4, 0, 0), Opaque(ShadingMode::Lit));
     list_.AddMesh(sphere_, At(5, 0, 0), Opaque(ShadingMode::Lit));
     list_.Build(view_);
-
-    struct Expected {
-        MeshHandle mesh;
-        ShadingMode mode;
-        std::vector<float> xs;  // the instances' positions, in submission order
-    };
-    const std::vector<Expected> expected = {{box_, ShadingMode::Lit, {2, 4}},
-                                            {sphere_, ShadingMode::Lit, {1, 5}},
-                                            {sphere_, ShadingMode::Unlit, {3}}};
-    const auto& batches = list_.OpaqueBatches();
-    ASSERT_EQ(batches.size(), expected.size());
-    for (size_t b = 0; b < batches.size(); ++b) {
-        EXPECT_EQ(batches[b].mesh, expected[b].mesh) << "batch " << b;
-        EXPECT_EQ(batches[b].mode, expected[b].mode) << "batch " << b;
-        ASSERT_EQ(batches[b].instanceCount, expected[b].xs.size()) << "batch " << b;
-        for (uint32_t i = 0; i < batches[b].instanceCount; ++i) {
-            EXPECT_EQ(list_.Instances()[batches[b].firstInstance + i].model[3].x, expected[b].xs[i]);
-        }
-    }
+    // All at the same depth: submission order within a batch.
+    ExpectBatches({{box_, ShadingMode::Lit, {2, 4}}, {sphere_, ShadingMode::Lit, {1, 5}}, {sphere_, ShadingMode::Unlit, {3}}}, 0);
     EXPECT_TRUE(list_.TransparentDraws().empty());
+}
+
+// Hidden pixels are not shaded when what hides them is drawn first; the programs still come
+// one after another.
+TEST_F(DrawListTest, OpaqueDrawsGoNearestFirstWithinAModeAndInsideABatch) {
+    list_.AddMesh(box_, At(0, 0, 30), Opaque(ShadingMode::Lit));
+    list_.AddMesh(sphere_, At(0, 0, 20), Opaque(ShadingMode::Lit));
+    list_.AddMesh(box_, At(0, 0, 10), Opaque(ShadingMode::Lit));
+    list_.AddMesh(sphere_, At(0, 0, 5), Opaque(ShadingMode::Unlit));
+    list_.AddMesh(sphere_, At(0, 0, 40), Opaque(ShadingMode::Lit));
+    list_.Build(view_);
+    ExpectBatches({{box_, ShadingMode::Lit, {10, 30}}, {sphere_, ShadingMode::Lit, {20, 40}}, {sphere_, ShadingMode::Unlit, {5}}}, 2);
 }
 
 TEST_F(DrawListTest, TransparentMeshesAndTextsGoBackToFront) {
