@@ -62,7 +62,7 @@ python3 "$here/window_smoke_png.py" "$shot" 540 960 || exit 1
 echo "[{\"frame\": 1, \"do\": \"screenshot\", \"file\": \"$work/first.png\"},
  {\"frame\": 4, \"do\": \"screenshot\", \"file\": \"$work/fourth.png\"}]" >"$work/first.json"
 mkdir -p "$work/first"
-DISPLAY=:$display "$game" --size 540x960 --script "$work/first.json" --frames 5 --data-dir "$work/first" \
+DISPLAY=:$display env ${GR_GAME_PRELOAD:+LD_PRELOAD=$GR_GAME_PRELOAD} "$game" --size 540x960 --script "$work/first.json" --frames 5 --data-dir "$work/first" \
     >"$work/first.log" 2>&1
 code=$?
 if [ "$code" -ne 0 ] || [ ! -s "$work/first.png" ] || grep -q '^\[error\]\|^\[exception\]' "$work/first.log"; then
