@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-web}
+# The README's commands and the browser test build the same bundle, often at once: one waits for
+# the other and then finds nothing to do.
+mkdir -p "$build_dir"
+exec 9>"$build_dir/.build.lock"
+flock 9
 # Debian's emscripten finds its JavaScript helpers (acorn) among Debian's node modules, which a
 # Node.js from elsewhere does not search by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

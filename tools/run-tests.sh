@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs the whole test suite, the web bundle's
-# browser test included (CTest's web.browser builds the bundle in build-tests/web) and the
+# browser test included (CTest's web.browser builds the bundle in build-web/, as the README's commands do) and the
 # README's command blocks (CTest's readme.commands); then the robustness suites at their CI sizes
 # (tools/run-robustness.sh): the sanitizer build and its run of the suite, and the fuzz targets,
 # beside the normal build at a lower priority on part of the cores; the kill and soak suites after it.
