@@ -1,9 +1,10 @@
 #!/bin/sh
 # Smoke test of the window build: opens the demo scene (tests/fixtures/demo) on a virtual
-# display, takes a screenshot and checks that it shows the scene; checks that the shipped game's
-# first picture is its whole scene; then plays the shipped content into a run twice, with culling
-# and without (GR_CULLING=0), and checks that both screenshots show the same picture. Exits 77
-# (skipped) when Xvfb or python3 is missing.
+# display, takes a screenshot and checks that it shows the scene; checks that the programs the
+# first run cached, whole, damaged or refused by the driver, give the same picture; checks that
+# the shipped game's first picture is its whole scene; then plays the shipped content into a run
+# twice, with culling and without (GR_CULLING=0), and checks that both screenshots show the same
+# picture. Exits 77 (skipped) when Xvfb or python3 is missing.
 #   window_smoke.sh GATE_RUNNER [SCREENSHOT.png]
 set -u
 game=$1
@@ -56,6 +57,55 @@ if [ "$code" -ne 0 ] || [ ! -s "$shot" ] || grep -q '^\[error\]\|^\[exception\]'
     exit 1
 fi
 python3 "$here/window_smoke_png.py" "$shot" 540 960 || exit 1
+
+# The run above left its linked programs in the data folder: a run from them draws the same, and
+# so does one after every entry is damaged (each is rebuilt and written again).
+run_demo() {  # SCREENSHOT LOG
+    echo "[{\"frame\": 30, \"do\": \"screenshot\", \"file\": \"$1\"}]" >"$work/script.json"
+    DISPLAY=:$display env ${GR_GAME_PRELOAD:+LD_PRELOAD=$GR_GAME_PRELOAD} "$game" --content "$here/fixtures/demo" --size 540x960 \
+        --script "$work/script.json" --frames 32 --data-dir "$work" >"$2" 2>&1
+    code=$?
+    if [ "$code" -ne 0 ] || [ ! -s "$1" ] || grep -q '^\[error\]\|^\[exception\]' "$2"; then
+        echo "window_smoke: a run of the demo scene exited with $code; screenshot: $([ -s "$1" ] && echo yes || echo none)"
+        cat "$2"
+        exit 1
+    fi
+}
+entries=$(ls "$work/programs"/*.bin 2>/dev/null | wc -l)
+if [ "$entries" -gt 0 ]; then
+    run_demo "$work/cached.png" "$work/cached.log"
+    python3 "$here/window_compare_png.py" "$shot" "$work/cached.png" || exit 1
+    for entry in "$work/programs"/*.bin; do
+        head -c 100 "$entry" >"$entry.cut" && printf 'damaged' >>"$entry.cut" && mv "$entry.cut" "$entry"
+    done
+    run_demo "$work/damaged.png" "$work/damaged.log"
+    python3 "$here/window_compare_png.py" "$shot" "$work/damaged.png" || exit 1
+    for entry in "$work/programs"/*.bin; do
+        if [ "$(wc -c <"$entry")" -le 107 ]; then
+            echo "window_smoke: the damaged program entry $entry was not written again"
+            exit 1
+        fi
+    done
+    # Whole entries the driver refuses (another build of it, say): rebuilt too.
+    python3 - "$work/programs"/*.bin <<'END'
+import struct, sys
+for name in sys.argv[1:]:
+    data = bytearray(open(name, "rb").read())
+    driver = struct.unpack_from("<I", data, 16)[0]
+    start = 40 + driver
+    data[start:] = bytes((i * 31 + 7) & 0xFF for i in range(len(data) - start))
+    checksum = 0xcbf29ce484222325
+    for byte in data[start:]:
+        checksum = ((checksum ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    struct.pack_into("<Q", data, 32, checksum)
+    open(name, "wb").write(data)
+END
+    run_demo "$work/refused.png" "$work/refused.log"
+    grep -q "cached binary is refused" "$work/refused.log" || { echo "window_smoke: the refused programs were not noticed"; cat "$work/refused.log"; exit 1; }
+    python3 "$here/window_compare_png.py" "$shot" "$work/refused.png" || exit 1
+else
+    echo "window_smoke: the driver hands out no program binaries; the cache is not tried"
+fi
 
 # The shipped game's first picture shows the whole scene, not the menu over a level still being
 # built: the screenshot asked for at frame 1 matches the one of frame 4 but for the menu's motion.

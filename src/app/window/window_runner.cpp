@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +22,7 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
     GlfwWindow window;
     if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
     Renderer renderer;
-    renderer.Initialize();
+    renderer.Initialize((std::filesystem::path(options.dataDir) / "programs").string());
     if (!renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
     RenderSystem render(engine, renderer);
     // GR_CULLING=0 draws what the camera cannot see too, so pictures can be compared.

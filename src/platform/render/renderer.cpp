@@ -2,16 +2,39 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log.h"
+#include "platform/render/program_cache.h"
+#include "platform/render/shader_program.h"
 
-bool Renderer::Initialize() {
+namespace {
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+// Only when the driver offers binaries (WebGL never does).
+std::optional<ProgramCache> OpenProgramCache(const std::string& folder) {
+    if (folder.empty()) return std::nullopt;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats <= 0) return std::nullopt;
+    return ProgramCache(folder, GlText(GL_VENDOR) + "\n" + GlText(GL_RENDERER) + "\n" + GlText(GL_VERSION) + "\n" +
+                                    GlText(GL_SHADING_LANGUAGE_VERSION));
+}
+}  // namespace
+
+bool Renderer::Initialize(const std::string& programCacheFolder) {
+    const std::optional<ProgramCache> cache = OpenProgramCache(programCacheFolder);
+    ShaderProgram::SetCache(cache ? &*cache : nullptr);
     // Every pass is set up even if one fails, so that the others still draw.
     const bool meshes = meshPass_.Initialize();
     const bool sky = skyPass_.Initialize();
     const bool quads = quadPass_.Initialize();
+    ShaderProgram::SetCache(nullptr);
     initialized_ = true;
     return meshes && sky && quads;
 }

@@ -33,8 +33,9 @@
 class Renderer {
 public:
     // Call once, with the context current. False when a shader does not build (the log has the
-    // driver's message); the renderer still runs and skips what it cannot draw.
-    bool Initialize();
+    // driver's message); the renderer still runs and skips what it cannot draw. With a folder,
+    // linked programs are cached there where the driver can hand them out.
+    bool Initialize(const std::string& programCacheFolder = {});
     // Builds the distance-field atlas of a TTF file and uploads it; false (logged) on failure.
     bool LoadFont(const std::string& ttfPath);
     // The atlas baked at build time when that file is there, else the TTF's, built on the spot.

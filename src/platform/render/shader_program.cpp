@@ -1,10 +1,13 @@
 #include "platform/render/shader_program.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/log.h"
 
 namespace {
+
+const ProgramCache* gCache = nullptr;
 
 std::string InfoLog(GLuint object, bool program) {
     GLint length = 0;
@@ -38,19 +41,58 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& name)
     return shader;
 }
 
+// 0 when the cache has no usable binary of these sources.
+GLuint LoadCached(const std::string& name, const std::string& vertex, const std::string& fragment) {
+    const std::optional<ProgramCache::Binary> binary = gCache->Find(vertex, fragment);
+    if (!binary) return 0;
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, binary->format, binary->data.data(), static_cast<GLsizei>(binary->data.size()));
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        // An update of the driver can refuse what an older one wrote: built from source instead.
+        Log::Info("Shader " + name + ": the cached binary is refused, built again");
+        glDeleteProgram(program);
+        gCache->Forget(vertex, fragment);
+        return 0;
+    }
+    return program;
+}
+
+void StoreCached(GLuint program, const std::string& vertex, const std::string& fragment) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    ProgramCache::Binary binary;
+    binary.data.resize(static_cast<size_t>(length));
+    GLsizei written = 0;
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &written, &format, binary.data.data());
+    if (written <= 0) return;
+    binary.data.resize(static_cast<size_t>(written));
+    binary.format = format;
+    gCache->Store(vertex, fragment, binary);
+}
+
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
+void ShaderProgram::SetCache(const ProgramCache* cache) { gCache = cache; }
+
 bool ShaderProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
                           const std::string& defines) {
     if (id_) glDeleteProgram(id_);
     id_ = 0;
     const std::string header = "#version 300 es\n" + defines;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertexSource, name);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + fragmentSource, name);
+    const std::string vertexText = header + vertexSource;
+    const std::string fragmentText = header + fragmentSource;
+    if (gCache) id_ = LoadCached(name, vertexText, fragmentText);
+    if (id_) return true;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexText, name);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentText, name);
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
@@ -59,6 +101,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
+    if (gCache) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -70,6 +113,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
         return false;
     }
     id_ = program;
+    if (gCache) StoreCached(program, vertexText, fragmentText);
     return true;
 }
 

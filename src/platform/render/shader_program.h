@@ -3,6 +3,8 @@
 // leave the program invalid; passes skip their draws then instead of stopping the game.
 #include <string>
 
+#include "platform/render/program_cache.h"
+
 #include <GLES3/gl3.h>
 
 class ShaderProgram {
@@ -21,6 +23,10 @@ public:
     GLint Uniform(const char* name) const;
     // Attaches the named uniform block to a binding point; false when the block is missing.
     bool BindBlock(const char* block, GLuint binding) const;
+
+    // Programs built while a cache is set come from it when it has them and go into it when
+    // built from source; nullptr (the default) builds every program from source.
+    static void SetCache(const ProgramCache* cache);
 
 private:
     GLuint id_ = 0;
