@@ -11,7 +11,6 @@
 #ifdef GR_HAS_WINDOW
 #include "app/window/window_runner.h"
 #endif
-#include "platform/audio/openal_backend.h"
 #include "platform/application.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
@@ -72,7 +71,8 @@ int RunApp(const Options& options) {
     AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
     engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
     try {
-        session.StartSound(options.headless ? nullptr : OpenAlBackend::TryCreate(), options.contentDir);
+        // The window opens the sound device after its first frame: the picture comes sooner.
+        if (options.headless) session.StartSound(nullptr, options.contentDir);
         session.Load(options.contentDir);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "gate-runner: %s\n", e.what());

@@ -11,6 +11,8 @@
 #include "app/game_session.h"
 #include "app/window/glfw_window.h"
 #include "platform/automation/script_runner.h"
+#include "platform/audio/openal_backend.h"
+#include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/graphics/render_system.h"
 #include "platform/log.h"
@@ -55,9 +57,18 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
         }
         screenshots.clear();
         window.SwapBuffers();
-        // The start-up benchmark waits for this line.
-        if (!shown) Log::Info("first frame");
-        shown = true;
+        if (!shown) {
+            // The start-up benchmark waits for this line.
+            Log::Info("first frame");
+            shown = true;
+            try {
+                session.StartSound(OpenAlBackend::TryCreate(), options.contentDir);
+            } catch (const ContentError& e) {
+                std::fprintf(stderr, "gate-runner: %s\n", e.what());
+                engine.SetRenderer(nullptr);
+                return 1;
+            }
+        }
 
         int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedStep) {
