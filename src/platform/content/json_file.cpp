@@ -1,10 +1,9 @@
 #include "platform/content/json_file.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/content_error.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -145,12 +144,11 @@ std::string Render(const json& v, bool nested, size_t limit) {
 }  // namespace
 
 json JsonFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ContentError(path + ": cannot be read", true);
-    return Parse(text.str(), path);
+    std::string text;
+    const WholeFile::Status status = WholeFile::Read(path, text);
+    if (status == WholeFile::Status::Missing) throw ContentError(path + ": cannot be read");
+    if (status == WholeFile::Status::Failed) throw ContentError(path + ": cannot be read", true);
+    return Parse(text, path);
 }
 
 json JsonFile::Read(const std::string& path, const std::string& referrer) {

@@ -1,11 +1,11 @@
 #include "platform/render/font_atlas.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <memory>
 
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -72,8 +72,9 @@ int Pack(std::vector<RenderedGlyph>& glyphs) {
 }  // namespace
 
 bool FontAtlas::Load(const std::string& ttfPath) {
-    std::ifstream file(ttfPath, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    WholeFile::Read(ttfPath, text);
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
     if (bytes.empty()) {
         Clear();
         Log::Error("FontAtlas: cannot read font file " + ttfPath);
@@ -181,29 +182,45 @@ constexpr uint32_t kMagic = 0x41465247;
 constexpr uint32_t kVersion = 1;
 
 template <class T>
-void Put(std::ofstream& out, const T& value) {
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+void Put(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 template <class T>
-void PutAll(std::ofstream& out, const std::vector<T>& values) {
+void PutAll(std::string& out, const std::vector<T>& values) {
     Put(out, static_cast<uint32_t>(values.size()));
-    out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(T)));
+    out.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
 }
-template <class T>
-bool Get(std::ifstream& in, T& value) {
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
-}
-template <class T>
-bool GetAll(std::ifstream& in, std::vector<T>& values, uint32_t limit) {
-    uint32_t count = 0;
-    if (!Get(in, count) || count > limit) return false;
-    values.resize(count);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(count * sizeof(T))));
-}
+
+// Reads the fields in order from a file's bytes; false once they run out.
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : bytes_(bytes) {}
+    template <class T>
+    bool Get(T& value) {
+        return Take(&value, sizeof value);
+    }
+    template <class T>
+    bool GetAll(std::vector<T>& values, uint32_t limit) {
+        uint32_t count = 0;
+        if (!Get(count) || count > limit) return false;
+        values.resize(count);
+        return Take(values.data(), count * sizeof(T));
+    }
+
+private:
+    bool Take(void* to, size_t size) {
+        if (bytes_.size() - at_ < size) return false;
+        if (size > 0) std::memcpy(to, bytes_.data() + at_, size);
+        at_ += size;
+        return true;
+    }
+    const std::string& bytes_;
+    size_t at_ = 0;
+};
 }  // namespace
 
 bool FontAtlas::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string out;
     Put(out, kMagic);
     Put(out, kVersion);
     Put(out, metrics_);
@@ -212,19 +229,21 @@ bool FontAtlas::Save(const std::string& path) const {
     PutAll(out, glyphs_);
     PutAll(out, kerning_);
     PutAll(out, pixels_);
-    out.flush();
-    if (!out) Log::Error("FontAtlas: cannot write " + path);
-    return static_cast<bool>(out);
+    const bool ok = WholeFile::Write(path, out);
+    if (!ok) Log::Error("FontAtlas: cannot write " + path);
+    return ok;
 }
 
 bool FontAtlas::LoadBaked(const std::string& path) {
     Clear();
-    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    WholeFile::Read(path, bytes);
+    Reader in(bytes);
     uint32_t magic = 0, version = 0;
     constexpr uint32_t kLimit = 1u << 24;
-    bool ok = Get(in, magic) && magic == kMagic && Get(in, version) && version == kVersion && Get(in, metrics_) &&
-              Get(in, width_) && Get(in, height_) && GetAll(in, glyphs_, kLimit) && GetAll(in, kerning_, kLimit) &&
-              GetAll(in, pixels_, kLimit) && width_ > 0 && height_ > 0 &&
+    bool ok = in.Get(magic) && magic == kMagic && in.Get(version) && version == kVersion && in.Get(metrics_) &&
+              in.Get(width_) && in.Get(height_) && in.GetAll(glyphs_, kLimit) && in.GetAll(kerning_, kLimit) &&
+              in.GetAll(pixels_, kLimit) && width_ > 0 && height_ > 0 &&
               pixels_.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_);
     if (!ok) {
         Clear();

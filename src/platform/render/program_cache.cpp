@@ -1,9 +1,11 @@
 #include "platform/render/program_cache.h"
 
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -36,13 +38,6 @@ struct Header {
     uint64_t checksum = 0;
 };
 
-struct File {
-    std::FILE* f;
-    ~File() {
-        if (f) std::fclose(f);
-    }
-};
-
 }  // namespace
 
 ProgramCache::ProgramCache(std::filesystem::path folder, std::string driver)
@@ -63,30 +58,25 @@ std::filesystem::path ProgramCache::EntryPath(std::string_view vertex, std::stri
 }
 
 std::optional<ProgramCache::Binary> ProgramCache::Find(std::string_view vertex, std::string_view fragment) const {
-    File file{std::fopen(EntryPath(vertex, fragment).c_str(), "rb")};
-    if (!file.f) return std::nullopt;
+    std::string bytes;
+    if (WholeFile::Read(EntryPath(vertex, fragment).string(), bytes) != WholeFile::Status::Ok ||
+        bytes.size() < sizeof(Header))
+        return std::nullopt;
     Header header;
-    if (std::fread(&header, sizeof header, 1, file.f) != 1 || header.magic != kMagic || header.version != kVersion ||
-        header.key != Key(vertex, fragment) || header.driverBytes != driver_.size() || header.dataBytes == 0 ||
-        header.dataBytes > kMaxBytes)
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.magic != kMagic || header.version != kVersion || header.key != Key(vertex, fragment) ||
+        header.driverBytes != driver_.size() || header.dataBytes == 0 || header.dataBytes > kMaxBytes ||
+        bytes.size() != sizeof header + header.driverBytes + header.dataBytes ||
+        bytes.compare(sizeof header, driver_.size(), driver_) != 0)
         return std::nullopt;
-    std::string driver(header.driverBytes, '\0');
-    if (std::fread(driver.data(), 1, driver.size(), file.f) != driver.size() || driver != driver_) return std::nullopt;
-    Binary binary{header.format, std::vector<uint8_t>(header.dataBytes)};
-    if (std::fread(binary.data.data(), 1, binary.data.size(), file.f) != binary.data.size() ||
-        std::fgetc(file.f) != EOF || Checksum(binary.data) != header.checksum)
-        return std::nullopt;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data()) + sizeof header + header.driverBytes;
+    Binary binary{header.format, std::vector<uint8_t>(data, data + header.dataBytes)};
+    if (Checksum(binary.data) != header.checksum) return std::nullopt;
     return binary;
 }
 
 void ProgramCache::Store(std::string_view vertex, std::string_view fragment, const Binary& binary) const {
     if (binary.data.empty() || binary.data.size() > kMaxBytes) return;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::filesystem::path path = EntryPath(vertex, fragment);
-    // Written beside and renamed into place, so a reader never sees half an entry.
-    std::filesystem::path partial = path;
-    partial += ".partial";
     Header header;
     header.magic = kMagic;
     header.version = kVersion;
@@ -95,15 +85,17 @@ void ProgramCache::Store(std::string_view vertex, std::string_view fragment, con
     header.format = binary.format;
     header.dataBytes = static_cast<uint32_t>(binary.data.size());
     header.checksum = Checksum(binary.data);
-    bool ok = false;
-    {
-        File file{std::fopen(partial.c_str(), "wb")};
-        ok = file.f && std::fwrite(&header, sizeof header, 1, file.f) == 1 &&
-             std::fwrite(driver_.data(), 1, driver_.size(), file.f) == driver_.size() &&
-             std::fwrite(binary.data.data(), 1, binary.data.size(), file.f) == binary.data.size();
-        if (file.f && std::fclose(file.f) != 0) ok = false;
-        file.f = nullptr;
-    }
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes += driver_;
+    bytes.append(reinterpret_cast<const char*>(binary.data.data()), binary.data.size());
+
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const std::filesystem::path path = EntryPath(vertex, fragment);
+    // Written beside and renamed into place, so a reader never sees half an entry.
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    const bool ok = WholeFile::Write(partial.string(), bytes);
     if (ok) std::filesystem::rename(partial, path, error);
     if (!ok || error) {
         std::filesystem::remove(partial, error);

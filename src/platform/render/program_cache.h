@@ -18,6 +18,13 @@ public:
         std::vector<uint8_t> data;
     };
 
+    // WebGL hands out no program binaries, so the page leaves the cache's code out.
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kSupported = false;
+#else
+    static constexpr bool kSupported = true;
+#endif
+
     // `driver` names the driver exactly; entries of any other string are not found.
     ProgramCache(std::filesystem::path folder, std::string driver);
 

@@ -16,9 +16,9 @@ std::string GlText(GLenum name) {
     return text ? text : "";
 }
 
-// Only when the driver offers binaries (WebGL never does).
+// Only when the driver offers binaries.
 std::optional<ProgramCache> OpenProgramCache(const std::string& folder) {
-    if (folder.empty()) return std::nullopt;
+    if (!ProgramCache::kSupported || folder.empty()) return std::nullopt;
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     if (formats <= 0) return std::nullopt;

@@ -89,7 +89,8 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
     const std::string header = "#version 300 es\n" + defines;
     const std::string vertexText = header + vertexSource;
     const std::string fragmentText = header + fragmentSource;
-    if (gCache) id_ = LoadCached(name, vertexText, fragmentText);
+    const bool cached = ProgramCache::kSupported && gCache;
+    if (cached) id_ = LoadCached(name, vertexText, fragmentText);
     if (id_) return true;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexText, name);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentText, name);
@@ -101,7 +102,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
-    if (gCache) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    if (cached) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -113,7 +114,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
         return false;
     }
     id_ = program;
-    if (gCache) StoreCached(program, vertexText, fragmentText);
+    if (cached) StoreCached(program, vertexText, fragmentText);
     return true;
 }
 

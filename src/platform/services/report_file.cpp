@@ -1,9 +1,8 @@
 #include "platform/services/report_file.h"
 
-#include <fstream>
-
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 void ReportFile::SetPath(const std::string& path) { Engine::Current().kits().reportPath = path; }
 
@@ -17,10 +16,5 @@ void ReportFile::Append(const nlohmann::json& line) {
         return;
     }
     if (kits.reportPath.empty()) return;
-    std::ofstream out(kits.reportPath, std::ios::app);
-    if (!out) {
-        Log::Error("reports: cannot append to " + kits.reportPath);
-        return;
-    }
-    out << line.dump() << "\n";
+    if (!WholeFile::Append(kits.reportPath, line.dump() + "\n")) Log::Error("reports: cannot append to " + kits.reportPath);
 }

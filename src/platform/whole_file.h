@@ -1,0 +1,18 @@
+#pragma once
+// Whole files read and written through the C library's streams: the iostream library would
+// add its locale machinery to the web bundle for the same job.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class WholeFile {
+public:
+    enum class Status { Ok, Missing, Failed };
+
+    // The file's bytes into `out`; Missing when it cannot be opened, Failed when reading broke off.
+    static Status Read(const std::string& path, std::string& out);
+    // Replaces the file's content; false unless all of it was written.
+    static bool Write(const std::string& path, std::string_view bytes);
+    // Adds to the end of the file, creating it; false unless all of it was written.
+    static bool Append(const std::string& path, std::string_view bytes);
+};
