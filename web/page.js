@@ -35,15 +35,21 @@
   };
   window.gateRunner = api;
 
-  // Made before the program runs, so the browser sets WebGL up while the program compiles; the
-  // game then gets this same context. The attributes are the ones src/app/web/web_canvas.cpp asks for.
+  // The game makes its WebGL context itself, after reading its content: asking for one blocks
+  // this thread until the browser's graphics process is up, which on a first start takes long.
   const canvas = document.getElementById('canvas');
-  const gl = typeof WebGL2RenderingContext === 'undefined' ? null :
-    canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: true });
-  if (!gl) {
+  if (typeof WebGL2RenderingContext === 'undefined') {
     fail('This browser cannot show the game: it needs WebGL 2. Try an up-to-date Chrome, Firefox or Safari.');
     return;
   }
+
+  // The program compiles on the browser's own threads from here on, while this thread loads
+  // the program's script.
+  const fetchWasm = () => fetch('gate-runner.wasm', { credentials: 'same-origin' });
+  const compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetchWasm()) : Promise.reject())
+    // Without streaming (older browsers, a server that sends another type): from the bytes.
+    .catch(() => fetchWasm().then(response => response.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
+  compiled.catch(() => {});
 
   window.Module = {
     canvas,
@@ -51,6 +57,12 @@
       api.firstFrameMs = performance.now();
       loading.hidden = true;
       settle.resolve(api.firstFrameMs);
+    },
+    // The program's loader takes the module compiled above instead of fetching its own.
+    instantiateWasm(imports, receive) {
+      compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
+        .catch(error => fail('The game could not be started: ' + error.message));
+      return {};
     },
     onFailed: fail,
     onAbort: () => fail('The game stopped unexpectedly. Reload the page to try again.'),

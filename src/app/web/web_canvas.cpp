@@ -47,6 +47,9 @@ bool WebCanvas::Open(InputState& input) {
     attributes.alpha = EM_FALSE;
     attributes.antialias = EM_TRUE;
     attributes.stencil = EM_FALSE;
+    // WebGL 2 itself has all the game uses; enabling every extension the browser offers would
+    // cost a round trip to its graphics process each, before the first frame.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) return false;
     emscripten_webgl_make_context_current(context);

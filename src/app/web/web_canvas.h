@@ -14,7 +14,7 @@ public:
     // False when the browser gives no WebGL 2 context.
     bool Open(InputState& input);
     // Once a frame, before the engine's: matches the drawing buffer to the element and returns
-    // its size in pixels.
+    // its size in pixels. Also before Open, so the context's first buffer has the final size.
     glm::ivec2 Fit();
     glm::ivec2 size() const { return size_; }
 

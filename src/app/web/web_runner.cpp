@@ -42,6 +42,15 @@ bool WebRunner::Start() {
     HapticKit::SetDevice(std::make_unique<WebHapticDevice>());
     ReportFile::SetSink(&WebReportLog::Append);
 
+    // The content is read before WebGL is set up, and the canvas sized before its context is
+    // made: the context's buffers are then made once, at their final size (a context made first
+    // and resized after showed the first frame later, most on a browser's first page).
+    engine.input().SetScreenSize(canvas_.Fit());
+    try {
+        session_->Load(kContentDir);
+    } catch (const std::exception& e) {
+        return FailToStart(e);
+    }
     if (!canvas_.Open(engine.input())) {
         WebPage::Fail("This browser cannot show the game: it needs WebGL 2.");
         return false;
@@ -51,12 +60,6 @@ bool WebRunner::Start() {
     if (!renderer_.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
     render_ = std::make_unique<RenderSystem>(engine, renderer_);
     engine.SetRenderer(render_.get());
-
-    try {
-        session_->Load(kContentDir);
-    } catch (const std::exception& e) {
-        return FailToStart(e);
-    }
     last_ = NowSeconds();
     return true;
 }
