@@ -226,6 +226,7 @@ struct WindowFigures {
     double gameCpuMs = 0.0, bareCpuMs = 0.0;
     double drawCalls = 0.0;
     double gameStartMs = 0.0, bareStartMs = 0.0;
+    long startsFailed = 0;  // runs of either program that never showed a first frame
 };
 
 // The window build from the menu into level 10; `frames` frames are timed once the run is
@@ -234,7 +235,8 @@ bool MeasureWindow(const fs::path& content, const fs::path& work, const Options&
     {
         Game game(content);
         GlfwWindow window;
-        if (!window.Open({540, 960}, "frame benchmark", game.engine())) return false;
+        if (!window.Open({540, 960}, "frame benchmark")) return false;
+        window.SendInputTo(game.engine());
         Renderer renderer;
         renderer.Initialize();
         renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
@@ -274,6 +276,8 @@ bool MeasureWindow(const fs::path& content, const fs::path& work, const Options&
                                      "540x960", "--frames", "3"},
                                     "first frame"));
     }
+    const auto never = [](double ms) { return ms < 0.0; };
+    w.startsFailed = std::count_if(game.begin(), game.end(), never) + std::count_if(bareStarts.begin(), bareStarts.end(), never);
     w.gameStartMs = Median(game);
     w.bareStartMs = Median(bareStarts);
     return true;
@@ -286,6 +290,7 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);
     fs::path work = fs::temp_directory_path() / ("gate-runner-bench-" + std::to_string(getpid()));
     fs::create_directories(work);
+    bool failed = false;
     try {
         fs::path x1 = PrepareContent(work, 1), x4 = PrepareContent(work, 4);
         Play one = PlayHeadless(x1);
@@ -302,8 +307,12 @@ int main(int argc, char** argv) {
                     "game " + Fmt("%.3f ms", w.gameCpuMs) + Fmt(" %.0f draws", w.drawCalls), Fmt("%.2fx", cpu), "<= 4x",
                     cpu <= 4.0);
                 double start = w.gameStartMs / w.bareStartMs;
-                Row("start to first frame (median)", "bare " + Fmt("%.0f ms", w.bareStartMs), "game " + Fmt("%.0f ms", w.gameStartMs),
-                    Fmt("%.2fx", start), "<= 1.6x", start <= 1.6);
+                // A start that never showed a first frame is a failure, not a fast start.
+                const bool started = w.startsFailed == 0;
+                Row("start to first frame (median)", "bare " + Fmt("%.0f ms", w.bareStartMs),
+                    started ? "game " + Fmt("%.0f ms", w.gameStartMs) : std::to_string(w.startsFailed) + " starts failed",
+                    started ? Fmt("%.2fx", start) : "-", "<= 1.6x", started && start <= 1.6);
+                if (!started) failed = true;
             } else {
                 std::printf("window rows: no window could be opened (run under a display, e.g. tools/benchmark.sh)\n");
             }
@@ -337,5 +346,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::remove_all(work);
-    return 0;
+    return failed ? 1 : 0;
 }

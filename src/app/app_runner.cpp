@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "app/content_audit.h"
 #include "app/game_session.h"
@@ -33,6 +35,39 @@ bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
     out << StateDumper::Dump(engine, ctx).dump(1) << "\n";
     return true;
 }
+
+// What a run plays on, in the order it is made (and unmade in reverse).
+struct Game {
+    std::unique_ptr<SqliteStore> store;
+    std::unique_ptr<ContentAudit> audit;  // what hot reload checks beyond loading
+    std::unique_ptr<GameSession> session;
+};
+
+// Opens the saved progress and loads the content: 0, or the exit code once it has said why not.
+int StartGame(const Options& options, bool dumps, Game& game) {
+    try {
+        game.store = std::make_unique<SqliteStore>(std::filesystem::path(options.dataDir) / "progress.db");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
+        return 1;
+    }
+    game.audit = std::make_unique<ContentAudit>(options.contentDir);
+    game.session = std::make_unique<GameSession>(options.seed, *game.store);
+    Engine& engine = game.session->engine();
+    engine.journal().SetRecording(dumps);
+    Application::SetEditor(options.editor);
+    AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
+    engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
+    try {
+        // The window opens the sound device after its first frame: the picture comes sooner.
+        if (options.headless) game.session->StartSound(nullptr, options.contentDir);
+        game.session->Load(options.contentDir);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "gate-runner: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
 }  // namespace
 
 int RunApp(const Options& options) {
@@ -52,40 +87,45 @@ int RunApp(const Options& options) {
     }
 #endif
 
-    std::unique_ptr<SqliteStore> store;
-    try {
-        store = std::make_unique<SqliteStore>(std::filesystem::path(options.dataDir) / "progress.db");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
-        return 1;
-    }
-    ContentAudit audit(options.contentDir);  // what hot reload checks beyond loading
-    GameSession session(options.seed, *store);
-    Engine& engine = session.engine();
     // Only dumps read the journal; without them its entries are not built at all.
     const bool dumps = !options.dumpFile.empty() ||
                        (script && std::any_of(script->steps.begin(), script->steps.end(),
                                               [](const ScriptStep& s) { return s.action == ScriptStep::Action::Dump; }));
-    engine.journal().SetRecording(dumps);
-    Application::SetEditor(options.editor);
-    AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());
-    engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
-    try {
-        // The window opens the sound device after its first frame: the picture comes sooner.
-        if (options.headless) session.StartSound(nullptr, options.contentDir);
-        session.Load(options.contentDir);
-    } catch (const ContentError& e) {
-        std::fprintf(stderr, "gate-runner: %s\n", e.what());
-        return 1;
+    Game game;
+    int code = 0;
+#ifdef GR_HAS_WINDOW
+    std::unique_ptr<WindowRunner> window;  // after the game: closed before the game ends
+    if (!options.headless) {
+        // The window opens on this thread while the saved progress and the content load on
+        // another, so the first picture waits for the slower of the two only.
+        window = std::make_unique<WindowRunner>();
+        std::exception_ptr failure;
+        std::thread loader([&] {
+            try {
+                code = StartGame(options, dumps, game);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        const bool opened = window->Open(options);
+        loader.join();
+        if (failure) std::rethrow_exception(failure);
+        if (code == 0 && !opened) code = 1;
+    } else
+#endif
+    {
+        code = StartGame(options, dumps, game);
     }
+    if (code != 0) return code;
+    GameSession& session = *game.session;
+    Engine& engine = session.engine();
     // The authoring mode picks up content edits while the game runs.
-    if (options.editor) session.WatchContent(ContentFaultNotice::Report, &audit);
+    if (options.editor) session.WatchContent(ContentFaultNotice::Report, game.audit.get());
 
     ScriptRunner runner(script ? *script : Script{});
     runner.onDump = [&](const std::string& file) {
         if (!WriteDump(engine, session.content(), file)) throw std::runtime_error("dump: cannot write " + file);
     };
-    int code = 0;
     if (options.headless) {
         long frames = options.frames >= 0 ? options.frames : 600;
         for (long i = 0; i < frames; ++i) {
@@ -94,7 +134,7 @@ int RunApp(const Options& options) {
         }
     } else {
 #ifdef GR_HAS_WINDOW
-        code = RunWindow(session, runner, options);
+        code = window->Run(session, runner, options);
 #endif
     }
     if (code != 0) return code;

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 std::vector<LogLine>& journal() {
@@ -11,7 +12,13 @@ bool& echo() {
     static bool on = true;
     return on;
 }
+// The window opens while the game loads on another thread; both may log.
+std::mutex& writing() {
+    static std::mutex m;
+    return m;
+}
 void write(LogLevel level, std::string text) {
+    const std::lock_guard<std::mutex> lock(writing());
     if (echo()) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), text.c_str());
     // Long sessions keep the latest lines only, so memory stays bounded.
     constexpr size_t kMaxLines = 4096;

@@ -30,8 +30,7 @@ GlfwWindow::~GlfwWindow() {
     glfwTerminate();
 }
 
-bool GlfwWindow::Open(glm::ivec2 size, const std::string& title, Engine& engine) {
-    engine_ = &engine;
+bool GlfwWindow::Open(glm::ivec2 size, const std::string& title) {
     if (!glfwInit()) {
         std::fprintf(stderr, "gate-runner: no display for a window (try --headless)\n");
         return false;
@@ -78,6 +77,7 @@ glm::vec2 GlfwWindow::PointerPixels(double x, double y) const {
 
 void GlfwWindow::OnMouseButton(GLFWwindow* w, int button, int action, int) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+    if (!self->engine_) return;
     if (button != GLFW_MOUSE_BUTTON_LEFT) return;
     double x = 0, y = 0;
     glfwGetCursorPos(w, &x, &y);
@@ -87,12 +87,14 @@ void GlfwWindow::OnMouseButton(GLFWwindow* w, int button, int action, int) {
 
 void GlfwWindow::OnCursor(GLFWwindow* w, double x, double y) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+    if (!self->engine_) return;
     self->engine_->input().Queue({InputState::EventKind::PointerMove, self->PointerPixels(x, y), {}});
 }
 
 void GlfwWindow::OnKey(GLFWwindow* w, int key, int, int action, int) {
     if (action == GLFW_REPEAT) return;
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+    if (!self->engine_) return;
     using K = InputState::EventKind;
     self->engine_->input().Queue({action == GLFW_PRESS ? K::KeyDown : K::KeyUp, {}, KeyName(key)});
 }

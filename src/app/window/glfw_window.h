@@ -17,7 +17,9 @@ public:
     GlfwWindow& operator=(const GlfwWindow&) = delete;
 
     // False (with a line on stderr) when no window or context can be made.
-    bool Open(glm::ivec2 size, const std::string& title, Engine& engine);
+    bool Open(glm::ivec2 size, const std::string& title);
+    // Where mouse and keys go from the next PollEvents on; nowhere before.
+    void SendInputTo(Engine& engine) { engine_ = &engine; }
     bool ShouldClose() const;
     void PollEvents();
     void SwapBuffers();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "app/window/glfw_window.h"
 #include "platform/automation/script_runner.h"
 #include "platform/audio/openal_backend.h"
 #include "platform/content_error.h"
@@ -17,16 +16,18 @@
 #include "platform/graphics/render_system.h"
 #include "platform/log.h"
 #include "platform/render/image_file.h"
-#include "platform/render/renderer.h"
 
-int RunWindow(GameSession& session, ScriptRunner& script, const Options& options) {
+bool WindowRunner::Open(const Options& options) {
+    if (!window_.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner")) return false;
+    renderer_.Initialize((std::filesystem::path(options.dataDir) / "programs").string());
+    if (!renderer_.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
+    return true;
+}
+
+int WindowRunner::Run(GameSession& session, ScriptRunner& script, const Options& options) {
     Engine& engine = session.engine();
-    GlfwWindow window;
-    if (!window.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner", engine)) return 1;
-    Renderer renderer;
-    renderer.Initialize((std::filesystem::path(options.dataDir) / "programs").string());
-    if (!renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
-    RenderSystem render(engine, renderer);
+    window_.SendInputTo(engine);
+    RenderSystem render(engine, renderer_);
     // GR_CULLING=0 draws what the camera cannot see too, so pictures can be compared.
     if (const char* culling = std::getenv("GR_CULLING")) render.SetCulling(std::string(culling) != "0");
     engine.SetRenderer(&render);
@@ -37,26 +38,26 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
     bool shown = false;
     // A scripted run replays the same way every time: fixed frame times.
     const bool fixedStep = !options.scriptFile.empty();
-    double last = window.Now();
+    double last = window_.Now();
     for (long i = 0; options.frames < 0 || i < options.frames; ++i) {
-        if (window.ShouldClose()) break;
-        window.PollEvents();
-        glm::ivec2 size = window.FramebufferSize();
+        if (window_.ShouldClose()) break;
+        window_.PollEvents();
+        glm::ivec2 size = window_.FramebufferSize();
         engine.input().SetScreenSize(size);
         render.SetViewport(size);
         script.BeforeFrame(engine);
 
-        double now = window.Now();
+        double now = window_.Now();
         double dt = fixedStep ? options.dt : now - last;
         last = now;
         session.Frame(dt);
         if (!render.DrewLastFrame()) continue;  // the scene is still being built: nothing to show
         for (const std::string& file : screenshots) {
-            ImageFile::SavePng(file, size.x, size.y, renderer.ReadPixels(size.x, size.y));
+            ImageFile::SavePng(file, size.x, size.y, renderer_.ReadPixels(size.x, size.y));
             Log::Info("screenshot " + file);
         }
         screenshots.clear();
-        window.SwapBuffers();
+        window_.SwapBuffers();
         if (!shown) {
             // The start-up benchmark waits for this line.
             Log::Info("first frame");
@@ -73,7 +74,7 @@ int RunWindow(GameSession& session, ScriptRunner& script, const Options& options
         int fps = engine.time().targetFrameRate;
         if (fps > 0 && !fixedStep) {
             double next = now + 1.0 / fps;
-            double wait = next - window.Now();
+            double wait = next - window_.Now();
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
