@@ -1,10 +1,12 @@
 #include "platform/render/quad_pass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/font_atlas.h"
+#include "platform/render/ui_shape.h"
 
 namespace {
 
@@ -43,9 +45,11 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 
+#ifdef GLYPHS
 uniform sampler2D u_atlas;
 uniform float u_sdfToEm;
 uniform float u_edge;
+#endif
 
 in vec2 v_local;
 in vec2 v_half;
@@ -107,6 +111,7 @@ float cover(float pixels) { return clamp(0.5 - pixels, 0.0, 1.0); }
 
 vec4 paint(vec4 under, vec3 rgb, float coverage) { return vec4(rgb, 1.0) * coverage + under * (1.0 - coverage); }
 
+#ifdef GLYPHS
 // d: the glyph's distance in em (positive inside), w: how much of it one pixel spans.
 vec4 glyph(float d, float w) {
     float fill = clamp(d / w + 0.5, 0.0, 1.0);
@@ -114,6 +119,7 @@ vec4 glyph(float d, float w) {
     vec4 c = mix(v_color2, v_color, fill);
     return vec4(c.rgb, c.a * outer);
 }
+#else
 
 vec4 shape() {
     vec2 p = v_local;
@@ -121,15 +127,8 @@ vec4 shape() {
     vec2 q = p / px;
     vec3 rgb = v_color.rgb;
     vec4 acc = vec4(0.0);
-    if (v_shape == 0) {
-        acc = paint(acc, rgb, cover(boxDistance(p, v_half, 0.0)));
-    } else if (v_shape == 1) {
-        acc = paint(acc, rgb, cover(boxDistance(p, v_half, clamp(v_param, 0.0, px))));
-    } else if (v_shape == 2) {
-        float d = length(p) - px;
-        if (v_param > 0.0) d = abs(d + 0.5 * v_param) - 0.5 * v_param;
-        acc = paint(acc, rgb, cover(d));
-    } else if (v_shape == 3) {
+#ifdef ICONS
+    if (v_shape == 3) {
         float r = length(q);
         vec3 dark = rgb * 0.72;
         acc = paint(acc, dark, cover((r - 0.97) * px));
@@ -224,17 +223,34 @@ vec4 shape() {
         acc = paint(acc, rgb, cover(gem * px));
         acc = paint(acc, rgb * 0.72, cover(max(facets, gem) * px));
     }
+#else
+    if (v_shape == 0) {
+        acc = paint(acc, rgb, cover(boxDistance(p, v_half, 0.0)));
+    } else if (v_shape == 1) {
+        acc = paint(acc, rgb, cover(boxDistance(p, v_half, clamp(v_param, 0.0, px))));
+    } else {
+        float d = length(p) - px;
+        if (v_param > 0.0) d = abs(d + 0.5 * v_param) - 0.5 * v_param;
+        acc = paint(acc, rgb, cover(d));
+    }
+#endif
     return vec4(acc.rgb / max(acc.a, 0.0001), acc.a * v_color.a);
 }
+#endif
 
 void main() {
-    // Sampled and differentiated before any branch: derivatives are only defined in uniform
-    // control flow, and some WebGL back ends refuse them elsewhere.
+#ifdef GLYPHS
     float d = (texture(u_atlas, v_uv).r - u_edge) * u_sdfToEm;
     float w = max(fwidth(d), 0.0001);
-    o_color = v_shape < 0 ? glyph(d, w) : shape();
+    o_color = glyph(d, w);
+#else
+    o_color = shape();
+#endif
 }
 )";
+
+constexpr const char* kKindNames[] = {"quads glyphs", "quads shapes", "quads icons"};
+constexpr const char* kKindDefines[] = {"#define GLYPHS\n", "", "#define ICONS\n"};
 
 }  // namespace
 
@@ -243,14 +259,24 @@ QuadPass::~QuadPass() {
     if (cornerBuffer_) glDeleteBuffers(1, &cornerBuffer_);
 }
 
+QuadPass::Kind QuadPass::KindOf(const QuadInstance& quad) {
+    if (quad.params.x < 0.0f) return Kind::Glyph;
+    return quad.params.x < static_cast<float>(UiShape::Coin) - 0.5f ? Kind::Shape : Kind::Icon;
+}
+
 bool QuadPass::Initialize() {
-    const bool ok = program_.Build("quads", kVertexSource, kFragmentSource);
-    if (ok) {
-        matrixLocation_ = program_.Uniform("u_matrix");
-        glUseProgram(program_.Id());
-        glUniform1i(program_.Uniform("u_atlas"), 0);
-        glUniform1f(program_.Uniform("u_sdfToEm"), FontAtlas::SdfToEm());
-        glUniform1f(program_.Uniform("u_edge"), FontAtlas::EdgeValue());
+    bool ok = true;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        ShaderProgram& program = programs_[kind];
+        const bool built = program.Build(kKindNames[kind], kVertexSource, kFragmentSource, kKindDefines[kind]);
+        ok = built && ok;
+        if (!built) continue;
+        matrixLocations_[kind] = program.Uniform("u_matrix");
+        if (kind != static_cast<int>(Kind::Glyph)) continue;
+        glUseProgram(program.Id());
+        glUniform1i(program.Uniform("u_atlas"), 0);
+        glUniform1f(program.Uniform("u_sdfToEm"), FontAtlas::SdfToEm());
+        glUniform1f(program.Uniform("u_edge"), FontAtlas::EdgeValue());
         glUseProgram(0);
     }
     const float corners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
@@ -276,16 +302,37 @@ void QuadPass::Prepare(const std::vector<QuadInstance>& world, const std::vector
     instances_.Begin(worldBytes + uiBytes);
     instances_.Write(0, world.data(), worldBytes);
     instances_.Write(worldBytes, ui.data(), uiBytes);
+    // Runs of one kind in painter's order; each kind has a program with only its own code, as
+    // a software rasterizer pays for every branch of a shader on every pixel.
+    kinds_.clear();
+    for (const std::vector<QuadInstance>* quads : {&world, &ui})
+        for (const QuadInstance& quad : *quads) kinds_.push_back(KindOf(quad));
 }
 
 int QuadPass::Draw(uint32_t first, uint32_t count, const glm::mat4& matrix, GLuint atlas) {
-    if (!program_.Valid() || count == 0) return 0;
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(matrix));
+    const uint32_t end = std::min<uint32_t>(first + count, static_cast<uint32_t>(kinds_.size()));
+    if (first >= end) return 0;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
+    int draws = 0;
+    for (uint32_t runStart = first; runStart < end;) {
+        const Kind kind = kinds_[runStart];
+        uint32_t runEnd = runStart + 1;
+        while (runEnd < end && kinds_[runEnd] == kind) ++runEnd;
+        draws += DrawRun(kind, runStart, runEnd - runStart, matrix);
+        runStart = runEnd;
+    }
+    glBindVertexArray(0);
+    return draws;
+}
+
+int QuadPass::DrawRun(Kind kind, uint32_t first, uint32_t count, const glm::mat4& matrix) {
+    const ShaderProgram& program = programs_[static_cast<int>(kind)];
+    if (!program.Valid()) return 0;
+    glUseProgram(program.Id());
+    glUniformMatrix4fv(matrixLocations_[static_cast<int>(kind)], 1, GL_FALSE, glm::value_ptr(matrix));
     const size_t base = first * sizeof(QuadInstance);
     const size_t offsets[] = {offsetof(QuadInstance, rect), offsetof(QuadInstance, uv), offsetof(QuadInstance, color),
                               offsetof(QuadInstance, color2), offsetof(QuadInstance, params)};
@@ -295,6 +342,5 @@ int QuadPass::Draw(uint32_t first, uint32_t count, const glm::mat4& matrix, GLui
                               reinterpret_cast<const void*>(base + offset));
     }
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
-    glBindVertexArray(0);
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Draws quad instances: the UI's shapes, icons and text, and the glyphs of world texts. One
-// program does all of it, so a whole UI in painter's order is a single instanced draw.
+// Draws quad instances: the UI's shapes, icons and text, and the glyphs of world texts. Glyphs,
+// plain shapes and icons have a program each; a range in painter's order is drawn as one
+// instanced draw per run of quads of one kind.
 #include <cstdint>
 #include <vector>
 
@@ -26,10 +27,16 @@ public:
     int Draw(uint32_t first, uint32_t count, const glm::mat4& matrix, GLuint atlas);
 
 private:
-    ShaderProgram program_;
+    enum class Kind { Glyph, Shape, Icon };
+    static constexpr int kKinds = 3;
+    static Kind KindOf(const QuadInstance& quad);
+    int DrawRun(Kind kind, uint32_t first, uint32_t count, const glm::mat4& matrix);
+
+    ShaderProgram programs_[kKinds];
+    std::vector<Kind> kinds_;  // of every uploaded quad, world glyphs first
     GLuint vao_ = 0;
     GLuint cornerBuffer_ = 0;
     StreamBuffer instances_;
     uint32_t uiBase_ = 0;
-    GLint matrixLocation_ = -1;
+    GLint matrixLocations_[kKinds] = {-1, -1, -1};
 };
