@@ -112,7 +112,8 @@ void Renderer::EndFrame() {
     const glm::ivec2 size = glm::max(frame_.viewport, glm::ivec2(1));
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
-    glClearColor(frame_.fogColor.r, frame_.fogColor.g, frame_.fogColor.b, 1.0f);
+    // The sky pass paints only above the horizon; below it the sky is its bottom colour.
+    glClearColor(frame_.skyBottom.r, frame_.skyBottom.g, frame_.skyBottom.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);

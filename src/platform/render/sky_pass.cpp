@@ -10,9 +10,10 @@ constexpr const char* kVertexSource = R"(
 uniform float u_horizon;
 out float v_height;
 void main() {
-    // One triangle that covers the screen, at depth 1 so LEQUAL keeps what is already drawn.
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // The band of the screen above the horizon, at depth 1 so LEQUAL keeps what is already
+    // drawn; below it the sky is its bottom colour, which the frame is cleared to.
     float horizon = min(u_horizon, 0.9);
+    vec2 corner = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : max(horizon, -1.0));
     v_height = (corner.y - horizon) / (1.0 - horizon);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -55,7 +56,7 @@ int SkyPass::Draw(const FrameParams& frame) {
     glUniform4fv(bottomLocation_, 1, glm::value_ptr(frame.skyBottom));
     glUniform1f(horizonLocation_, CameraMatrices::HorizonHeight(frame.view, frame.projection));
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
     return 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The sky: a vertical gradient over the whole screen at the far plane, drawn after the opaque
-// meshes so that it only fills what they left uncovered. The bottom colour sits on the
-// horizon rather than the screen's lower edge, so a sky bottom equal to the fog colour meets
-// the fogged ground without a seam.
+// The sky: a vertical gradient above the horizon at the far plane (below it the frame keeps its
+// clear colour, the bottom one), drawn after the opaque meshes so that it only fills what they
+// left uncovered. The bottom colour sits on the horizon rather than the screen's lower edge, so
+// a sky bottom equal to the fog colour meets the fogged ground without a seam.
 #include "platform/render/frame_params.h"
 #include "platform/render/shader_program.h"
 
