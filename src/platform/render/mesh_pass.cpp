@@ -41,14 +41,11 @@ layout(location = 7) in vec4 a_color;
 layout(location = 8) in vec4 a_color2;
 layout(location = 9) in vec4 a_params;
 
-out vec3 v_worldPos;
 out vec4 v_color;
-out float v_fogged;
 
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
 #ifdef GRADIENT
     vec4 color = mix(a_color2, a_color, clamp(a_uv.y, 0.0, 1.0));
 #else
@@ -72,29 +69,24 @@ void main() {
     rgb = rgb * (ambient + u_lightColor.rgb * diffuse) + rim * 0.3 * u_lightColor.rgb;
 #endif
     rgb = mix(rgb, vec3(1.0), clamp(a_params.x, 0.0, 1.0));
+    // Fogged per vertex too: the pixels are what a software or phone GPU pays for, and meshes
+    // that span the fog range (the road, the ground) have vertices every few units along it.
+    if (u_fog.z * a_params.y > 0.5) {
+        float distance = length(world.xyz - u_cameraPosition.xyz);
+        float visible = clamp((u_fog.y - distance) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+        rgb = mix(u_fogColor.rgb, rgb, visible);
+    }
     v_color = vec4(rgb, color.a);
-    v_fogged = u_fog.z * a_params.y;
     gl_Position = u_viewProjection * world;
 }
 )";
 
 constexpr const char* kFragmentSource = R"(
-in vec3 v_worldPos;
 in vec4 v_color;
-in float v_fogged;
 
 out vec4 o_color;
 
-void main() {
-    vec3 rgb = v_color.rgb;
-    // Fog by the distance of each pixel: big ground planes span the whole fog range.
-    if (v_fogged > 0.5) {
-        float distance = length(v_worldPos - u_cameraPosition.xyz);
-        float visible = clamp((u_fog.y - distance) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
-        rgb = mix(u_fogColor.rgb, rgb, visible);
-    }
-    o_color = vec4(rgb, v_color.a);
-}
+void main() { o_color = v_color; }
 )";
 
 constexpr const char* kModeNames[] = {"mesh lit", "mesh unlit", "mesh gradient"};
@@ -108,8 +100,7 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::Initialize() {
     const std::string vertex = std::string(kFrameBlockSource) + kVertexSource;
-    // The block is shared by both stages, so its precision must be fixed before it in both.
-    const std::string fragment = std::string("precision highp float;\n") + kFrameBlockSource + kFragmentSource;
+    const std::string fragment = std::string("precision mediump float;\n") + kFragmentSource;
     bool ok = true;
     for (int mode = 0; mode < 3; ++mode) {
         ShaderProgram& program = programs_[mode];
