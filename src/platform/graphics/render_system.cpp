@@ -52,9 +52,9 @@ const RenderSystem::MeshEntry& RenderSystem::Primitive(const std::string& name, 
     PrimitiveDetails& details = it->second;
     if (details.built[detail]) return details.meshes[detail];
     // Segments around and rings along the round primitives, finest first.
-    static constexpr int kSegments[kDetails] = {24, 12, 8};
-    static constexpr int kRings[kDetails] = {16, 8, 6};
-    static constexpr int kCapRings[kDetails] = {8, 4, 3};
+    static constexpr int kSegments[kDetails] = {24, 12, 8, 5};
+    static constexpr int kRings[kDetails] = {16, 8, 6, 3};
+    static constexpr int kCapRings[kDetails] = {8, 4, 3, 1};
     MeshData data;
     if (name == "Box") data = MeshFactory::Box();
     else if (name == "Sphere") data = MeshFactory::Sphere(kSegments[detail], kRings[detail]);
@@ -169,7 +169,7 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         if (!custom) {
             // Round shapes need fewer segments the fewer pixels they cover.
             const float pixels = view.PixelRadius(center, radius);
-            const int detail = pixels >= 40.0f ? 0 : pixels >= 12.0f ? 1 : 2;
+            const int detail = pixels >= 40.0f ? 0 : pixels >= 12.0f ? 1 : pixels >= 5.0f ? 2 : 3;
             if (detail > 0) mesh = &Primitive(r.mesh, detail);
         }
         renderer_.DrawMesh(mesh->handle, model, ToDraw(material));

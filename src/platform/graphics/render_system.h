@@ -45,7 +45,7 @@ private:
         glm::vec3 center{0.0f};
         float radius = 0.0f;
     };
-    static constexpr int kDetails = 3;  // levels of detail of the round primitives, finest first
+    static constexpr int kDetails = 4;  // levels of detail of the round primitives, finest first
 
     MeshEntry Upload(const MeshData& data);
     const MeshEntry& Primitive(const std::string& name, int detail = 0);
