@@ -62,7 +62,7 @@ const RenderSystem::MeshEntry& RenderSystem::Primitive(const std::string& name, 
     else if (name == "Cylinder") data = MeshFactory::Cylinder(kSegments[detail]);
     else if (name == "Cone") data = MeshFactory::Cone(kSegments[detail]);
     // A grid, as meshes are fogged per vertex and a ground plane spans the whole fog range.
-    else if (name == "Plane") data = MeshFactory::Plane(40);
+    else if (name == "Plane") data = MeshFactory::Plane(24);
     else if (name == "Quad") data = MeshFactory::Quad();
     else if (detail == 0) Log::Error("renderer: unknown mesh '" + name + "'");
     details.meshes[detail] = Upload(data);

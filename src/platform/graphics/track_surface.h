@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/ref.h"
 
 class TrackSpline;
 class MeshRenderer;
+struct SplineSample;
 
 // Extrudes a track piece's path into its drawn surface: the road (with its width from the
 // path's sizes), raised edges down the sides, and dashed lane marks. Built once on the first
@@ -24,4 +27,10 @@ public:
     void Build();
 
     static void Describe(Fields& f);
+
+private:
+    static constexpr float kMaxSectionLength = 6.0f;
+    static constexpr float kStraightTolerance = 0.005f;
+    // Whether the samples between `from` and `to` lie on the straight piece between those two.
+    static bool Straight(const std::vector<SplineSample>& samples, int from, int to);
 };
