@@ -169,7 +169,7 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         if (!custom) {
             // Round shapes need fewer segments the fewer pixels they cover.
             const float pixels = view.PixelRadius(center, radius);
-            const int detail = pixels >= 40.0f ? 0 : pixels >= 12.0f ? 1 : pixels >= 5.0f ? 2 : 3;
+            const int detail = pixels >= 48.0f ? 0 : pixels >= 20.0f ? 1 : pixels >= 8.0f ? 2 : 3;
             if (detail > 0) mesh = &Primitive(r.mesh, detail);
         }
         renderer_.DrawMesh(mesh->handle, model, ToDraw(material));

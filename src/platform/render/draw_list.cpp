@@ -86,11 +86,17 @@ void DrawList::Build(const glm::mat4& view) {
             continue;
         }
         const Submitted& item = transparentMeshes_[entry.index];
-        TransparentDraw& draw = transparent_.emplace_back();
-        draw.mesh = item.mesh;
-        draw.mode = item.mode;
-        draw.first = static_cast<uint32_t>(instances_.size());
-        draw.count = 1;
+        // Next in line after the same mesh: one more instance of that draw, which keeps the order.
+        if (!transparent_.empty() && !transparent_.back().text && transparent_.back().mesh == item.mesh &&
+            transparent_.back().mode == item.mode) {
+            ++transparent_.back().count;
+        } else {
+            TransparentDraw& draw = transparent_.emplace_back();
+            draw.mesh = item.mesh;
+            draw.mode = item.mode;
+            draw.first = static_cast<uint32_t>(instances_.size());
+            draw.count = 1;
+        }
         instances_.push_back(item.instance);
     }
 }

@@ -2,8 +2,8 @@
 // The 3D draws of one frame, put in drawing order. Opaque meshes are grouped by shading mode
 // and mesh into instanced batches, nearest first within a mode and inside each batch, so the
 // depth test spares the pixels hidden behind them; transparent meshes and world texts are sorted back to front
-// by the depth of their origin (submission order breaks ties). CPU only; the renderer issues
-// the result.
+// by the depth of their origin (submission order breaks ties), and meshes of one kind that
+// come in a row share a draw. CPU only; the renderer issues the result.
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +27,8 @@ public:
         bool text = false;
         MeshHandle mesh;  // mesh draws
         ShadingMode mode = ShadingMode::Lit;
-        uint32_t first = 0;  // mesh draws: the instance; texts: the first quad
-        uint32_t count = 0;  // texts: the number of quads
+        uint32_t first = 0;  // mesh draws: the first instance; texts: the first quad
+        uint32_t count = 0;  // mesh draws: instances of one mesh in a row; texts: the number of quads
         glm::mat4 model{1.0f};  // texts
     };
 
@@ -39,7 +39,7 @@ public:
     // Orders everything for a camera with this view matrix (GL convention: looking down -z).
     void Build(const glm::mat4& view);
 
-    // Valid after Build: every mesh instance, opaque batches first, then one per transparent mesh.
+    // Valid after Build: every mesh instance, opaque batches first, then the transparent meshes in order.
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<Batch>& OpaqueBatches() const { return batches_; }
     const std::vector<TransparentDraw>& TransparentDraws() const { return transparent_; }

@@ -101,6 +101,32 @@ TEST_F(DrawListTest, TransparentMeshesAndTextsGoBackToFront) {
     EXPECT_EQ(list_.Instances()[draws[2].first].model[3].z, 5.0f);
 }
 
+TEST_F(DrawListTest, TransparentMeshesInARowShareADrawInTheirOrder) {
+    list_.AddMesh(box_, At(0, 0, 10), Transparent());
+    list_.AddMesh(box_, At(0, 0, 30), Transparent());
+    list_.AddMesh(box_, At(0, 0, 20), Opaque(ShadingMode::Lit));  // not in the transparent run
+    list_.AddMesh(sphere_, At(0, 0, 15), Transparent());          // splits the boxes at 10 and 5
+    list_.AddMesh(box_, At(0, 0, 5), Transparent());
+    DrawMaterial unlit = Transparent();
+    unlit.shading = ShadingMode::Unlit;
+    list_.AddMesh(box_, At(0, 0, 4), unlit);  // another program: a draw of its own
+    list_.Build(view_);
+
+    const auto& draws = list_.TransparentDraws();
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[0].mesh, box_);
+    EXPECT_EQ(draws[0].count, 1u);
+    EXPECT_EQ(draws[1].mesh, sphere_);
+    EXPECT_EQ(draws[2].mesh, box_);
+    EXPECT_EQ(draws[2].count, 2u);
+    EXPECT_EQ(draws[3].count, 1u);
+    // Farthest first within the shared draw too.
+    EXPECT_EQ(list_.Instances()[draws[0].first].model[3].z, 30.0f);
+    EXPECT_EQ(list_.Instances()[draws[2].first].model[3].z, 10.0f);
+    EXPECT_EQ(list_.Instances()[draws[2].first + 1].model[3].z, 5.0f);
+    EXPECT_EQ(list_.Instances()[draws[3].first].model[3].z, 4.0f);
+}
+
 TEST_F(DrawListTest, EqualDepthKeepsSubmissionOrderAcrossMeshesAndTexts) {
     list_.AddText(At(-1, 0, 8), 0, 1);
     list_.AddMesh(box_, At(1, 0, 8), Transparent());
