@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
     if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) {
         Engine::Current().QueueStart(*this);
+        Engine::Current().Relist(*this);
         Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
     } else Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
 }

@@ -76,4 +76,5 @@ private:
     bool asleep_ = false;
     double wakeAt_ = -1.0;  // game time of a timed sleep; below zero: until woken
     uint8_t listed_ = 0;    // the engine's frame lists that hold it (Engine::kIn...)
+    bool framed_ = false;   // has joined the frame lists once (no longer waits in the engine's pending list)
 };

@@ -104,6 +104,7 @@ void Engine::Activate(Component& c) {
     }
     if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.destroyPending_) {
         QueueStart(c);
+        Relist(c);
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -256,6 +257,7 @@ void Engine::MergePending() {
     MergeWaking();
     if (pending_.empty()) return;
     std::sort(pending_.begin(), pending_.end(), RunsBefore);
+    for (Component* c : pending_) c->framed_ = true;
     MergeInto(updateList_, kInUpdate, &TypeInfo::hasUpdate, pending_);
     MergeInto(lateUpdateList_, kInLateUpdate, &TypeInfo::hasLateUpdate, pending_);
     MergeInto(fixedUpdateList_, kInFixedUpdate, &TypeInfo::hasFixedUpdate, pending_);
@@ -285,6 +287,23 @@ void Engine::Wake(Component& c) {
     c.asleep_ = false;
     c.wakeAt_ = -1.0;
     waking_.push_back(&c);
+}
+
+void Engine::Relist(Component& c) {
+    if (!c.framed_ || c.asleep_ || c.destroyPending_) return;
+    const TypeInfo& type = *c.type_;
+    uint8_t missing = static_cast<uint8_t>(((type.hasUpdate ? kInUpdate : 0) | (type.hasLateUpdate ? kInLateUpdate : 0) |
+                                            (type.hasFixedUpdate ? kInFixedUpdate : 0)) &
+                                           ~c.listed_);
+    if (missing == 0) return;
+    if (running_ && (missing & runningBit_) && RunsBefore((*running_)[runningAt_], &c)) {
+        // Its place is still ahead in the walk (the walked part before it is not sorted any more).
+        auto at = std::lower_bound(running_->begin() + static_cast<long>(runningAt_) + 1, running_->end(), &c, RunsBefore);
+        running_->insert(at, &c);
+        c.listed_ |= runningBit_;
+        missing &= static_cast<uint8_t>(~runningBit_);
+    }
+    if (missing != 0) waking_.push_back(&c);
 }
 
 void Engine::WakeDue() {
@@ -337,19 +356,24 @@ void Engine::RunStarts() {
 void Engine::RunList(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)(), const char* name) {
     MergeWaking();
     // The list only changes between passes (new components wait in pending_, woken ones in
-    // waking_); sleepers leave it as the pass meets them.
+    // waking_), except for components that come back to life ahead in the walk (Relist).
+    // Sleepers and those that cannot run leave it as the pass meets them.
+    running_ = &list;
+    runningBit_ = bit;
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->asleep_) {
+        if (c->asleep_ || c->destroyPending_ || !c->isActiveAndEnabled()) {
             c->listed_ &= static_cast<uint8_t>(~bit);
             continue;
         }
         list[kept++] = c;
-        if (!c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+        if (!c->started_) continue;
+        runningAt_ = i;
         Guard(*c, name, [c, hook] { (c->*hook)(); });
     }
     list.resize(kept);
+    running_ = nullptr;
 }
 
 void Engine::RunFixedSteps() {

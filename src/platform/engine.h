@@ -120,6 +120,10 @@ private:
     void MergeInto(std::vector<Component*>& list, uint8_t bit, bool TypeInfo::*has, const std::vector<Component*>& adds);
     void MergeWaking();
     void WakeDue();
+    // Frame lists hold only components that can run: one found inactive or disabled leaves, and
+    // comes back here when it is active and enabled again. During a pass of a list it would have
+    // been met in, it goes straight into that list, so its hook still runs in this pass.
+    void Relist(Component& c);
     // Components join the start queue when they become active and enabled, so the pass never
     // scans the many that wait in inactive objects.
     void QueueStart(Component& c);
@@ -156,7 +160,10 @@ private:
     std::vector<Component*> pending_;
     std::vector<Component*> updateList_, lateUpdateList_, fixedUpdateList_;
     std::vector<Component*> merging_;  // MergeInto's scratch
-    std::vector<Component*> waking_;  // woken since the last merge, for the frame lists
+    std::vector<Component*> waking_;  // woken or re-activated since the last merge, for the frame lists
+    std::vector<Component*>* running_ = nullptr;  // the list RunList is walking, and its bit and place
+    uint8_t runningBit_ = 0;
+    size_t runningAt_ = 0;
     struct Sleeper {
         double wakeAt;
         Component* component;
