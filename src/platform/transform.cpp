@@ -6,8 +6,9 @@
 #include "platform/game_object.h"
 
 void Transform::MarkDirty() {
-    if (dirty_) return;  // a dirty transform's whole subtree is dirty already
+    if (dirty_) return;  // a dirty transform's whole subtree is dirty already, its version moved on
     dirty_ = true;
+    ++version_;
     for (const auto& child : owner_->children_) child->transform().MarkDirty();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,6 +36,9 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     const glm::mat4& LocalToWorld() const;
+    // Changes whenever the world pose may have changed (this transform, a parent, or the
+    // parenting moved); a cache of anything derived from the pose compares it.
+    uint64_t worldVersion() const { return version_; }
     glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
@@ -59,4 +64,5 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    uint64_t version_ = 1;
 };

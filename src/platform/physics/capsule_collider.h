@@ -9,4 +9,7 @@ public:
     int direction = 1;    // the long axis: 0 x, 1 y, 2 z
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
+
+protected:
+    glm::vec4 ShapeFields() const override { return glm::vec4(radius, height, static_cast<float>(direction), 0.0f); }
 };

@@ -5,6 +5,19 @@
 
 glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center); }
 
+const WorldShape& Collider::worldShape() {
+    const Transform& t = transform();
+    t.LocalToWorld();  // a clean pose: any later change moves the version on
+    const glm::vec4 fields = ShapeFields();
+    if (shapeVersion_ != t.worldVersion() || shapeCenter_ != center || shapeFields_ != fields) {
+        shape_ = ComputeWorldShape();
+        shapeVersion_ = t.worldVersion();
+        shapeCenter_ = center;
+        shapeFields_ = fields;
+    }
+    return shape_;
+}
+
 void Collider::Describe(Fields& f) {
     f.Add("center", &Collider::center)
         .Doc("metres from the object's origin, along its own axes");

@@ -13,6 +13,8 @@ public:
     glm::vec3 center{0.0f};  // metres from the object's origin, along its own axes
 
     virtual WorldShape ComputeWorldShape() const = 0;
+    // ComputeWorldShape's result, computed again only after the pose or a field of the shape changed.
+    const WorldShape& worldShape();
     bool hasBody() const { return hasBody_; }
     uint32_t id() const { return id_; }
 
@@ -20,9 +22,15 @@ public:
 
 protected:
     glm::vec3 WorldCenter() const;
+    // The fields of the shape besides `center` (a box's size; radius, height, direction).
+    virtual glm::vec4 ShapeFields() const = 0;
 
 private:
     friend class TriggerSystem;
     uint32_t id_ = 0;
     bool hasBody_ = false;
+    WorldShape shape_;
+    uint64_t shapeVersion_ = 0;  // the transform's world version shape_ was made at; 0: none yet
+    glm::vec3 shapeCenter_{0.0f};
+    glm::vec4 shapeFields_{0.0f};
 };

@@ -6,4 +6,7 @@ public:
     float radius = 0.5f;  // metres
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
+
+protected:
+    glm::vec4 ShapeFields() const override { return glm::vec4(radius, 0.0f, 0.0f, 0.0f); }
 };

@@ -45,7 +45,7 @@ void TriggerSystem::Step() {
     for (Collider* c : colliders_) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->hasBody_) bodies_.push_back(static_cast<uint32_t>(live_.size()));
-        live_.push_back({c, c->ComputeWorldShape()});
+        live_.push_back({c, &c->worldShape()});
     }
 
     current_.clear();
@@ -56,8 +56,8 @@ void TriggerSystem::Step() {
         Collider* a = live_[i].collider;
         Collider* b = live_[j].collider;
         if (&a->gameObject() == &b->gameObject()) return;
-        if (!BoundsOverlap(live_[i].shape, live_[j].shape)) return;
-        if (!ShapesOverlap(live_[i].shape, live_[j].shape)) return;
+        if (!BoundsOverlap(*live_[i].shape, *live_[j].shape)) return;
+        if (!ShapesOverlap(*live_[i].shape, *live_[j].shape)) return;
         uint64_t key = PairKey(a->id_, b->id_);
         current_.push_back(key);
         if (!std::binary_search(previous_.begin(), previous_.end(), key)) entered_.push_back({a, b});

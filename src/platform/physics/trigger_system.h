@@ -22,7 +22,7 @@ public:
 private:
     struct Live {
         Collider* collider;
-        WorldShape shape;
+        const WorldShape* shape;  // the collider's own, unchanged through the pass
     };
     std::vector<Collider*> colliders_;
     std::vector<Live> live_;

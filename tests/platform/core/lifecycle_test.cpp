@@ -254,6 +254,48 @@ TEST_F(LifecycleTest, SleepersMissTheirHooksAndWakeIntoTheirPlace) {
     EXPECT_EQ(Hooks(".Update@7"), (Strings{"held.Update@7", "d1.Update@7", "timed.Update@7", "late.Update@7"}));
 }
 
+// A component switched off leaves the frame lists; switched on again it is back in its old
+// place, within the same pass when its turn there is still ahead, else from the next pass on.
+TEST_F(LifecycleTest, SwitchedOffComponentsComeBackIntoTheirPlace) {
+    bool switchOn = false;
+    GameObject* hidden = nullptr;
+    Probe* disabled = nullptr;
+    auto turnOn = [&](HookComponent&) {
+        if (!switchOn) return;
+        switchOn = false;
+        hidden->SetActive(true);
+        disabled->SetEnabled(true);
+    };
+    HookComponent* before = GameObject::Create("before")->AddComponent<HookComponent>();
+    before->update = turnOn;
+    hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Probe>();
+    disabled = GameObject::Create("disabled")->AddComponent<Probe>();
+    HookComponent* after = GameObject::Create("after")->AddComponent<HookComponent>();
+    GameObject::Create("d1")->AddComponent<Probe>();
+    Frames(1);
+    hidden->SetActive(false);
+    disabled->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(Hooks(".Update@3"), (Strings{"d1.Update@3"}));
+
+    switchOn = true;  // by the first component of the pass
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@4"), (Strings{"hidden.Update@4", "disabled.Update@4", "d1.Update@4"}));
+
+    hidden->SetActive(false);
+    disabled->SetEnabled(false);
+    Frames(1);
+    before->update = nullptr;
+    after->update = turnOn;
+    switchOn = true;  // by a component after their turn
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@6"), (Strings{"d1.Update@6"}));
+    EXPECT_EQ(Hooks(".LateUpdate@6"), (Strings{"hidden.LateUpdate@6", "disabled.LateUpdate@6", "d1.LateUpdate@6"}));
+    Frames(1);
+    EXPECT_EQ(Hooks(".Update@7"), (Strings{"hidden.Update@7", "disabled.Update@7", "d1.Update@7"}));
+}
+
 // A component destroyed in its sleep leaves nothing behind that could wake it.
 TEST_F(LifecycleTest, ASleeperCanBeDestroyed) {
     Probe* gone = GameObject::Create("gone")->AddComponent<Probe>();

@@ -163,6 +163,52 @@ TEST_F(TriggerTest, LeavingAndEnteringAgainGivesANewEnter) {
     EXPECT_EQ(Count("b<-a"), 2);
 }
 
+// A still collider's shape is kept between passes; it must follow every change that moves it:
+// the base is a box of side 1 at (3, 0, 0), the child of an object at the origin.
+struct ChangeCase {
+    const char* name;
+    glm::vec3 bodyAt;  // a moving sphere, apart from the box until the change
+    void (*change)(GameObject& parent, GameObject& box);
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class StillColliderChanges : public TriggerTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+const ChangeCase kChangeCases[] = {
+    {"ParentMoves", {0.0f, 0.0f, 0.0f}, [](GameObject& p, GameObject&) { p.transform().SetLocalPosition({-3.0f, 0.0f, 0.0f}); }},
+    {"ParentTurns", {0.0f, 3.0f, 0.0f},
+     [](GameObject& p, GameObject&) { p.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))); }},
+    {"ParentStretches", {3.0f, 1.2f, 0.0f}, [](GameObject& p, GameObject&) { p.transform().SetLocalScale({1.0f, 3.0f, 1.0f}); }},
+    {"BoxGrows", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->size = {1.0f, 3.0f, 1.0f}; }},
+    {"CenterShifts", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->center = {0.0f, 1.0f, 0.0f}; }},
+    {"NewParent", {0.0f, 0.0f, 0.0f},
+     [](GameObject&, GameObject& b) {
+         GameObject* other = GameObject::Create("other");
+         other->transform().SetLocalPosition({-3.0f, 0.0f, 0.0f});
+         b.transform().SetParent(&other->transform(), false);
+     }},
+};
+
+TEST_P(StillColliderChanges, MeetTheBodyAfterTheChange) {
+    const ChangeCase& c = GetParam();
+    Make("a", Shape::Sphere, c.bodyAt, true);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* box = GameObject::Create("b", &parent->transform());
+    box->transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    box->AddComponent<BoxCollider>();
+    Listen(*box);
+    Frames(2);
+    ASSERT_TRUE(heard.empty());
+    c.change(*parent, *box);
+    Frames(1);
+    EXPECT_EQ(Count("a<-b"), 1);
+    EXPECT_EQ(Count("b<-a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StillColliderChanges, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TriggerTest, DisabledCollidersAndInactiveObjectsAreIgnored) {
     Make("a", Shape::Sphere, glm::vec3(0.0f), true);
     GameObject* b = Make("b", Shape::Sphere, {0.5f, 0.0f, 0.0f}, false);
