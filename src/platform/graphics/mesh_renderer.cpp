@@ -10,16 +10,16 @@ const Material& DefaultMaterial() {
 }
 }  // namespace
 
-MeshRenderer::~MeshRenderer() { Registry().Remove(this); }
+MeshRenderer::~MeshRenderer() { Registry().Remove(registrySlot_); }
 
 EnabledRegistry<MeshRenderer>& MeshRenderer::Registry() {
     static EnabledRegistry<MeshRenderer> registry;
     return registry;
 }
 
-void MeshRenderer::OnEnable() { Registry().Add(this, &Engine::Current()); }
+void MeshRenderer::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
-void MeshRenderer::OnDisable() { Registry().Remove(this); }
+void MeshRenderer::OnDisable() { Registry().Remove(registrySlot_); }
 
 const Material& MeshRenderer::CurrentMaterial() const {
     if (instance_) return *instance_;

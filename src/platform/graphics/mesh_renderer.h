@@ -41,6 +41,7 @@ public:
 
 private:
     static EnabledRegistry<MeshRenderer>& Registry();
+    EnabledRegistry<MeshRenderer>::Slot registrySlot_;
     std::unique_ptr<Material> instance_;
     std::shared_ptr<const MeshData> custom_;
     uint32_t customVersion_ = 0;

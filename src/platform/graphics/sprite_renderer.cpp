@@ -3,16 +3,16 @@
 #include "platform/engine.h"
 #include "platform/field_codecs.h"
 
-SpriteRenderer::~SpriteRenderer() { Registry().Remove(this); }
+SpriteRenderer::~SpriteRenderer() { Registry().Remove(registrySlot_); }
 
 EnabledRegistry<SpriteRenderer>& SpriteRenderer::Registry() {
     static EnabledRegistry<SpriteRenderer> registry;
     return registry;
 }
 
-void SpriteRenderer::OnEnable() { Registry().Add(this, &Engine::Current()); }
+void SpriteRenderer::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
-void SpriteRenderer::OnDisable() { Registry().Remove(this); }
+void SpriteRenderer::OnDisable() { Registry().Remove(registrySlot_); }
 
 void SpriteRenderer::Describe(Fields& f) {
     f.Add("color", &SpriteRenderer::color)

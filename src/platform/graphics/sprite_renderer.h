@@ -25,4 +25,5 @@ public:
 
 private:
     static EnabledRegistry<SpriteRenderer>& Registry();
+    EnabledRegistry<SpriteRenderer>::Slot registrySlot_;
 };

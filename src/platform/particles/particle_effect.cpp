@@ -188,16 +188,16 @@ glm::vec4 ParticleEffect::ColorAt(float life) const {
     return glm::mix(colorOverLife[i], colorOverLife[j], at - static_cast<float>(i));
 }
 
-ParticleEffect::~ParticleEffect() { Registry().Remove(this); }
+ParticleEffect::~ParticleEffect() { Registry().Remove(registrySlot_); }
 
 EnabledRegistry<ParticleEffect>& ParticleEffect::Registry() {
     static EnabledRegistry<ParticleEffect> registry;
     return registry;
 }
 
-void ParticleEffect::OnEnable() { Registry().Add(this, &Engine::Current()); }
+void ParticleEffect::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
-void ParticleEffect::OnDisable() { Registry().Remove(this); }
+void ParticleEffect::OnDisable() { Registry().Remove(registrySlot_); }
 
 void ParticleEffect::Describe(Fields& f) {
     f.Add("capacity", &ParticleEffect::capacity)

@@ -113,6 +113,7 @@ public:
 
 private:
     static EnabledRegistry<ParticleEffect>& Registry();
+    EnabledRegistry<ParticleEffect>::Slot registrySlot_;
     void EnsurePool();
     void EmitDueBursts();
     void Emit(int count);

@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/field_codecs.h"
 
-Canvas::~Canvas() { Registry().Remove(this); }
+Canvas::~Canvas() { Registry().Remove(registrySlot_); }
 
 EnabledRegistry<Canvas>& Canvas::Registry() {
     static EnabledRegistry<Canvas> registry;
@@ -27,9 +27,9 @@ glm::vec2 Canvas::SizeFor(glm::ivec2 screen) const {
     return glm::max(glm::vec2(screen), glm::vec2(1.0f)) / ScaleFactorFor(screen);
 }
 
-void Canvas::OnEnable() { Registry().Add(this, &Engine::Current()); }
+void Canvas::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
-void Canvas::OnDisable() { Registry().Remove(this); }
+void Canvas::OnDisable() { Registry().Remove(registrySlot_); }
 
 void Canvas::Describe(Fields& f) {
     f.Add("referenceResolution", &Canvas::referenceResolution)

@@ -43,4 +43,5 @@ public:
 
 private:
     static EnabledRegistry<Canvas>& Registry();
+    EnabledRegistry<Canvas>::Slot registrySlot_;
 };

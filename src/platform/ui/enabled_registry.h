@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class Engine;
@@ -7,41 +8,74 @@ class Engine;
 // The enabled components of one type, for systems that visit them every frame without walking
 // the scene. Components join on enable and leave on disable and in their destructor (an engine
 // shutting down frees its objects without callbacks). Each entry keeps the engine it was enabled
-// in, since more than one engine may exist at a time.
+// in, since more than one engine may exist at a time. Visits go in the order of joining.
 template <class T>
 class EnabledRegistry {
 public:
-    void Add(T* item, const Engine* engine) {
-        for (const Entry& e : entries_)
-            if (e.item == item) return;
-        entries_.push_back({item, engine});
+    // Where a member stands in the registry; every member keeps one, so joining and leaving
+    // cost the same however many are enabled. A copied component starts outside.
+    class Slot {
+    public:
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+
+    private:
+        friend class EnabledRegistry;
+        static constexpr size_t kOut = SIZE_MAX;
+        size_t index = kOut;
+    };
+
+    void Add(T* item, const Engine* engine, Slot& slot) {
+        if (slot.index != Slot::kOut) return;
+        slot.index = entries_.size();
+        entries_.push_back({item, engine, &slot});
     }
-    void Remove(T* item) {
-        std::erase_if(entries_, [item](const Entry& e) { return e.item == item; });
+    // Leaves a gap, so the others keep their order; gaps are closed once they are the most.
+    void Remove(Slot& slot) {
+        if (slot.index == Slot::kOut) return;
+        entries_[slot.index].item = nullptr;
+        slot.index = Slot::kOut;
+        if (++gaps_ * 2 > entries_.size()) Close();
     }
 
     // Stable, and only a pass of comparisons when the order has not changed since the last call.
     template <class Less>
     void Sort(Less less) {
+        Close();
         for (size_t i = 1; i < entries_.size(); ++i) {
             Entry moving = entries_[i];
             size_t j = i;
             for (; j > 0 && less(*moving.item, *entries_[j - 1].item); --j) entries_[j] = entries_[j - 1];
             entries_[j] = moving;
         }
+        for (size_t i = 0; i < entries_.size(); ++i) entries_[i].slot->index = i;
     }
 
     // `visit` must not enable or disable components of this type.
     template <class F>
     void ForEach(const Engine* engine, F&& visit) const {
         for (const Entry& e : entries_)
-            if (e.engine == engine) visit(*e.item);
+            if (e.item && e.engine == engine) visit(*e.item);
     }
 
 private:
     struct Entry {
-        T* item;
+        T* item;  // null: a gap left by a member that left
         const Engine* engine;
+        Slot* slot;
     };
+    void Close() {
+        if (gaps_ == 0) return;
+        size_t kept = 0;
+        for (const Entry& e : entries_) {
+            if (!e.item) continue;
+            e.slot->index = kept;
+            entries_[kept++] = e;
+        }
+        entries_.resize(kept);
+        gaps_ = 0;
+    }
     std::vector<Entry> entries_;
+    size_t gaps_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_align_names.h"
 
-TextLabel::~TextLabel() { Registry().Remove(this); }
+TextLabel::~TextLabel() { Registry().Remove(registrySlot_); }
 
 EnabledRegistry<TextLabel>& TextLabel::Registry() {
     static EnabledRegistry<TextLabel> registry;
@@ -40,9 +40,9 @@ TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha) const {
     return style;
 }
 
-void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current()); }
+void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
-void TextLabel::OnDisable() { Registry().Remove(this); }
+void TextLabel::OnDisable() { Registry().Remove(registrySlot_); }
 
 void TextLabel::Describe(Fields& f) {
     f.Add("text", &TextLabel::text)

@@ -55,4 +55,5 @@ public:
 
 private:
     static EnabledRegistry<TextLabel>& Registry();
+    EnabledRegistry<TextLabel>::Slot registrySlot_;
 };
