@@ -3,13 +3,14 @@
 //   - CPU per frame of the window build, level 10 mid-run, against bare-window's clear-and-swap;
 //   - start to first frame of gate-runner against bare-window's;
 //   - heap allocations on quiet frames and averaged over a played level;
-//   - logic of a level with four times the gate rows against the level itself;
+//   - logic of a level with four times the gate rows against the level itself (the median of
+//     several plays of each, taken in turns so both see the same load);
 //   - logic of a frame against the 16.7 ms of a 60 fps frame.
 // The played level is level 10 with every gate beatable, so the runner goes straight through
 // the middle lane to the finish, beating a gate in every row. The window half needs a display
 // (tools/benchmark.sh runs it under Xvfb); --headless leaves it out.
 //
-//   frame-benchmark [--frames N] [--starts N] [--headless]
+//   frame-benchmark [--frames N] [--starts N] [--plays N] [--headless]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -198,6 +199,7 @@ std::string Fmt(const char* format, double value) {
 struct Options {
     int frames = 300;
     int starts = 5;
+    int plays = 5;
     bool headless = false;
 };
 
@@ -208,10 +210,11 @@ Options Parse(int argc, char** argv) {
         bool ok = true;
         if (a == "--frames" && i + 1 < argc) o.frames = std::max(30, std::atoi(argv[++i]));
         else if (a == "--starts" && i + 1 < argc) o.starts = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--plays" && i + 1 < argc) o.plays = std::max(1, std::atoi(argv[++i]));
         else if (a == "--headless") o.headless = true;
         else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--starts N] [--headless]\n");
+            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--starts N] [--plays N] [--headless]\n");
             std::exit(2);
         }
     }
@@ -293,8 +296,19 @@ int main(int argc, char** argv) {
     bool failed = false;
     try {
         fs::path x1 = PrepareContent(work, 1), x4 = PrepareContent(work, 4);
-        Play one = PlayHeadless(x1);
-        Play four = PlayHeadless(x4);
+        // In turns, so a spell of load on the machine falls on both sizes; the median play of
+        // each size stands for it.
+        std::vector<Play> ones, fours;
+        for (int i = 0; i < options.plays; ++i) {
+            ones.push_back(PlayHeadless(x1));
+            fours.push_back(PlayHeadless(x4));
+        }
+        auto median = [](std::vector<Play>& plays) {
+            std::sort(plays.begin(), plays.end(), [](const Play& a, const Play& b) { return a.logicMs < b.logicMs; });
+            return plays[plays.size() / 2];
+        };
+        const Play one = median(ones);
+        const Play four = median(fours);
         if (!one.won || !four.won) std::fprintf(stderr, "frame-benchmark: the level was not won; figures cover a partial run\n");
 
         std::printf("%-46s %-22s %-22s %-9s %-8s %s\n", "budget", "baseline", "measured", "ratio", "goal", "");
@@ -331,7 +345,7 @@ int main(int argc, char** argv) {
         Row("heap allocations per frame, played level", "-", Fmt("%.2f", average) + Fmt(" over %.0f frames", one.frames), "-",
             "<= 1", average <= 1.0);
         double growth = four.logicMs / one.logicMs;
-        Row("logic of a level at 4x the gate rows", "1x " + Fmt("%.1f ms", one.logicMs), "4x " + Fmt("%.1f ms", four.logicMs),
+        Row("logic of a level at 4x the gate rows (median)", "1x " + Fmt("%.1f ms", one.logicMs), "4x " + Fmt("%.1f ms", four.logicMs),
             Fmt("%.2fx", growth), "<= 4.5x", growth <= 4.5);
         double perFrame = one.logicMs / one.frames;
         Row("logic per frame, level 10 (headless)", "frame 16.667 ms", Fmt("%.4f ms", perFrame) + Fmt(" p95 %.4f", [&] {
