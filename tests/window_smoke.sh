@@ -1,10 +1,11 @@
 #!/bin/sh
 # Smoke test of the window build: opens the demo scene (tests/fixtures/demo) on a virtual
 # display, takes a screenshot and checks that it shows the scene; checks that the programs the
-# first run cached, whole, damaged or refused by the driver, give the same picture; checks that
-# the shipped game's first picture is its whole scene; then plays the shipped content into a run
-# twice, with culling and without (GR_CULLING=0), and checks that both screenshots show the same
-# picture. Exits 77 (skipped) when Xvfb or python3 is missing.
+# first run cached, whole, damaged or refused by the driver, give the same picture; that broken
+# content stops a windowed run with its file named; that the shipped game's first picture is its
+# whole scene; then plays the shipped content into a run twice, with culling and without
+# (GR_CULLING=0), and checks that both screenshots show the same picture. Exits 77 (skipped)
+# when Xvfb or python3 is missing.
 #   window_smoke.sh GATE_RUNNER [SCREENSHOT.png]
 set -u
 game=$1
@@ -106,6 +107,22 @@ END
 else
     echo "window_smoke: the driver hands out no program binaries; the cache is not tried"
 fi
+
+# Content that does not load stops a windowed run with exit code 1 and the file named, whether
+# the scene (read while the window opens) or the sounds (read after the first frame) is broken.
+for broken in scenes/demo.json audio/sounds.json; do
+    rm -rf "$work/broken"
+    cp -rL "$here/fixtures/demo" "$work/broken"
+    printf '{"objects": [' >"$work/broken/$broken"
+    DISPLAY=:$display env ${GR_GAME_PRELOAD:+LD_PRELOAD=$GR_GAME_PRELOAD} "$game" --content "$work/broken" --size 540x960 --frames 5 \
+        --data-dir "$work/broken-data" >"$work/broken.log" 2>&1
+    code=$?
+    if [ "$code" -ne 1 ] || ! grep -q "broken/$broken" "$work/broken.log"; then
+        echo "window_smoke: with a broken $broken the game exited with $code (1 and the file named expected)"
+        cat "$work/broken.log"
+        exit 1
+    fi
+done
 
 # The shipped game's first picture shows the whole scene, not the menu over a level still being
 # built: the screenshot asked for at frame 1 matches the one of frame 4 but for the menu's motion.
