@@ -20,17 +20,26 @@ void LevelProgressionWidget::Update() {
     const TrackFollower* follower = Player::Instance().playerFollower.TryGet();
     const LevelCreator* creator = LevelManager::Instance().levelCreator();
     if (follower && creator && total_ > 0.0f) {
-        const TrackSpline* current = follower->spline.TryGet();
-        const auto& chunks = creator->Chunks();
-        for (size_t i = 0; i < chunks.size() && i < startOf_.size(); ++i) {
-            const Chunk* chunk = chunks[i].TryGet();
-            if (!chunk || chunk->ChunkSpline.TryGet() != current || !current) continue;
+        const size_t i = PieceOn(follower->spline.TryGet());
+        if (i < startOf_.size()) {
             float length = (i + 1 < startOf_.size() ? startOf_[i + 1] : total_) - startOf_[i];
             progress_ = std::clamp((startOf_[i] + length * static_cast<float>(follower->percent)) / total_, 0.0f, 1.0f);
-            break;
         }
     }
     if (RectTransform* bar = fill.TryGet()) bar->anchorMax.x = progress_;
+}
+
+size_t LevelProgressionWidget::PieceOn(const TrackSpline* spline) {
+    const auto& chunks = LevelManager::Instance().levelCreator()->Chunks();
+    auto on = [&](size_t i) {
+        const Chunk* chunk = i < chunks.size() ? chunks[i].TryGet() : nullptr;
+        return chunk && spline && chunk->ChunkSpline.TryGet() == spline;
+    };
+    if (spline == pieceSpline_ && on(piece_)) return piece_;
+    pieceSpline_ = spline;
+    for (piece_ = 0; piece_ < chunks.size() && piece_ < startOf_.size(); ++piece_)
+        if (on(piece_)) return piece_;
+    return piece_ = chunks.size();
 }
 
 void LevelProgressionWidget::Measure() {

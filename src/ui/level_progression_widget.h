@@ -25,6 +25,9 @@ public:
 private:
     void Measure();
     void ShowLevel();
+    // The first piece on `spline`, or the piece count; looked for again only when the runner
+    // has moved onto another spline or the track changed.
+    size_t PieceOn(const TrackSpline* spline);
 
     float progress_ = 0.0f;
     const void* measuredFor_ = nullptr;  // the first piece of the track last measured
@@ -32,4 +35,6 @@ private:
     std::vector<float> startOf_;         // distance from the track's start to each piece's start
     float total_ = 0.0f;
     int shownLevel_ = -1;
+    const TrackSpline* pieceSpline_ = nullptr;  // PieceOn's last question and answer
+    size_t piece_ = 0;
 };

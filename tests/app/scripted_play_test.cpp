@@ -70,6 +70,8 @@ TEST_F(ScriptedPlay, SteeringIntoBeatableGatesWinsLevelOneAndTheMenuOffersLevelT
     json victory = Read("victory.json");
     EXPECT_EQ(Field(victory, "Services", "GameManager", "currentGameState"), "VICTORY");
     EXPECT_GT(Field(victory, "Runner/Steer/Level", "PlayerLevel", "currentLevel").get<int>(), 1);
+    // The bar followed the runner from piece to piece to the last one.
+    EXPECT_GT(Field(victory, "Canvas/InGame/Progress", "LevelProgressionWidget", "progress").get<double>(), 0.9);
     EXPECT_EQ(end["store"]["Level"], 1);
     EXPECT_EQ(Progression(end), (std::vector<std::string>{"start 0", "complete 0"}));
     bool achieved = false;
