@@ -7,9 +7,9 @@ glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(cent
 
 const WorldShape& Collider::worldShape() {
     const Transform& t = transform();
-    t.LocalToWorld();  // a clean pose: any later change moves the version on
     const glm::vec4 fields = ShapeFields();
     if (shapeVersion_ != t.worldVersion() || shapeCenter_ != center || shapeFields_ != fields) {
+        t.LocalToWorld();  // a clean pose: any later change moves the version on
         shape_ = ComputeWorldShape();
         shapeVersion_ = t.worldVersion();
         shapeCenter_ = center;
