@@ -1,6 +1,7 @@
 // The performance budgets, each measured against a baseline taken in the same run (these
 // machines are shared and noisy, so only ratios mean something):
-//   - CPU per frame of the window build, level 10 mid-run, against bare-window's clear-and-swap;
+//   - CPU per frame of the window build, level 10 mid-run, against bare-window's clear-and-swap
+//     (the median of several rounds, each a run of both, side by side);
 //   - start to first frame of gate-runner against bare-window's;
 //   - heap allocations on quiet frames and averaged over a played level;
 //   - logic of a level with four times the gate rows against the level itself (the median of
@@ -10,7 +11,7 @@
 // the middle lane to the finish, beating a gate in every row. The window half needs a display
 // (tools/benchmark.sh runs it under Xvfb); --headless leaves it out.
 //
-//   frame-benchmark [--frames N] [--starts N] [--plays N] [--headless]
+//   frame-benchmark [--frames N] [--starts N] [--plays N] [--rounds N] [--headless]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -200,6 +201,7 @@ struct Options {
     int frames = 300;
     int starts = 5;
     int plays = 5;
+    int rounds = 3;
     bool headless = false;
 };
 
@@ -211,10 +213,11 @@ Options Parse(int argc, char** argv) {
         if (a == "--frames" && i + 1 < argc) o.frames = std::max(30, std::atoi(argv[++i]));
         else if (a == "--starts" && i + 1 < argc) o.starts = std::max(1, std::atoi(argv[++i]));
         else if (a == "--plays" && i + 1 < argc) o.plays = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--rounds" && i + 1 < argc) o.rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--headless") o.headless = true;
         else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--starts N] [--plays N] [--headless]\n");
+            std::fprintf(stderr, "usage: frame-benchmark [--frames N] [--starts N] [--plays N] [--rounds N] [--headless]\n");
             std::exit(2);
         }
     }
@@ -226,50 +229,74 @@ Options Parse(int argc, char** argv) {
 
 #ifdef GR_HAS_WINDOW
 struct WindowFigures {
-    double gameCpuMs = 0.0, bareCpuMs = 0.0;
+    double gameCpuMs = 0.0, bareCpuMs = 0.0;  // medians over the rounds
+    double cpuRatio = 0.0;                    // the median of the rounds' ratios
     double drawCalls = 0.0;
     double gameStartMs = 0.0, bareStartMs = 0.0;
     long startsFailed = 0;  // runs of either program that never showed a first frame
 };
 
+struct WindowRun {
+    double cpuMs = 0.0;  // process CPU per timed frame, every thread
+    double drawCalls = 0.0;
+};
+
 // The window build from the menu into level 10; `frames` frames are timed once the run is
-// two seconds old.
-bool MeasureWindow(const fs::path& content, const fs::path& work, const Options& options, WindowFigures& w) {
-    {
-        Game game(content);
-        GlfwWindow window;
-        if (!window.Open({540, 960}, "frame benchmark")) return false;
-        window.SendInputTo(game.engine());
-        Renderer renderer;
-        renderer.Initialize();
-        renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
-        RenderSystem render(game.engine(), renderer);
-        render.SetViewport(window.FramebufferSize());
-        game.engine().SetRenderer(&render);
-        int inGame = 0, timed = 0;
-        double cpuStart = 0.0;
-        long draws = 0;
-        for (int f = 1; f <= kMaxFrames && timed < options.frames; ++f) {
-            if (f == kTapFrame) Tap(game.engine());
-            window.PollEvents();
-            game.engine().Frame(kDt);
-            window.SwapBuffers();
-            if (State() != GameManager::GameState::INGAME) continue;
-            if (++inGame == 120) cpuStart = ProcessCpuMs();
-            if (inGame > 120) {
-                ++timed;
-                draws += render.DrawCalls();
-            }
+// two seconds old. False when no window opens or the run ends first.
+bool RunGameWindow(const fs::path& content, int frames, WindowRun& run) {
+    Game game(content);
+    GlfwWindow window;
+    if (!window.Open({540, 960}, "frame benchmark")) return false;
+    window.SendInputTo(game.engine());
+    Renderer renderer;
+    renderer.Initialize();
+    renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
+    RenderSystem render(game.engine(), renderer);
+    render.SetViewport(window.FramebufferSize());
+    game.engine().SetRenderer(&render);
+    int inGame = 0, timed = 0;
+    double cpuStart = 0.0;
+    long draws = 0;
+    for (int f = 1; f <= kMaxFrames && timed < frames; ++f) {
+        if (f == kTapFrame) Tap(game.engine());
+        window.PollEvents();
+        game.engine().Frame(kDt);
+        window.SwapBuffers();
+        if (State() != GameManager::GameState::INGAME) continue;
+        if (++inGame == 120) cpuStart = ProcessCpuMs();
+        if (inGame > 120) {
+            ++timed;
+            draws += render.DrawCalls();
         }
-        game.engine().SetRenderer(nullptr);
-        if (timed == 0) return false;
-        w.gameCpuMs = (ProcessCpuMs() - cpuStart) / timed;
-        w.drawCalls = static_cast<double>(draws) / timed;
     }
+    game.engine().SetRenderer(nullptr);
+    if (timed == 0) return false;
+    run.cpuMs = (ProcessCpuMs() - cpuStart) / timed;
+    run.drawCalls = static_cast<double>(draws) / timed;
+    return true;
+}
+
+// The window rows. The CPU rounds alternate game and bare loop, so that a spell of load on the
+// machine falls on both; each round's ratio compares two runs made side by side.
+bool MeasureWindow(const fs::path& content, const fs::path& work, const Options& options, WindowFigures& w) {
     const std::string bare = (SelfDir() / "bare-window").string();
-    std::string out;
-    TimeToMarker({bare, "--frames", std::to_string(options.frames + 30)}, "first frame", &out, true);
-    w.bareCpuMs = std::atof(out.substr(out.find(' ') + 1).c_str());
+    std::vector<double> gameCpu, bareCpu, ratios, draws;
+    for (int round = 0; round < options.rounds; ++round) {
+        WindowRun run;
+        if (!RunGameWindow(content, options.frames, run)) return false;
+        std::string out;
+        TimeToMarker({bare, "--frames", std::to_string(options.frames + 30)}, "first frame", &out, true);
+        const double bareMs = std::atof(out.substr(out.find(' ') + 1).c_str());
+        if (bareMs <= 0.0) return false;
+        gameCpu.push_back(run.cpuMs);
+        bareCpu.push_back(bareMs);
+        ratios.push_back(run.cpuMs / bareMs);
+        draws.push_back(run.drawCalls);
+    }
+    w.gameCpuMs = Median(gameCpu);
+    w.bareCpuMs = Median(bareCpu);
+    w.cpuRatio = Median(ratios);
+    w.drawCalls = Median(draws);
 
     // Start-up, alternating so both see the same load.
     std::vector<double> game, bareStarts;
@@ -316,7 +343,7 @@ int main(int argc, char** argv) {
         if (!options.headless) {
             WindowFigures w;
             if (MeasureWindow(x1, work, options, w)) {
-                double cpu = w.gameCpuMs / w.bareCpuMs;
+                double cpu = w.cpuRatio;
                 Row("CPU per frame, window 540x960, level 10", "bare " + Fmt("%.3f ms", w.bareCpuMs),
                     "game " + Fmt("%.3f ms", w.gameCpuMs) + Fmt(" %.0f draws", w.drawCalls), Fmt("%.2fx", cpu), "<= 4x",
                     cpu <= 4.0);
@@ -328,7 +355,7 @@ int main(int argc, char** argv) {
                     started ? Fmt("%.2fx", start) : "-", "<= 1.6x", started && start <= 1.6);
                 if (!started) failed = true;
             } else {
-                std::printf("window rows: no window could be opened (run under a display, e.g. tools/benchmark.sh)\n");
+                std::printf("window rows: a window could not be opened or a run ended early (run under a display, e.g. tools/benchmark.sh)\n");
             }
         }
 #endif
