@@ -1,7 +1,8 @@
 // The web bundle's two budgets: its download size (wasm + js + data, gzipped) and the time from
 // navigation to the first frame, over several loads in headless Chromium from localhost, each in
-// a fresh browser context (nothing cached).
-// Usage: node tools/web/benchmark.mjs BUNDLE_DIR [LOADS]
+// a fresh browser context (nothing cached). Chromium is started LAUNCHES times; the first load
+// of each launch is a first load, the others are warm.
+// Usage: node tools/web/benchmark.mjs BUNDLE_DIR [LOADS] [LAUNCHES]
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -16,6 +17,7 @@ const FIRST_LOAD_GOAL_MS = 900;
 
 const bundle = resolve(process.argv[2] || 'build-web/bundle');
 const loads = Math.max(2, Number(process.argv[3] || 7));
+const launches = Math.max(1, Number(process.argv[4] || 3));
 
 const kb = bytes => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 let total = 0;
@@ -30,22 +32,28 @@ console.log(`  ${'total'.padEnd(18)} ${' '.repeat(11)}   ${kb(total)}   goal <= 
 printBreakdown(bundle);
 
 const { server, url } = await serve(bundle);
-const browser = await launchChromium();
-const times = [];
+// The first load after Chromium starts also pays for its GPU process; the others show the page's own cost.
+const cold = [], warm = [];
 try {
-  for (let i = 0; i < loads; ++i) {
-    const { context, page } = await openGame(browser, url);
-    times.push(await page.evaluate(() => window.gateRunner.firstFrameMs));
-    await context.close();
+  for (let launch = 0; launch < launches; ++launch) {
+    const browser = await launchChromium();
+    try {
+      for (let i = 0; i < loads; ++i) {
+        const { context, page } = await openGame(browser, url);
+        (i === 0 ? cold : warm).push(await page.evaluate(() => window.gateRunner.firstFrameMs));
+        await context.close();
+      }
+    } finally {
+      await browser.close();
+    }
   }
 } finally {
-  await browser.close();
   server.close();
 }
-// The first load after Chromium starts also pays for its GPU process; the others show the page's own cost.
-const [cold, ...warm] = times;
-const sorted = [...warm].sort((a, b) => a - b);
-const median = sorted[Math.floor(sorted.length / 2)];
-console.log(`navigation to first frame (ms): first load after Chromium starts ${cold.toFixed(0)}; next ${warm.length}: ${warm.map(t => t.toFixed(0)).join(' ')}`);
-console.log(`  warm median ${median.toFixed(0)} ms, best ${sorted[0].toFixed(0)} ms   goal <= ${FIRST_FRAME_GOAL_MS} ms: ${median <= FIRST_FRAME_GOAL_MS ? 'met' : 'MISSED'}`);
-console.log(`  first load ${cold.toFixed(0)} ms   goal <= ${FIRST_LOAD_GOAL_MS} ms: ${cold <= FIRST_LOAD_GOAL_MS ? 'met' : 'MISSED'}`);
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const list = values => values.map(t => t.toFixed(0)).join(' ');
+const warmMedian = median(warm), coldMedian = median(cold);
+console.log(`navigation to first frame (ms), ${launches} Chromium starts of ${loads} loads each:`);
+console.log(`  first loads ${list(cold)}; the others ${list(warm)}`);
+console.log(`  warm median ${warmMedian.toFixed(0)} ms, best ${Math.min(...warm).toFixed(0)} ms   goal <= ${FIRST_FRAME_GOAL_MS} ms: ${warmMedian <= FIRST_FRAME_GOAL_MS ? 'met' : 'MISSED'}`);
+console.log(`  first load median ${coldMedian.toFixed(0)} ms   goal <= ${FIRST_LOAD_GOAL_MS} ms: ${coldMedian <= FIRST_LOAD_GOAL_MS ? 'met' : 'MISSED'}`);
