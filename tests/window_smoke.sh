@@ -31,14 +31,13 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display itself and writes its number once it accepts clients: wait for that
-# (or for Xvfb to give up), however long a busy machine takes; CTest's timeout is the backstop.
+# Xvfb picks a free display itself and writes its number into a pipe once it accepts clients:
+# the read waits for that line, or ends empty when Xvfb gives up and the pipe closes.
+mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 640x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-while [ ! -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; do
-    sleep 0.1
-done
-display=$(cat "$work/display")
+display=
+read -r display <"$work/display" || true
 if [ -z "$display" ]; then
     echo "window_smoke: Xvfb did not start:"
     cat "$work/xvfb.log"

@@ -108,14 +108,17 @@ const step = (page, frames = 1) => page.evaluate(n => window.gateRunner.step(n),
 // A safety net only: every wait below polls the game's state, none counts on time passing.
 const PATIENCE = 120000;
 
-// For what the browser does in its own time (resizing, loading): polls the running game.
+// The page's next painted frame.
+const nextFrame = page => page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => resolve())));
+
+// For what the browser does in its own time (resizing, loading): looks at the game once a frame.
 async function waitForState(page, check, what, timeout = PATIENCE) {
   const end = Date.now() + timeout;
   let last;
   while (Date.now() < end) {
     last = await state(page);
     if (check(last)) return last;
-    await page.waitForTimeout(50);
+    await nextFrame(page);
   }
   assert.fail(`${what}: still ${JSON.stringify(last)}`);
 }
