@@ -1,8 +1,11 @@
 #include "platform/audio/openal_backend.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +18,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/pcm_checks.h"
@@ -107,16 +109,45 @@ std::vector<int16_t> Channel(const Capture& capture, int channel) {
     return out;
 }
 
-// The mixer keeps real time, so this waits in real time; the deadline lies far between the short
-// sounds of these tests and the long one, so that a busy machine cannot blur the two.
+// The mixer keeps real time on its own thread; the wave driver appends to its file as it mixes,
+// so each write to the file is a step of the mixer, and the waits below look again after each.
+// The deadline is a backstop only; it lies far between the short sounds of these tests and the
+// long one, so that a busy machine cannot blur the two.
 constexpr float kLongSeconds = 60.0f;
-bool WaitUntilStopped(OpenAlBackend& backend, int voice) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (backend.IsPlaying(voice)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+class MixerSteps {
+public:
+    explicit MixerSteps(const std::string& wavFile) : fd_(inotify_init1(IN_CLOEXEC)) {
+        if (fd_ >= 0 && inotify_add_watch(fd_, wavFile.c_str(), IN_MODIFY) < 0) {
+            close(fd_);
+            fd_ = -1;
+        }
     }
-    return true;
+    ~MixerSteps() {
+        if (fd_ >= 0) close(fd_);
+    }
+    MixerSteps(const MixerSteps&) = delete;
+    MixerSteps& operator=(const MixerSteps&) = delete;
+
+    // True once `done` holds; false when the mixer stops writing or the backstop passes first.
+    template <class F>
+    bool Until(F&& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd watch{fd_, POLLIN, 0};
+            if (fd_ < 0 || left.count() <= 0 || poll(&watch, 1, static_cast<int>(left.count())) <= 0) return false;
+            char events[4096];
+            if (read(fd_, events, sizeof events) <= 0) return false;
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+bool WaitUntilStopped(OpenAlBackend& backend, const std::string& wavFile, int voice) {
+    return MixerSteps(wavFile).Until([&] { return !backend.IsPlaying(voice); });
 }
 
 // The driver writes the mix behind the mixer, through a stdio buffer: the file holds the whole tone once
@@ -132,12 +163,7 @@ bool HoldsWholeTone(const Capture& capture) {
 }
 
 bool WaitUntilWritten(const std::string& wavFile) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!HoldsWholeTone(ReadWav(wavFile))) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return MixerSteps(wavFile).Until([&] { return HoldsWholeTone(ReadWav(wavFile)); });
 }
 
 // Child: plays the tone, waits until it has been mixed and written, closes the device (which completes the file).
@@ -149,7 +175,7 @@ void PlayToneIntoFile(const std::string& folder, const std::string& wavFile, boo
         backend->SetListener({10, 0, 0}, {0, 0, 1}, {0, 1, 0});
         const int voice = backend->Play("tone", positional, {6, 0, 0}, 1.0f, 1.0f);
         if (voice < 0) Finish("the tone did not play\n");
-        if (!WaitUntilStopped(*backend, voice)) Finish("the tone never finished\n");
+        if (!WaitUntilStopped(*backend, wavFile, voice)) Finish("the tone never finished\n");
         if (!WaitUntilWritten(wavFile)) Finish("the capture never held the whole tone\n");
     }
     Finish("");
@@ -159,7 +185,8 @@ void PlayToneIntoFile(const std::string& folder, const std::string& wavFile, boo
 void CheckVoices(const std::string& folder) {
     std::string problems;
     {
-        std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, folder + "/voices.wav");
+        const std::string wavFile = folder + "/voices.wav";
+        std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, wavFile);
         backend->LoadBuffer("short", Sound(0.05f), Synthesizer::kSampleRate);
         backend->LoadBuffer("medium", Sound(0.5f), Synthesizer::kSampleRate);
         backend->LoadBuffer("long", Sound(kLongSeconds), Synthesizer::kSampleRate);
@@ -175,9 +202,9 @@ void CheckVoices(const std::string& folder) {
         const int slow = backend->Play("medium", false, {}, 1, 1);
         backend->SetPitch(slow, 0.25f);
         const int reference = backend->Play("medium", false, {}, 1, 1);
-        note(WaitUntilStopped(*backend, reference), "a sound at full speed never ended");
+        note(WaitUntilStopped(*backend, wavFile, reference), "a sound at full speed never ended");
         note(backend->IsPlaying(slow), "a slowed sound ended before its stretched length");
-        note(WaitUntilStopped(*backend, slow), "a short sound never ended");
+        note(WaitUntilStopped(*backend, wavFile, slow), "a short sound never ended");
 
         // The last of these fills the pool and gets the voice of the finished sound.
         std::vector<int> voices;
@@ -190,7 +217,7 @@ void CheckVoices(const std::string& folder) {
         note(!backend->IsPlaying(oldest), "the oldest voice was not taken over");
         note(backend->IsPlaying(newest), "the sound that took over a voice is not playing");
         note(backend->IsPlaying(voices.front()), "a younger voice was taken over");
-        note(WaitUntilStopped(*backend, newest), "a voice taken over kept playing its old sound");
+        note(WaitUntilStopped(*backend, wavFile, newest), "a voice taken over kept playing its old sound");
 
         // Reloading stops every voice of that sound.
         backend->LoadBuffer("long", Sound(0.1f), Synthesizer::kSampleRate);
