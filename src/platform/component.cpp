@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/trigger_system.h"
 #include "platform/type_registry.h"
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -18,6 +19,7 @@ void Component::Wake() {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_->triggers_) owner_->triggers_->Touch(*owner_);
     if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) {
         Engine::Current().QueueStart(*this);

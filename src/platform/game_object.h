@@ -10,6 +10,7 @@ class Component;
 struct TypeInfo;
 class GameObject;
 class Fields;
+class TriggerSystem;
 
 using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 
@@ -77,10 +78,12 @@ public:
     static void Describe(Fields& f);
 
 private:
+    friend class Component;
     friend class Engine;
     friend class Transform;
     friend class ObjectCopier;
     friend class ObjectTreeLoader;
+    friend class TriggerSystem;
 
     explicit GameObject(std::string objectName, ObjectList* roots);
     static GameObject* Make(std::string objectName, GameObject* parent, ObjectList* roots, bool live);
@@ -103,6 +106,10 @@ private:
     bool live_ = false;
     bool destroyPending_ = false;
     bool survivesLoad_ = false;
+    // The trigger pass of a live object with colliders, told when their pose or activity may
+    // have changed; `triggersTouched_` while it waits in that pass's list.
+    TriggerSystem* triggers_ = nullptr;
+    bool triggersTouched_ = false;
 };
 
 #include "platform/game_object_impl.h"

@@ -4,11 +4,13 @@
 
 #include "platform/field_codecs.h"
 #include "platform/game_object.h"
+#include "platform/physics/trigger_system.h"
 
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's whole subtree is dirty already, its version moved on
     dirty_ = true;
     ++version_;
+    if (owner_->triggers_) owner_->triggers_->Touch(*owner_);
     for (const auto& child : owner_->children_) child->transform().MarkDirty();
 }
 

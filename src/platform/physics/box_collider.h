@@ -3,10 +3,15 @@
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};  // edge lengths in metres, along the object's axes
+    // Edge lengths in metres, along the object's axes.
+    glm::vec3 size() const { return size_; }
+    void SetSize(glm::vec3 size);
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 
 protected:
-    glm::vec4 ShapeFields() const override { return glm::vec4(size, 0.0f); }
+    glm::vec4 ShapeFields() const override { return glm::vec4(size_, 0.0f); }
+
+private:
+    glm::vec3 size_{1.0f};
 };

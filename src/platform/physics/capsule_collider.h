@@ -4,12 +4,20 @@
 // A capsule along one local axis (0 = x, 1 = y, 2 = z); `height` includes both caps.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;  // metres
-    float height = 2.0f;  // metres from end to end, caps included
-    int direction = 1;    // the long axis: 0 x, 1 y, 2 z
+    float radius() const { return radius_; }        // metres
+    float height() const { return height_; }        // metres from end to end, caps included
+    int direction() const { return direction_; }    // the long axis: 0 x, 1 y, 2 z
+    void SetRadius(float radius);
+    void SetHeight(float height);
+    void SetDirection(int direction);
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 
 protected:
-    glm::vec4 ShapeFields() const override { return glm::vec4(radius, height, static_cast<float>(direction), 0.0f); }
+    glm::vec4 ShapeFields() const override { return glm::vec4(radius_, height_, static_cast<float>(direction_), 0.0f); }
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
 };

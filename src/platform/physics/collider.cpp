@@ -2,23 +2,34 @@
 
 #include "platform/field_codecs.h"
 #include "platform/game_object.h"
+#include "platform/physics/trigger_system.h"
 
-glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center); }
+void Collider::SetCenter(glm::vec3 center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (system_) system_->Touch(gameObject());
+}
+
+glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }
 
 const WorldShape& Collider::worldShape() {
     const Transform& t = transform();
     const glm::vec4 fields = ShapeFields();
-    if (shapeVersion_ != t.worldVersion() || shapeCenter_ != center || shapeFields_ != fields) {
+    if (shapeVersion_ != t.worldVersion() || shapeCenter_ != center_ || shapeFields_ != fields) {
         t.LocalToWorld();  // a clean pose: any later change moves the version on
         shape_ = ComputeWorldShape();
         shapeVersion_ = t.worldVersion();
-        shapeCenter_ = center;
+        shapeCenter_ = center_;
         shapeFields_ = fields;
     }
     return shape_;
 }
 
 void Collider::Describe(Fields& f) {
-    f.Add("center", &Collider::center)
+    f.Property<Collider, glm::vec3>(
+         "center", [](const Collider& c) { return c.center(); }, [](Collider& c, glm::vec3 v) { c.SetCenter(v); })
         .Doc("metres from the object's origin, along its own axes");
 }

@@ -29,7 +29,7 @@ Collider* AddShape(GameObject& o, Shape shape) {
         case Shape::Capsule: return o.AddComponent<CapsuleCollider>();
         case Shape::CapsuleAlongX: {
             auto* c = o.AddComponent<CapsuleCollider>();
-            c->direction = 0;
+            c->SetDirection(0);
             return c;
         }
         case Shape::BoxTurned45:
@@ -180,8 +180,8 @@ const ChangeCase kChangeCases[] = {
     {"ParentTurns", {0.0f, 3.0f, 0.0f},
      [](GameObject& p, GameObject&) { p.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))); }},
     {"ParentStretches", {3.0f, 1.2f, 0.0f}, [](GameObject& p, GameObject&) { p.transform().SetLocalScale({1.0f, 3.0f, 1.0f}); }},
-    {"BoxGrows", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->size = {1.0f, 3.0f, 1.0f}; }},
-    {"CenterShifts", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->center = {0.0f, 1.0f, 0.0f}; }},
+    {"BoxGrows", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->SetSize({1.0f, 3.0f, 1.0f}); }},
+    {"CenterShifts", {3.0f, 1.2f, 0.0f}, [](GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->SetCenter({0.0f, 1.0f, 0.0f}); }},
     {"NewParent", {0.0f, 0.0f, 0.0f},
      [](GameObject&, GameObject& b) {
          GameObject* other = GameObject::Create("other");
@@ -208,6 +208,98 @@ TEST_P(StillColliderChanges, MeetTheBodyAfterTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, StillColliderChanges, ::testing::ValuesIn(kChangeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Still colliders are filed by place; a body must meet each wherever either of them went.
+struct JourneyCase {
+    const char* name;
+    glm::vec3 bodyFrom, bodyTo;   // the moving sphere, before and after the move
+    glm::vec3 boxFrom, boxTo;     // a still box (side 1), moved by its own transform
+};
+
+void PrintTo(const JourneyCase& c, std::ostream* out) { *out << c.name; }
+
+class Journeys : public TriggerTest, public ::testing::WithParamInterface<JourneyCase> {};
+
+const JourneyCase kJourneyCases[] = {
+    {"BodyCrossesManyCells", {0, 0, 0}, {37.5f, 0, -81.0f}, {37.5f, 0.5f, -81.0f}, {37.5f, 0.5f, -81.0f}},
+    {"BoxComesFromFarAway", {-2.0f, 0, 2.0f}, {-2.0f, 0, 2.0f}, {900.0f, 0, -700.0f}, {-2.0f, 0.5f, 2.3f}},
+    {"BothMeetOnACellEdge", {0, 0, 0}, {8.0f, 0, 3.9f}, {-20.0f, 0, 0}, {8.2f, 0, 4.1f}},
+    {"BoxLeavesTheBodysCells", {0, 0, 0}, {0, 0, 0}, {0.5f, 0, 0}, {0.5f, 0, 12.0f}},
+};
+
+TEST_P(Journeys, TheBodyMeetsTheBoxOnlyWhereTheyAre) {
+    const JourneyCase& c = GetParam();
+    GameObject* body = Make("a", Shape::Sphere, c.bodyFrom, true);
+    GameObject* box = Make("b", Shape::Box, c.boxFrom, false);
+    Frames(2);
+    const bool metBefore = Count("a<-b") == 1;
+    heard.clear();
+    body->transform().SetLocalPosition(c.bodyTo);
+    box->transform().SetLocalPosition(c.boxTo);
+    Frames(2);
+    const bool meetsAfter = glm::all(glm::lessThan(glm::abs(c.bodyTo - c.boxTo), glm::vec3(1.0f)));
+    EXPECT_EQ(Count("a<-b"), meetsAfter && !metBefore ? 1 : 0);
+    EXPECT_EQ(Count("b<-a"), meetsAfter && !metBefore ? 1 : 0);
+    // Moved back apart and together again: a new contact every time.
+    body->transform().SetLocalPosition(c.bodyTo + glm::vec3(0, 50, 0));
+    Frames(1);
+    body->transform().SetLocalPosition(c.bodyTo);
+    Frames(1);
+    EXPECT_EQ(Count("a<-b"), meetsAfter ? (metBefore ? 1 : 2) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, Journeys, ::testing::ValuesIn(kJourneyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The calls of one pass go pair by pair in the order the colliders were made, whatever their
+// places; a box far too big for the cells is met like any other.
+TEST_F(TriggerTest, ContactsOfOnePassComeInTheOrderOfCreation) {
+    GameObject* wide = Make("w", Shape::Box, {0, 0, 0}, false);
+    wide->GetComponent<BoxCollider>()->SetSize({4000.0f, 1.0f, 4000.0f});
+    Make("s1", Shape::Sphere, {30.0f, 0, 30.0f}, false);
+    Make("b1", Shape::Sphere, {30.0f, 0.5f, 30.0f}, true);
+    Make("s2", Shape::Box, {-30.0f, 0, 30.0f}, false);
+    GameObject* b2 = Make("b2", Shape::Capsule, {-30.0f, 0.5f, 30.0f}, true);
+    Make("s3", Shape::Sphere, {30.0f, 1.0f, 30.0f}, false);
+    Frames(1);
+    const std::vector<std::string> expected = {"w<-b1", "b1<-w", "w<-b2", "b2<-w", "s1<-b1", "b1<-s1",
+                                               "b1<-s3", "s3<-b1", "s2<-b2", "b2<-s2"};
+    EXPECT_EQ(heard, expected);
+    // A body too big for the cells still meets the small ones.
+    heard.clear();
+    b2->transform().SetLocalPosition({0, 200, 0});
+    Frames(1);
+    b2->transform().SetLocalPosition({0, 0.5f, 0});
+    b2->GetComponent<CapsuleCollider>()->SetRadius(60.0f);
+    b2->GetComponent<CapsuleCollider>()->SetDirection(0);
+    b2->GetComponent<CapsuleCollider>()->SetHeight(2000.0f);
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"w<-b2", "b2<-w", "s1<-b2", "b2<-s1", "b1<-b2", "b2<-b1", "s2<-b2",
+                                               "b2<-s2", "b2<-s3", "s3<-b2"}));
+}
+
+// Moves while switched off are only seen once the collider is back: it is met where it is then.
+TEST_F(TriggerTest, AColliderMovedWhileOffIsMetWhereItComesBack) {
+    Make("a", Shape::Sphere, glm::vec3(0.0f), true);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* near = Make("near", Shape::Box, {20.0f, 0, 0}, false);
+    GameObject* far = Make("far", Shape::Box, {0.5f, 0, 0}, false);
+    near->transform().SetParent(&parent->transform(), false);
+    far->transform().SetParent(&parent->transform(), false);
+    Frames(1);
+    ASSERT_EQ(heard, (std::vector<std::string>{"a<-far", "far<-a"}));
+    heard.clear();
+    parent->SetActive(false);
+    Frames(1);
+    near->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    parent->transform().SetLocalPosition({0.0f, 0.0f, 0.2f});
+    far->transform().SetLocalPosition({40.0f, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(heard.empty());
+    parent->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a<-near", "near<-a"}));
+}
 
 TEST_F(TriggerTest, DisabledCollidersAndInactiveObjectsAreIgnored) {
     Make("a", Shape::Sphere, glm::vec3(0.0f), true);
