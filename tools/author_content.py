@@ -640,7 +640,7 @@ def scene():
         obj("Look", [comp("RenderSettings", fog=True, fogColor="#cdeaff", fogStartDistance=45, fogEndDistance=110,
                           ambientColor="#8a93a8", skyTop="#5aa8ff", skyBottom="#cdeaff")]),
         obj("Sun", [comp("Light", color="#fff6ea", intensity=1.0)], rot=(50, 30, 0)),
-        obj("Ground", [comp("MeshRenderer", mesh="Plane", material=M["ground"])], pos=(0, -6, 150), scale=(80, 1, 80)),
+        obj("Ground", [comp("MeshRenderer", mesh="Plane", material=M["ground"], backdrop=True)], pos=(0, -6, 150), scale=(80, 1, 80)),
         obj("Runner", prefab="prefabs/runner.json"),
         obj("CameraRig", [comp("CameraFollow", target="Runner/CameraAnchor#Transform", offset=[0, 0, 0], speed=6, speedRotation=4)], [
             obj("Camera", [comp("Camera", fieldOfView=62, nearClip=0.3, farClip=400), comp("CameraShake", cameraShakeDuration=0.2, shakeAmount=0.25)],

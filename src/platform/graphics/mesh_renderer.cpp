@@ -40,7 +40,9 @@ void MeshRenderer::Describe(Fields& f) {
     f.Add("mesh", &MeshRenderer::mesh)
         .Doc("a built-in mesh by name (Box, Sphere, ...)")
         .Add("material", &MeshRenderer::material)
-        .Doc("the material record it is drawn with");
+        .Doc("the material record it is drawn with")
+        .Add("backdrop", &MeshRenderer::backdrop)
+        .Doc("a \"Plane\" under everything else (the ground), drawn only around what hides it");
     f.ShowValue<MeshRenderer>("colors", [](const MeshRenderer& r) {
         nlohmann::json out = nlohmann::json::object();
         for (const auto& [name, c] : r.CurrentMaterial().colors) out[name] = {c.r, c.g, c.b, c.a};

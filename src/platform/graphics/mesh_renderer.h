@@ -16,6 +16,9 @@ class MeshRenderer : public Component, public ColorTarget, public MaterialTarget
 public:
     std::string mesh = "Box";            // a built-in mesh by name (Box, Sphere, ...)
     const Material* material = nullptr;  // the material record it is drawn with
+    // A "Plane" under everything else (the ground): drawn only around the solid surfaces that
+    // hide it, which saves most of its pixels.
+    bool backdrop = false;
 
     Material& MaterialInstance() override;
     const Material& CurrentMaterial() const;

@@ -41,6 +41,8 @@ RenderSystem::MeshEntry RenderSystem::Upload(const MeshData& data) {
     if (data.positions.empty()) return entry;
     entry.handle = renderer_.Upload(data);
     const MeshData::Bounds bounds = data.ComputeBounds();
+    entry.low = bounds.min;
+    entry.high = bounds.max;
     entry.center = (bounds.min + bounds.max) * 0.5f;
     entry.radius = glm::length(bounds.max - bounds.min) * 0.5f;
     return entry;
@@ -172,7 +174,13 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
             const int detail = pixels >= 48.0f ? 0 : pixels >= 20.0f ? 1 : pixels >= 8.0f ? 2 : 3;
             if (detail > 0) mesh = &Primitive(r.mesh, detail);
         }
-        renderer_.DrawMesh(mesh->handle, model, ToDraw(material));
+        if (r.backdrop && r.mesh == "Plane" && !custom && !material.transparent)
+            renderer_.DrawBackdrop(mesh->handle, model, ToDraw(material), {mesh->low.x, mesh->low.z},
+                                   {mesh->high.x, mesh->high.z});
+        else
+            renderer_.DrawMesh(mesh->handle, model, ToDraw(material));
+        // Culling off hides nothing behind covers either, which is what pictures are compared with.
+        if (culling_ && custom && !material.transparent) renderer_.AddCovers(model, r.customMesh()->covers);
     });
     SpriteRenderer::ForEachEnabled(engine_, [&](SpriteRenderer& s) {
         if (!s.started()) return;

@@ -39,9 +39,10 @@ public:
     void SetCulling(bool on) { culling_ = on; }
 
 private:
-    // A mesh on the GPU with the sphere around its vertices in its own space.
+    // A mesh on the GPU with the box and the sphere around its vertices in its own space.
     struct MeshEntry {
         MeshHandle handle;
+        glm::vec3 low{0.0f}, high{0.0f};
         glm::vec3 center{0.0f};
         float radius = 0.0f;
     };

@@ -58,6 +58,7 @@ void TrackSurface::Build() {
 
         // Road top and its two sides down to the thickness.
         AddStrip(*road_, lA, RA, lB, RB, upA, v0, v1);
+        road_->covers.insert(road_->covers.end(), {lA, RA, RB, lB});
         AddStrip(*road_, RA, RA - upA * thickness, RB, RB - upB * thickness, rA, v0, v1);
         AddStrip(*road_, lA - upA * thickness, lA, lB - upB * thickness, lB, -rA, v0, v1);
 

@@ -15,6 +15,8 @@ float DepthOf(const glm::mat4& view, const glm::mat4& model) { return -(view * m
 void DrawList::Clear() {
     transparentOrder_ = 0;
     opaque_.clear();
+    backdrops_.clear();
+    backdropInstances_.clear();
     transparentMeshes_.clear();
     texts_.clear();
     instances_.clear();
@@ -28,6 +30,12 @@ void DrawList::AddMesh(MeshHandle mesh, const glm::mat4& model, const DrawMateri
     } else {
         opaque_.push_back({mesh, material.shading, MakeInstance(model, material), 0});
     }
+}
+
+void DrawList::AddBackdrop(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material, glm::vec2 low,
+                           glm::vec2 high) {
+    backdrops_.push_back({mesh, material.shading, 0, model, low, high});
+    backdropInstances_.push_back(MakeInstance(model, material));
 }
 
 void DrawList::AddText(const glm::mat4& model, uint32_t firstQuad, uint32_t quadCount) {
@@ -68,6 +76,11 @@ void DrawList::Build(const glm::mat4& view) {
         if (a.mode != b.mode) return a.mode < b.mode;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.firstInstance < b.firstInstance;
     });
+
+    for (size_t i = 0; i < backdrops_.size(); ++i) {
+        backdrops_[i].instance = static_cast<uint32_t>(instances_.size());
+        instances_.push_back(backdropInstances_[i]);
+    }
 
     sort_.clear();
     for (uint32_t i = 0; i < transparentMeshes_.size(); ++i) {

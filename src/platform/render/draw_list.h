@@ -3,7 +3,8 @@
 // and mesh into instanced batches, nearest first within a mode and inside each batch, so the
 // depth test spares the pixels hidden behind them; transparent meshes and world texts are sorted back to front
 // by the depth of their origin (submission order breaks ties), and meshes of one kind that
-// come in a row share a draw. CPU only; the renderer issues the result.
+// come in a row share a draw. Backdrops (the ground) are kept apart for the renderer to draw
+// around what hides them. CPU only; the renderer issues the result.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,15 @@ public:
         float nearest = 0.0f;  // depth of its nearest instance
     };
 
+    // A flat mesh under everything else, drawn after the opaque batches around what hides it.
+    struct Backdrop {
+        MeshHandle mesh;
+        ShadingMode mode = ShadingMode::Lit;
+        uint32_t instance = 0;
+        glm::mat4 model{1.0f};
+        glm::vec2 low{0.0f}, high{0.0f};  // its rectangle in local x and z, at y = 0
+    };
+
     struct TransparentDraw {
         bool text = false;
         MeshHandle mesh;  // mesh draws
@@ -34,14 +44,18 @@ public:
 
     void Clear();
     void AddMesh(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material);
+    // A flat opaque mesh: the rectangle [low, high] of its local x and z, at y = 0, seen from +y.
+    void AddBackdrop(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material, glm::vec2 low, glm::vec2 high);
     // A world text whose glyph quads [firstQuad, firstQuad + quadCount) are in the text's local space.
     void AddText(const glm::mat4& model, uint32_t firstQuad, uint32_t quadCount);
     // Orders everything for a camera with this view matrix (GL convention: looking down -z).
     void Build(const glm::mat4& view);
 
-    // Valid after Build: every mesh instance, opaque batches first, then the transparent meshes in order.
+    // Valid after Build: every mesh instance, opaque batches first, then the backdrops, then the
+    // transparent meshes in order.
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<Batch>& OpaqueBatches() const { return batches_; }
+    const std::vector<Backdrop>& Backdrops() const { return backdrops_; }
     const std::vector<TransparentDraw>& TransparentDraws() const { return transparent_; }
 
 private:
@@ -64,6 +78,8 @@ private:
 
     uint32_t transparentOrder_ = 0;
     std::vector<Submitted> opaque_;
+    std::vector<Backdrop> backdrops_;
+    std::vector<MeshInstance> backdropInstances_;
     std::vector<Submitted> transparentMeshes_;
     std::vector<SubmittedText> texts_;
     std::vector<SortEntry> sort_;

@@ -5,6 +5,7 @@ void MeshData::Clear() {
     normals.clear();
     uvs.clear();
     indices.clear();
+    covers.clear();
 }
 
 uint32_t MeshData::AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {

@@ -18,6 +18,9 @@ struct MeshData {
     std::vector<glm::vec3> normals;  // one per position, unit length
     std::vector<glm::vec2> uvs;      // one per position; v = 1 at the top for vertical gradients
     std::vector<uint32_t> indices;   // triangles; the upload narrows them to 16 bits when it can
+    // Solid faces that hide what lies behind them, as convex planar quads (four corners each,
+    // counter-clockwise from the front); the renderer skips a backdrop's pixels behind them.
+    std::vector<glm::vec3> covers;
 
     void Clear();
     // Adds a vertex and returns its index.

@@ -67,6 +67,7 @@ void Renderer::Release(MeshHandle mesh) { meshes_.Release(mesh); }
 void Renderer::BeginFrame(const FrameParams& frame) {
     frame_ = frame;
     drawList_.Clear();
+    covers_.Clear();
     worldText_.Clear();
     ui_.Clear();
 }
@@ -74,6 +75,11 @@ void Renderer::BeginFrame(const FrameParams& frame) {
 void Renderer::DrawMesh(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material) {
     // Only live meshes enter the list, so a batch never mixes a stale handle with a live one.
     if (meshes_.Find(mesh)) drawList_.AddMesh(mesh, model, material);
+}
+
+void Renderer::DrawBackdrop(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material, glm::vec2 low,
+                            glm::vec2 high) {
+    if (meshes_.Find(mesh)) drawList_.AddBackdrop(mesh, model, material, low, high);
 }
 
 void Renderer::DrawText(const TextRun& run, const glm::mat4& model, const TextStyle& style) {
@@ -128,6 +134,10 @@ void Renderer::EndFrame() {
         }
     }
 
+    const std::vector<DrawList::Backdrop>& backdrops = drawList_.Backdrops();
+    if (cuts_.size() < backdrops.size()) cuts_.resize(backdrops.size());
+    for (size_t i = 0; i < backdrops.size(); ++i) drawCalls_ += DrawBackdrop(backdrops[i], i, size);
+
     glDepthMask(GL_FALSE);
     drawCalls_ += skyPass_.Draw(frame_);
 
@@ -153,6 +163,37 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glUseProgram(0);
+}
+
+int Renderer::DrawBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport) {
+    const GpuMesh* whole = meshes_.Find(backdrop.mesh);
+    if (!whole) return 0;
+    // The backdrop's plane in the world; its normal through the cofactor, so scale keeps it right.
+    const glm::mat3 axes(backdrop.model);
+    const glm::vec3 normal = glm::cross(axes[2], axes[0]);
+    const glm::vec4 plane(normal, -glm::dot(normal, glm::vec3(backdrop.model[3])));
+    const glm::mat4 viewProjection = frame_.projection * frame_.view;
+    const std::vector<CoverArea::Band>& bands = covers_.Hidden(viewProjection, viewport, frame_.cameraPosition, plane);
+    const glm::mat4 modelViewProjection = viewProjection * backdrop.model;
+
+    Cut& cut = cuts_[slot];
+    if (!cut.built || cut.modelViewProjection != modelViewProjection || cut.bands != bands) {
+        cut.built = false;
+        if (!backdropCut_.Build(modelViewProjection, viewport, backdrop.low, backdrop.high, bands, cutData_))
+            return meshPass_.Draw(*whole, backdrop.mode, backdrop.instance, 1);
+        cut.empty = cutData_.indices.empty();
+        if (!cut.empty) {
+            const bool uploaded = cut.mesh.Valid() ? meshes_.Update(cut.mesh, cutData_)
+                                                   : (cut.mesh = meshes_.Add(cutData_)).Valid();
+            if (!uploaded) return meshPass_.Draw(*whole, backdrop.mode, backdrop.instance, 1);
+        }
+        cut.modelViewProjection = modelViewProjection;
+        cut.bands = bands;
+        cut.built = true;
+    }
+    if (cut.empty) return 0;
+    const GpuMesh* mesh = meshes_.Find(cut.mesh);
+    return mesh ? meshPass_.Draw(*mesh, backdrop.mode, backdrop.instance, 1) : 0;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {

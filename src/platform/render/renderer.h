@@ -1,8 +1,8 @@
 #pragma once
 // The low-level renderer. It knows nothing of scene objects: every frame the engine's renderer
 // components hand it draw items between BeginFrame and EndFrame, and EndFrame draws them:
-// opaque meshes (instanced by mesh and mode), the sky, transparent meshes and world texts back
-// to front, then the UI in submission order. Needs a current GL ES 3.0 (WebGL 2) context for
+// opaque meshes (instanced by mesh and mode), backdrops around the covers that hide them, the
+// sky, transparent meshes and world texts back to front, then the UI in submission order. Needs a current GL ES 3.0 (WebGL 2) context for
 // its whole life, destruction included. No heap allocation per frame once the frame's
 // buffers have grown to the scene's size.
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/backdrop_cut.h"
+#include "platform/render/cover_area.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_material.h"
 #include "platform/render/font_atlas.h"
@@ -50,6 +52,12 @@ public:
 
     void BeginFrame(const FrameParams& frame);
     void DrawMesh(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material);
+    // A flat opaque mesh under everything else (the ground): the rectangle [low, high] of its
+    // local x and z at y = 0, seen from +y. Its pixels behind this frame's covers are left out.
+    void DrawBackdrop(MeshHandle mesh, const glm::mat4& model, const DrawMaterial& material, glm::vec2 low,
+                      glm::vec2 high);
+    // Opaque quads drawn this frame that hide backdrops behind them (MeshData::covers).
+    void AddCovers(const glm::mat4& model, const std::vector<glm::vec3>& quads) { covers_.Add(model, quads); }
     // A text in the world, in the XY plane of `model`, readable from the -z side (a camera with
     // the same rotation sees it upright); the style's size is in the model's units. Not fogged.
     void DrawText(const TextRun& run, const glm::mat4& model, const TextStyle& style);
@@ -68,6 +76,17 @@ public:
 
 private:
     void UploadFont(const std::string& from);
+    // The backdrop's visible part when covers hide some of it, else the whole mesh.
+    int DrawBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport);
+
+    // A cut backdrop mesh, kept while its view and bands stay the same.
+    struct Cut {
+        MeshHandle mesh;
+        glm::mat4 modelViewProjection{0.0f};
+        std::vector<CoverArea::Band> bands;
+        bool empty = true;  // everything is hidden
+        bool built = false;
+    };
 
     bool initialized_ = false;
     FrameParams frame_;
@@ -76,6 +95,10 @@ private:
     SkyPass skyPass_;
     QuadPass quadPass_;
     DrawList drawList_;
+    CoverArea covers_;
+    BackdropCut backdropCut_;
+    MeshData cutData_;
+    std::vector<Cut> cuts_;
     QuadBuilder worldText_;
     QuadBuilder ui_;
     FontAtlas font_;
