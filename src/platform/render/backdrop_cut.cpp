@@ -20,9 +20,9 @@ void ClipAgainst(const std::vector<Point>& in, std::vector<Point>& out, Distance
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// Columns each band is split into, so that vertices sample the light and fog at the same points
-// whether or not something hides a part of the band.
-constexpr int kColumns = 8;
+// Columns of pixels each band is split into, so that vertices sample the light and fog at the
+// same points whether or not something hides a part of the band; as wide as the bands are high.
+constexpr int kColumnWidth = CoverArea::kBandHeight;
 
 }  // namespace
 
@@ -66,9 +66,8 @@ bool BackdropCut::Build(const glm::mat4& modelViewProjection, glm::ivec2 viewpor
         if (static_cast<float>(band.y1) < bottom || static_cast<float>(band.y0) > top) continue;
         const int runs[2][2] = {{0, band.Hides() ? band.x0 : viewport.x}, {band.Hides() ? band.x1 : viewport.x, viewport.x}};
         for (const auto& run : runs) {
-            for (int column = 0; column < kColumns; ++column) {
-                const int from = std::max(run[0], viewport.x * column / kColumns);
-                const int to = std::min(run[1], viewport.x * (column + 1) / kColumns);
+            for (int column = run[0] / kColumnWidth * kColumnWidth; column < run[1]; column += kColumnWidth) {
+                const int from = std::max(run[0], column), to = std::min(run[1], column + kColumnWidth);
                 if (from < to) AddPiece({from, band.y0}, {to, band.y1}, toPlane, size, low, high - low, out);
             }
         }

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr float kJoin = 1e-3f;    // neighbouring quads share an edge up to rounding
-constexpr int kMinWidth = 8;      // a narrower hidden run is not worth cutting the backdrop for
+constexpr int kMinWidth = 32;     // a narrower hidden run is not worth cutting the backdrop for
 }  // namespace
 
 void CoverArea::Add(const glm::mat4& model, const std::vector<glm::vec3>& quads) {
@@ -86,9 +86,11 @@ const std::vector<CoverArea::Band>& CoverArea::Hidden(const glm::mat4& viewProje
         }
         if (!covered) continue;
         // Pixel centres within a pixel of an edge stay with the backdrop, so rounding never
-        // leaves a hole.
-        band.x0 = std::max(0, static_cast<int>(std::ceil(lo + 0.5f)));
-        band.x1 = std::min(viewport.x, static_cast<int>(std::floor(hi - 0.5f)));
+        // leaves a hole; then inwards to whole blocks.
+        const int x0 = std::max(0, static_cast<int>(std::ceil(lo + 0.5f)));
+        const int x1 = std::min(viewport.x, static_cast<int>(std::floor(hi - 0.5f)));
+        band.x0 = (x0 + kBlock - 1) / kBlock * kBlock;
+        band.x1 = x1 == viewport.x ? x1 : x1 / kBlock * kBlock;
         if (band.x1 - band.x0 < kMinWidth) band.x0 = band.x1 = 0;
     }
     return bands_;

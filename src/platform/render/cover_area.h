@@ -9,7 +9,11 @@
 
 class CoverArea {
 public:
-    static constexpr int kBandHeight = 16;  // rows of pixels per band
+    // Bands and the ends of hidden runs line up with the blocks a rasterizer works in (a
+    // software one shades a block whole when a triangle covers all of it), so the backdrop's
+    // pieces leave few blocks partly covered.
+    static constexpr int kBandHeight = 64;  // rows of pixels per band
+    static constexpr int kBlock = 16;       // hidden runs start and end on multiples of this
 
     // Pixels [x0, x1) of rows [y0, y1) (from the bottom) hide the backdrop; none when x0 >= x1.
     struct Band {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr glm::ivec2 kViewport{64, 96};
+constexpr glm::ivec2 kViewport{192, 320};
 const glm::vec2 kLow{-5.0f, -5.0f}, kHigh{5.0f, 5.0f};
 
 // The game's camera over a ground plane 6 below the road, ending ahead of the camera so its far
@@ -54,7 +55,8 @@ TEST(BackdropCutTest, DrawsEveryVisiblePixelOnceAndNoHiddenOne) {
     std::vector<CoverArea::Band> bands;
     for (int y = 0; y < kViewport.y; y += CoverArea::kBandHeight) {
         const int hide = (y / CoverArea::kBandHeight) % 3;  // none, a middle run, a run from the left edge
-        bands.push_back({y, y + CoverArea::kBandHeight, hide == 1 ? 20 : 0, hide == 0 ? 0 : hide == 1 ? 45 : 30});
+        bands.push_back({y, std::min(kViewport.y, y + CoverArea::kBandHeight), hide == 1 ? 48 : 0,
+                         hide == 0 ? 0 : hide == 1 ? 144 : 96});
     }
     BackdropCut cut;
     MeshData mesh;
@@ -75,7 +77,8 @@ TEST(BackdropCutTest, DrawsEveryVisiblePixelOnceAndNoHiddenOne) {
     for (int y = 0; y < kViewport.y; ++y) {
         const CoverArea::Band& band = bands[y / CoverArea::kBandHeight];
         for (int x = 0; x < kViewport.x; ++x) {
-            const glm::vec2 centre(x + 0.5f, y + 0.5f);
+            // A hair off the centre, so that one lying on a triangle's diagonal falls on one side.
+            const glm::vec2 centre(x + 0.5013f, y + 0.5029f);
             glm::vec2 local;
             const bool inside = OnPlane(mvp, centre, local) && glm::all(glm::lessThan(glm::abs(local), kHigh));
             // Centres within a hair of the plane's outline could go either way.
