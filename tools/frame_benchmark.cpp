@@ -201,7 +201,7 @@ struct Options {
     int frames = 300;
     int starts = 5;
     int plays = 5;
-    int rounds = 3;
+    int rounds = 5;
     bool headless = false;
 };
 

@@ -17,7 +17,7 @@ const FIRST_LOAD_GOAL_MS = 900;
 
 const bundle = resolve(process.argv[2] || 'build-web/bundle');
 const loads = Math.max(2, Number(process.argv[3] || 7));
-const launches = Math.max(1, Number(process.argv[4] || 3));
+const launches = Math.max(1, Number(process.argv[4] || 5));
 
 const kb = bytes => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 let total = 0;
