@@ -136,7 +136,7 @@ void Renderer::EndFrame() {
 
     const std::vector<DrawList::Backdrop>& backdrops = drawList_.Backdrops();
     if (cuts_.size() < backdrops.size()) cuts_.resize(backdrops.size());
-    for (size_t i = 0; i < backdrops.size(); ++i) drawCalls_ += DrawBackdrop(backdrops[i], i, size);
+    for (size_t i = 0; i < backdrops.size(); ++i) drawCalls_ += DrawCutBackdrop(backdrops[i], i, size);
 
     glDepthMask(GL_FALSE);
     drawCalls_ += skyPass_.Draw(frame_);
@@ -165,7 +165,7 @@ void Renderer::EndFrame() {
     glUseProgram(0);
 }
 
-int Renderer::DrawBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport) {
+int Renderer::DrawCutBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport) {
     const GpuMesh* whole = meshes_.Find(backdrop.mesh);
     if (!whole) return 0;
     // The backdrop's plane in the world; its normal through the cofactor, so scale keeps it right.

@@ -2,9 +2,9 @@
 // The low-level renderer. It knows nothing of scene objects: every frame the engine's renderer
 // components hand it draw items between BeginFrame and EndFrame, and EndFrame draws them:
 // opaque meshes (instanced by mesh and mode), backdrops around the covers that hide them, the
-// sky, transparent meshes and world texts back to front, then the UI in submission order. Needs a current GL ES 3.0 (WebGL 2) context for
-// its whole life, destruction included. No heap allocation per frame once the frame's
-// buffers have grown to the scene's size.
+// sky, transparent meshes and world texts back to front, then the UI in submission order. Needs
+// a current GL ES 3.0 (WebGL 2) context for its whole life, destruction included. No heap
+// allocation per frame once the frame's buffers have grown to the scene's size.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -76,8 +76,8 @@ public:
 
 private:
     void UploadFont(const std::string& from);
-    // The backdrop's visible part when covers hide some of it, else the whole mesh.
-    int DrawBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport);
+    // The backdrop cut around this frame's covers; whole when the camera sees its back.
+    int DrawCutBackdrop(const DrawList::Backdrop& backdrop, size_t slot, glm::ivec2 viewport);
 
     // A cut backdrop mesh, kept while its view and bands stay the same.
     struct Cut {
