@@ -9,9 +9,6 @@ public:
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 
-protected:
-    glm::vec4 ShapeFields() const override { return glm::vec4(size_, 0.0f); }
-
 private:
     glm::vec3 size_{1.0f};
 };

@@ -13,9 +13,6 @@ public:
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 
-protected:
-    glm::vec4 ShapeFields() const override { return glm::vec4(radius_, height_, static_cast<float>(direction_), 0.0f); }
-
 private:
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -10,6 +10,7 @@ void Collider::SetCenter(glm::vec3 center) {
 }
 
 void Collider::ShapeChanged() {
+    shapeVersion_ = 0;
     if (system_) system_->Touch(gameObject());
 }
 
@@ -17,13 +18,10 @@ glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(cent
 
 const WorldShape& Collider::worldShape() {
     const Transform& t = transform();
-    const glm::vec4 fields = ShapeFields();
-    if (shapeVersion_ != t.worldVersion() || shapeCenter_ != center_ || shapeFields_ != fields) {
+    if (shapeVersion_ != t.worldVersion()) {
         t.LocalToWorld();  // a clean pose: any later change moves the version on
         shape_ = ComputeWorldShape();
         shapeVersion_ = t.worldVersion();
-        shapeCenter_ = center_;
-        shapeFields_ = fields;
     }
     return shape_;
 }

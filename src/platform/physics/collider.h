@@ -26,9 +26,8 @@ public:
 
 protected:
     glm::vec3 WorldCenter() const;
-    // The fields of the shape besides `center` (a box's size; radius, height, direction).
-    virtual glm::vec4 ShapeFields() const = 0;
-    // A field of the shape changed: the trigger pass looks at this collider again.
+    // A field of the shape changed: the world shape is made again, and the trigger pass looks at
+    // this collider again.
     void ShapeChanged();
 
 private:
@@ -42,7 +41,5 @@ private:
     glm::ivec4 cells_{0};  // the cells it is filed in: x and z from (x, y) to (z, w)
     uint64_t seen_ = 0;    // the body search that met it last
     WorldShape shape_;
-    uint64_t shapeVersion_ = 0;  // the transform's world version shape_ was made at; 0: none yet
-    glm::vec3 shapeCenter_{0.0f};
-    glm::vec4 shapeFields_{0.0f};
+    uint64_t shapeVersion_ = 0;  // the transform's world version shape_ was made at; 0: none or stale
 };

@@ -8,9 +8,6 @@ public:
     WorldShape ComputeWorldShape() const override;
     static void Describe(Fields& f);
 
-protected:
-    glm::vec4 ShapeFields() const override { return glm::vec4(radius_, 0.0f, 0.0f, 0.0f); }
-
 private:
     float radius_ = 0.5f;
 };
