@@ -167,7 +167,11 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         const float radius = mesh->radius * scale;
-        if (culling_ && !view.Sees(center, radius, material.fog)) return;
+        // Past the fog's end a fogged surface is all fog colour: it is not drawn, culling or not,
+        // as labels fade out there. Drawn, it would only show as a fog-coloured shape where the
+        // sky behind it has another colour.
+        if (material.fog && view.PastFog(center, radius)) return;
+        if (culling_ && !view.Sees(center, radius)) return;
         if (!custom) {
             // Round shapes need fewer segments the fewer pixels they cover.
             const float pixels = view.PixelRadius(center, radius);
@@ -198,9 +202,10 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
 float RenderSystem::FogLimit(const FrameParams& params) const {
     if (!params.fog) return 0.0f;
     // Texts are not fogged: fogged surfaces in front of a far text still cover it, so they stay.
+    // A text faded out by its distance (the finish's title far down the track) covers nothing.
     float limit = params.fogEnd;
     TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
-        if (!label.isActiveAndEnabled() || label.text.empty()) return;
+        if (!label.isActiveAndEnabled() || !label.Paints()) return;
         const float extent = std::abs(label.transform().lossyScale().x) * static_cast<float>(label.text.size());
         limit = std::max(limit, glm::distance(label.transform().position(), params.cameraPosition) + extent);
     });
@@ -209,7 +214,7 @@ float RenderSystem::FogLimit(const FrameParams& params) const {
 
 void RenderSystem::DrawWorldTexts(const glm::quat& cameraRotation) {
     TextLabel::ForEachInWorld(engine_, [&](TextLabel& label) {
-        if (!label.isActiveAndEnabled() || label.text.empty() || !label.started()) return;
+        if (!label.isActiveAndEnabled() || !label.Paints() || !label.started()) return;
         const TextRun& run = Layout(label.text);
         // Labels face the camera upright; their x scale sizes them (a squashed parent must not
         // squash the text).

@@ -35,7 +35,8 @@ public:
     // kMaxUnshownFrames frames: the screen stays as it was rather than show a half-built scene.
     bool DrewLastFrame() const { return drew_; }
     static constexpr int64_t kMaxUnshownFrames = 10;
-    // Off draws every enabled renderer, seen or not (to compare pictures).
+    // Off draws every enabled renderer the camera's frustum or covers would leave out (to
+    // compare pictures); fogged ones past the fog's end are left out either way.
     void SetCulling(bool on) { culling_ = on; }
 
 private:

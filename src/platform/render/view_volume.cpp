@@ -14,11 +14,14 @@ ViewVolume::ViewVolume(const glm::mat4& viewProjection, glm::vec3 cameraPosition
     }
 }
 
-bool ViewVolume::Sees(glm::vec3 center, float radius, bool fogged) const {
+bool ViewVolume::Sees(glm::vec3 center, float radius) const {
     for (const glm::vec4& p : planes_)
         if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
-    if (fogged && fogEnd_ > 0.0f && glm::distance(center, camera_) - radius > fogEnd_) return false;
     return true;
+}
+
+bool ViewVolume::PastFog(glm::vec3 center, float radius) const {
+    return fogEnd_ > 0.0f && glm::distance(center, camera_) - radius > fogEnd_;
 }
 
 float ViewVolume::PixelRadius(glm::vec3 center, float radius) const {

@@ -1,7 +1,7 @@
 #pragma once
-// What a camera can see: the inside of its view frustum, no farther than the fog's end when
-// fog is on (beyond it a fogged surface is all fog colour, which the looks authors give the
-// sky's horizon too). Tests bounding spheres in world space, and says how large one looks.
+// What a camera can see: the inside of its view frustum, and whether a sphere lies wholly past
+// the fog's end, where a fogged surface is all fog colour. Tests bounding spheres in world
+// space, and says how large one looks.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -13,8 +13,10 @@ public:
     ViewVolume(const glm::mat4& viewProjection, glm::vec3 cameraPosition, float fogEnd, float viewportHeight,
                float projectionYScale);
 
-    // False only when no point of the sphere can show. `fogged` says the surface fades in fog.
-    bool Sees(glm::vec3 center, float radius, bool fogged) const;
+    // False only when no point of the sphere is inside the frustum.
+    bool Sees(glm::vec3 center, float radius) const;
+    // True when every point of the sphere is farther from the camera than the fog's end.
+    bool PastFog(glm::vec3 center, float radius) const;
     // The sphere's radius on screen in pixels (large when the camera is inside it).
     float PixelRadius(glm::vec3 center, float radius) const;
 

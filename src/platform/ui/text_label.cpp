@@ -40,6 +40,11 @@ TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha) const {
     return style;
 }
 
+bool TextLabel::Paints() const {
+    if (text.empty() || alpha <= 0.0f) return false;
+    return color.a > 0.0f || (outline > 0.0f && outlineColor.a > 0.0f);
+}
+
 void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
 
 void TextLabel::OnDisable() { Registry().Remove(registrySlot_); }

@@ -38,6 +38,9 @@ public:
     // The paint: sizes times `unitsToPixels` (the canvas scale on the UI, 1 in the world), the
     // colours' alphas times the label's alpha and `groupAlpha`.
     TextStyle Style(float unitsToPixels = 1.0f, float groupAlpha = 1.0f) const;
+    // False when drawing it would leave no mark: no text, faded out, or letters and outline
+    // both clear.
+    bool Paints() const;
 
     // The enabled world labels of `engine`, for the renderer.
     template <class F>

@@ -23,7 +23,7 @@ void PaintImage(const UiNode& node, const UiRect& pixels, UiDrawSink& sink) {
 
 void PaintLabel(const UiNode& node, const UiRect& pixels, UiDrawSink& sink) {
     const TextLabel& label = *node.label;
-    if (label.text.empty()) return;
+    if (!label.Paints()) return;
     float unitsToPixels = node.pixelsPerUnit * std::abs(node.placement.scale.y);
     sink.Text(label.text, pixels, label.Style(unitsToPixels, node.alpha));
 }
