@@ -32,6 +32,16 @@ DrawMaterial ToDraw(const Material& m) {
 glm::mat4 Billboard(glm::vec3 position, const glm::quat& cameraRotation, glm::vec3 scale) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(cameraRotation) * glm::scale(glm::mat4(1.0f), scale);
 }
+
+// The radius in the world of a round primitive's cross-section, below 0 for the flat ones:
+// every round primitive is 0.5 across its local x and z, and a sphere is round along y too.
+float RoundRadius(const std::string& mesh, const glm::mat4& model) {
+    const float x = glm::length(glm::vec3(model[0]));
+    const float z = glm::length(glm::vec3(model[2]));
+    if (mesh == "Sphere") return 0.5f * std::max({x, glm::length(glm::vec3(model[1])), z});
+    if (mesh == "Capsule" || mesh == "Cylinder" || mesh == "Cone") return 0.5f * std::max(x, z);
+    return -1.0f;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {}
@@ -167,14 +177,17 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         const float radius = mesh->radius * scale;
+        // Scaled to nothing, as a gate's stickman is once it is gone: no pixel to draw.
+        if (radius <= 0.0f) return;
         // Past the fog's end a fogged surface is all fog colour: it is not drawn, culling or not,
         // as labels fade out there. Drawn, it would only show as a fog-coloured shape where the
         // sky behind it has another colour.
         if (material.fog && view.PastFog(center, radius)) return;
         if (culling_ && !view.Sees(center, radius)) return;
-        if (!custom) {
-            // Round shapes need fewer segments the fewer pixels they cover.
-            const float pixels = view.PixelRadius(center, radius);
+        // Round shapes need fewer segments the fewer pixels their cross-section covers; a long
+        // thin limb is judged by its thickness, where its facets show, not by its length.
+        if (const float round = custom ? -1.0f : RoundRadius(r.mesh, model); round >= 0.0f) {
+            const float pixels = view.PixelRadius(center, round);
             const int detail = pixels >= 48.0f ? 0 : pixels >= 20.0f ? 1 : pixels >= 8.0f ? 2 : 3;
             if (detail > 0) mesh = &Primitive(r.mesh, detail);
         }
