@@ -77,10 +77,17 @@ bool WebRunner::StartSound() {
 }
 
 bool WebRunner::Frame() {
-    const double now = NowSeconds();
-    const double delta = now - last_;
-    last_ = now;
-    return held_ || Advance(delta);
+    // Until the first picture, drawn once every renderer of the scene has started, the next
+    // frame runs at once: waiting for the browser's next frame would only show it later.
+    for (int frame = 0; frame < RenderSystem::kMaxUnshownFrames; ++frame) {
+        const double now = NowSeconds();
+        const double delta = now - last_;
+        last_ = now;
+        if (held_) return true;
+        if (!Advance(delta)) return false;
+        if (shown_) break;
+    }
+    return true;
 }
 
 bool WebRunner::Step(double seconds) {

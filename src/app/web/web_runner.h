@@ -24,8 +24,8 @@ public:
     // False when the game cannot run here (no WebGL 2, content that does not load); the page
     // has been told why.
     bool Start();
-    // One animation frame (none while held). A failure no callback guard caught stops the game
-    // with a message.
+    // One animation frame (none while held; before the first picture, as many as it takes). A
+    // failure no callback guard caught stops the game with a message.
     bool Frame();
     // Held, the game advances only through Step: tests choose each frame's length, so what they
     // see does not depend on how fast the machine draws.
