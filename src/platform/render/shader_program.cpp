@@ -1,6 +1,7 @@
 #include "platform/render/shader_program.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -25,20 +26,27 @@ std::string InfoLog(GLuint object, bool program) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const std::string& source, const std::string& name) {
+// Its status is asked only when the program does not link: each question waits for the driver,
+// which in a browser is another process.
+GLuint Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        const char* kind = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
-        Log::Error("Shader " + name + ": " + kind + " stage does not compile: " + InfoLog(shader, false));
-        glDeleteShader(shader);
-        return 0;
-    }
     return shader;
+}
+
+// Logs why a program did not link: a stage that did not compile, or else the link itself.
+void ReportFailure(const std::string& name, GLuint program, GLuint vertex, GLuint fragment) {
+    bool compiled = true;
+    for (const auto& [shader, kind] : {std::pair{vertex, "vertex"}, std::pair{fragment, "fragment"}}) {
+        GLint ok = GL_FALSE;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (ok == GL_TRUE) continue;
+        Log::Error("Shader " + name + ": " + kind + " stage does not compile: " + InfoLog(shader, false));
+        compiled = false;
+    }
+    if (compiled) Log::Error("Shader " + name + ": program does not link: " + InfoLog(program, true));
 }
 
 // 0 when the cache has no usable binary of these sources.
@@ -92,24 +100,19 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
     const bool cached = ProgramCache::kSupported && gCache;
     if (cached) id_ = LoadCached(name, vertexText, fragmentText);
     if (id_) return true;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexText, name);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentText, name);
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        if (fragment) glDeleteShader(fragment);
-        return false;
-    }
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexText);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentText);
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     if (cached) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) ReportFailure(name, program, vertex, fragment);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
     if (ok != GL_TRUE) {
-        Log::Error("Shader " + name + ": program does not link: " + InfoLog(program, true));
         glDeleteProgram(program);
         return false;
     }
