@@ -33,13 +33,12 @@ glm::mat4 Billboard(glm::vec3 position, const glm::quat& cameraRotation, glm::ve
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(cameraRotation) * glm::scale(glm::mat4(1.0f), scale);
 }
 
-// The radius in the world of a round primitive's cross-section, below 0 for the flat ones:
-// every round primitive is 0.5 across its local x and z, and a sphere is round along y too.
-float RoundRadius(const std::string& mesh, const glm::mat4& model) {
-    const float x = glm::length(glm::vec3(model[0]));
-    const float z = glm::length(glm::vec3(model[2]));
-    if (mesh == "Sphere") return 0.5f * std::max({x, glm::length(glm::vec3(model[1])), z});
-    if (mesh == "Capsule" || mesh == "Cylinder" || mesh == "Cone") return 0.5f * std::max(x, z);
+// The radius in the world of a round primitive's cross-section, below 0 for the flat ones, from
+// the lengths of its model's axes: every round primitive is 0.5 across its local x and z, and a
+// sphere is round along y too.
+float RoundRadius(const std::string& mesh, glm::vec3 axes) {
+    if (mesh == "Sphere") return 0.5f * std::max({axes.x, axes.y, axes.z});
+    if (mesh == "Capsule" || mesh == "Cylinder" || mesh == "Cone") return 0.5f * std::max(axes.x, axes.z);
     return -1.0f;
 }
 }  // namespace
@@ -174,9 +173,9 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         const MeshEntry* mesh = custom ? &CustomMesh(r) : &Primitive(r.mesh);
         if (!mesh->handle.Valid()) return;
         const glm::vec3 center(model * glm::vec4(mesh->center, 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
-        const float radius = mesh->radius * scale;
+        const glm::vec3 axes(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                             glm::length(glm::vec3(model[2])));
+        const float radius = mesh->radius * std::max({axes.x, axes.y, axes.z});
         // Scaled to nothing, as a gate's stickman is once it is gone: no pixel to draw.
         if (radius <= 0.0f) return;
         // Past the fog's end a fogged surface is all fog colour: it is not drawn, culling or not,
@@ -186,7 +185,7 @@ void RenderSystem::DrawMeshes(const ViewVolume& view) {
         if (culling_ && !view.Sees(center, radius)) return;
         // Round shapes need fewer segments the fewer pixels their cross-section covers; a long
         // thin limb is judged by its thickness, where its facets show, not by its length.
-        if (const float round = custom ? -1.0f : RoundRadius(r.mesh, model); round >= 0.0f) {
+        if (const float round = custom ? -1.0f : RoundRadius(r.mesh, axes); round >= 0.0f) {
             const float pixels = view.PixelRadius(center, round);
             const int detail = pixels >= 48.0f ? 0 : pixels >= 20.0f ? 1 : pixels >= 8.0f ? 2 : 3;
             if (detail > 0) mesh = &Primitive(r.mesh, detail);
