@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         glfwPollEvents();
         glViewport(0, 0, width, height);
         glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // as the game clears
         glfwSwapBuffers(window);
         if (f == 0) {
             std::fprintf(stderr, "first frame\n");

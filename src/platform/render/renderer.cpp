@@ -120,7 +120,9 @@ void Renderer::EndFrame() {
     glDepthMask(GL_TRUE);
     // The sky pass paints only above the horizon; below it the sky is its bottom colour.
     glClearColor(frame_.skyBottom.r, frame_.skyBottom.g, frame_.skyBottom.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil goes with depth although nothing uses it: on a packed depth-stencil buffer a clear
+    // of depth alone is a masked read-modify-write of every word, a plain fill when both go.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
