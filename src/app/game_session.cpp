@@ -2,10 +2,13 @@
 
 #include <filesystem>
 
+#include "ui/settings_widget.h"
 #include "ui/ui_types.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/content/content_db.h"
 #include "platform/content/content_reloader.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
 
 GameSession::GameSession(uint32_t seed, KeyValueStore& store) : engine_(seed), audio_(engine_) {
     RegisterGameTypes();
@@ -24,6 +27,18 @@ void GameSession::StartSound(std::unique_ptr<AudioBackend> backend, const std::s
     engine_.RemoveSystem(&audio_);
     engine_.AddSystem(&audio_);
 }
+
+void GameSession::EnterBackground() {
+    AudioToolkit::SetSuspended(true);
+    // Outside any frame, so outside the engine's guards: a broken scene is logged, not thrown.
+    try {
+        if (SettingsWidget* panel = GameObject::FindFirst<SettingsWidget>()) panel->PauseForBackground();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("pause in the background: ") + e.what());
+    }
+}
+
+void GameSession::LeaveBackground() { AudioToolkit::SetSuspended(false); }
 
 void GameSession::Load(const std::string& contentDir) {
     content_ = std::make_unique<ContentDb>(contentDir, engine_);

@@ -35,6 +35,11 @@ public:
     // content stays.
     void WatchContent(std::function<void(const std::string& message)> onError, ContentChecks* checks = nullptr);
     void Frame(double unscaledDelta) { engine_.Frame(unscaledDelta); }
+    // The player left the game (the page hidden, the window unfocused or iconified): a run in
+    // play pauses as the in-game gear pauses it, and sound stops. Back, the sound plays on; the
+    // run stays paused until the player resumes it.
+    void EnterBackground();
+    void LeaveBackground();
 
     Engine& engine() { return engine_; }
     ContentDb& content() { return *content_; }

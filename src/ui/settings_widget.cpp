@@ -3,6 +3,7 @@
 #include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
+#include "ui/game_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
@@ -29,6 +30,12 @@ void SettingsWidget::ToggleSettings() {
         Pause(true);
     }
     open = !open;
+}
+
+void SettingsWidget::PauseForBackground() {
+    if (open || !isActiveAndEnabled() || !GameManager::Exists()) return;
+    if (GameManager::Instance().currentGameState != GameManager::GameState::INGAME) return;
+    ToggleSettings();
 }
 
 void SettingsWidget::OnDisable() {

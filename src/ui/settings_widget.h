@@ -28,6 +28,9 @@ public:
     // Slide the panel without recording it as open or shut (authoring aids).
     void Open();
     void Close();
+    // The game went to the background: a run in play is paused with the panel open, as the gear
+    // pauses it, and stays so until the player shuts the panel. Anything else is left alone.
+    void PauseForBackground();
     // Hidden with its screen while open: the panel folds away and the game runs on.
     void OnDisable() override;
 

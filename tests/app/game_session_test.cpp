@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "feedback/time_manager.h"
 #include "platform/audio/audio_toolkit.h"
+#include "platform/audio/silent_backend.h"
 #include "platform/content_error.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
+#include "platform/time.h"
+#include "runner/player.h"
+#include "ui/menu_screen.h"
+#include "ui/settings_widget.h"
 
 namespace {
 
@@ -40,6 +46,50 @@ TEST(GameSessionTest, ContentThatDoesNotLoadIsAContentError) {
     MemoryStore store;
     GameSession session(1, store);
     EXPECT_THROW(session.Load(std::string(GR_FIXTURES) + "/app_broken_reference"), ContentError);
+}
+
+// The page hidden, the window unfocused or iconified: a run pauses as the gear pauses it and
+// stays paused on return; sound stops while away. On the menu nothing runs, so nothing opens.
+TEST(GameSessionTest, GoingToTheBackgroundPausesARunUntilThePlayerResumesIt) {
+    Log::SetEcho(false);
+    MemoryStore store;
+    GameSession session(1, store);
+    auto backend = std::make_unique<SilentBackend>();
+    SilentBackend* sound = backend.get();
+    session.StartSound(std::move(backend), GR_SOURCE_CONTENT);
+    session.Load(GR_SOURCE_CONTENT);
+    for (int i = 0; i < 30; ++i) session.Frame(1.0 / 60.0);
+
+    session.EnterBackground();
+    EXPECT_TRUE(sound->suspended());
+    EXPECT_FALSE(TimeManager::Instance().paused()) << "on the menu";
+    session.LeaveBackground();
+    EXPECT_FALSE(sound->suspended());
+
+    GameObject::FindFirst<MenuScreen>()->StartGame();  // as a tap on the menu does
+    for (int i = 0; i < 30; ++i) session.Frame(1.0 / 60.0);
+    SettingsWidget* panel = GameObject::FindFirst<SettingsWidget>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(TimeManager::Instance().paused());
+    session.EnterBackground();
+    EXPECT_TRUE(panel->open);
+    EXPECT_TRUE(TimeManager::Instance().paused());
+    EXPECT_TRUE(sound->suspended());
+    session.EnterBackground();  // told twice (unfocused, then iconified): the panel stays open
+    EXPECT_TRUE(panel->open);
+
+    session.LeaveBackground();
+    EXPECT_FALSE(sound->suspended());
+    const Transform& runner = Player::Instance().transform();
+    const glm::vec3 before = runner.position();
+    for (int i = 0; i < 60; ++i) session.Frame(1.0 / 60.0);
+    EXPECT_TRUE(panel->open);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(runner.position(), before) << "the run waits for the player";
+
+    panel->ToggleSettings();  // the player resumes
+    for (int i = 0; i < 30; ++i) session.Frame(1.0 / 60.0);
+    EXPECT_NE(runner.position(), before);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ bool WebCanvas::Open(InputState& input) {
     emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, &WebCanvas::OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebCanvas::OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebCanvas::OnKey);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, &WebCanvas::OnContext);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, &WebCanvas::OnContext);
     Fit();
     return true;
 }
@@ -143,5 +145,16 @@ int WebCanvas::OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     if (name.empty()) return EM_FALSE;
     using K = InputState::EventKind;
     self->input_->Queue({type == EMSCRIPTEN_EVENT_KEYDOWN ? K::KeyDown : K::KeyUp, {}, std::move(name)});
+    return EM_TRUE;
+}
+
+int WebCanvas::OnContext(int type, const void*, void* data) {
+    auto* self = static_cast<WebCanvas*>(data);
+    if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+        if (self->onContextLost) self->onContextLost();
+    } else if (self->onContextRestored) {
+        self->onContextRestored();
+    }
+    // Handled, so the browser prevents the default of the loss: it may give the context back.
     return EM_TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "feedback/time_manager.h"
 #include "flow/level_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -21,6 +22,7 @@ std::string WebProbe::State(Engine& engine) {
                             {"runnerX", nullptr},
                             {"level", nullptr},
                             {"notice", nullptr},
+                            {"paused", false},
                             {"mobile", input.isMobilePlatform()},
                             {"touchCount", input.touchCount()},
                             {"size", {input.screenSize().x, input.screenSize().y}},
@@ -33,6 +35,7 @@ std::string WebProbe::State(Engine& engine) {
         state["runnerX"] = control->transform().localPosition().x;
     if (AlertPopup* alert = AlertPopup::instance.TryGet(); alert && alert->gameObject().activeInHierarchy())
         if (const TextLabel* message = alert->message.TryGet()) state["notice"] = message->text;
+    if (TimeManager* time = engine.FindFirst<TimeManager>()) state["paused"] = time->paused();
     if (LevelManager* levels = engine.FindFirst<LevelManager>()) state["level"] = levels->Level();
     return state.dump();
 }

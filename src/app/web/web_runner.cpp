@@ -1,6 +1,7 @@
 #include "app/web/web_runner.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include "app/web/local_storage_store.h"
 #include "app/web/web_haptic_device.h"
@@ -60,6 +61,17 @@ bool WebRunner::Start() {
     if (!renderer_.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
     render_ = std::make_unique<RenderSystem>(engine, renderer_);
     engine.SetRenderer(render_.get());
+    canvas_.onContextLost = [this] {
+        Log::Info("WebGL context lost: waiting for it to come back");
+        contextLost_ = true;
+        render_->LoseContext();
+    };
+    canvas_.onContextRestored = [this] {
+        render_->RestoreContext();
+        contextLost_ = false;
+        Log::Info("WebGL context restored: everything on the GPU made again");
+    };
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebRunner::OnVisibility);
     last_ = NowSeconds();
     return true;
 }
@@ -83,11 +95,18 @@ bool WebRunner::Frame() {
         const double now = NowSeconds();
         const double delta = now - last_;
         last_ = now;
-        if (held_) return true;
+        if (held_ || contextLost_) return true;
         if (!Advance(delta)) return false;
         if (shown_) break;
     }
     return true;
+}
+
+int WebRunner::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+    auto* self = static_cast<WebRunner*>(data);
+    if (e->hidden) self->session_->EnterBackground();
+    else self->session_->LeaveBackground();
+    return EM_FALSE;
 }
 
 bool WebRunner::Step(double seconds) {

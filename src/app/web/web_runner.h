@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 
 class KeyValueStore;
+struct EmscriptenVisibilityChangeEvent;
 class RenderSystem;
 
 // The game in a web page: wires the browser's backends into the engine (canvas and input,
@@ -32,9 +33,12 @@ public:
     void Hold(bool held) { held_ = held; }
     bool Step(double seconds);
     Engine& engine() { return session_->engine(); }
+    // Whether the canvas has lost its context and waits for the browser to give it back.
+    bool contextLost() const { return contextLost_; }
 
 private:
     bool StartSound();
+    static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     bool Advance(double seconds);
 
     std::unique_ptr<KeyValueStore> store_;
@@ -45,4 +49,6 @@ private:
     double last_ = 0.0;
     bool shown_ = false;
     bool held_ = false;
+    // No frame runs while the context is lost: the game waits, unseen, as it stood.
+    bool contextLost_ = false;
 };

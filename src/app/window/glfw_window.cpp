@@ -50,6 +50,8 @@ bool GlfwWindow::Open(glm::ivec2 size, const std::string& title) {
     glfwSetMouseButtonCallback(window_, &GlfwWindow::OnMouseButton);
     glfwSetCursorPosCallback(window_, &GlfwWindow::OnCursor);
     glfwSetKeyCallback(window_, &GlfwWindow::OnKey);
+    glfwSetWindowFocusCallback(window_, &GlfwWindow::OnFocus);
+    glfwSetWindowIconifyCallback(window_, &GlfwWindow::OnIconify);
     return true;
 }
 
@@ -97,4 +99,23 @@ void GlfwWindow::OnKey(GLFWwindow* w, int key, int, int action, int) {
     if (!self->engine_) return;
     using K = InputState::EventKind;
     self->engine_->input().Queue({action == GLFW_PRESS ? K::KeyDown : K::KeyUp, {}, KeyName(key)});
+}
+
+void GlfwWindow::OnFocus(GLFWwindow* w, int focused) {
+    auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+    self->unfocused_ = focused != GLFW_TRUE;
+    self->TellAway();
+}
+
+void GlfwWindow::OnIconify(GLFWwindow* w, int iconified) {
+    auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+    self->iconified_ = iconified == GLFW_TRUE;
+    self->TellAway();
+}
+
+void GlfwWindow::TellAway() {
+    const bool away = unfocused_ || iconified_;
+    if (away == away_) return;
+    away_ = away;
+    if (onAway) onAway(away);
 }

@@ -20,6 +20,9 @@ public:
     bool Open(glm::ivec2 size, const std::string& title);
     // Where mouse and keys go from the next PollEvents on; nowhere before.
     void SendInputTo(Engine& engine) { engine_ = &engine; }
+    // From PollEvents: true when the window loses the focus or is iconified, false once it has
+    // the focus back and is open on screen.
+    std::function<void(bool away)> onAway;
     bool ShouldClose() const;
     void PollEvents();
     void SwapBuffers();
@@ -30,8 +33,14 @@ private:
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
     static void OnCursor(GLFWwindow* w, double x, double y);
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    static void OnFocus(GLFWwindow* w, int focused);
+    static void OnIconify(GLFWwindow* w, int iconified);
+    void TellAway();
     glm::vec2 PointerPixels(double x, double y) const;
 
     GLFWwindow* window_ = nullptr;
     Engine* engine_ = nullptr;
+    bool unfocused_ = false;  // the window has lost the focus and not had it back
+    bool iconified_ = false;
+    bool away_ = false;  // as last told to onAway
 };

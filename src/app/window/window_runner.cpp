@@ -36,8 +36,11 @@ int WindowRunner::Run(GameSession& session, ScriptRunner& script, const Options&
     std::vector<std::string> screenshots;
     script.onScreenshot = [&](const std::string& file) { screenshots.push_back(file); };
     bool shown = false;
-    // A scripted run replays the same way every time: fixed frame times.
+    // A scripted run replays the same way every time: fixed frame times, and no pause when
+    // the window loses the focus.
     const bool fixedStep = !options.scriptFile.empty();
+    if (!fixedStep)
+        window_.onAway = [&session](bool away) { away ? session.EnterBackground() : session.LeaveBackground(); };
     double last = window_.Now();
     for (long i = 0; options.frames < 0 || i < options.frames; ++i) {
         if (window_.ShouldClose()) break;
@@ -66,6 +69,7 @@ int WindowRunner::Run(GameSession& session, ScriptRunner& script, const Options&
                 session.StartSound(OpenAlBackend::TryCreate(), options.contentDir);
             } catch (const ContentError& e) {
                 std::fprintf(stderr, "gate-runner: %s\n", e.what());
+                window_.onAway = nullptr;
                 engine.SetRenderer(nullptr);
                 return 1;
             }
@@ -78,6 +82,7 @@ int WindowRunner::Run(GameSession& session, ScriptRunner& script, const Options&
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
+    window_.onAway = nullptr;
     engine.SetRenderer(nullptr);
     return 0;
 }

@@ -30,4 +30,6 @@ public:
     virtual bool IsPlaying(int voice) = 0;
     // Once a frame: frees the voices whose sound has ended.
     virtual void Update() = 0;
+    // Suspended, the device plays nothing (the game is in the background); voices keep their place.
+    virtual void SetSuspended(bool suspended) = 0;
 };

@@ -57,6 +57,10 @@ void AudioToolkit::Shutdown() {
 
 bool AudioToolkit::Initialized() { return backend() != nullptr; }
 
+void AudioToolkit::SetSuspended(bool suspended) {
+    if (AudioBackend* b = backend()) b->SetSuspended(suspended);
+}
+
 PlayingAudio AudioToolkit::Play(const std::string& id) { return Start(id, false, glm::vec3(0.0f)); }
 
 PlayingAudio AudioToolkit::Play(const std::string& id, const Transform& transform) {

@@ -32,6 +32,8 @@ public:
     static void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
     // Once a frame with the real frame time: moves a silent backend's clock on, frees ended voices.
     static void Update(float unscaledDelta);
+    // The game went to the background (true) or came back: the backend stops playing or plays on.
+    static void SetSuspended(bool suspended);
 
 private:
     friend class PlayingAudio;

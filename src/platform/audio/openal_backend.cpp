@@ -147,3 +147,10 @@ void OpenAlBackend::Update() {
     for (int slot = 0; slot < pool_.SlotCount(); ++slot)
         if (pool_.Busy(slot) && !SourcePlaying(sources_[slot])) pool_.Release(slot);
 }
+
+void OpenAlBackend::SetSuspended(bool suspended) {
+    if (!alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) return;
+    using DeviceCall = void (*)(ALCdevice*);
+    const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (auto call = reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, name))) call(device_);
+}

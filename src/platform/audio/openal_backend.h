@@ -27,6 +27,8 @@ public:
     void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) override;
     bool IsPlaying(int voice) override;
     void Update() override;
+    // Through the device pause extension; without it sound plays on.
+    void SetSuspended(bool suspended) override;
 
 private:
     OpenAlBackend(ALCdevice* device, ALCcontext* context, std::vector<ALuint> sources);

@@ -20,6 +20,8 @@ public:
     void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) override;
     bool IsPlaying(int voice) override;
     void Update() override;
+    void SetSuspended(bool suspended) override { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
 
     // Plays every voice on by this much time; a voice ends after its sound's length at its pitch.
     void Advance(float seconds);
@@ -36,4 +38,5 @@ private:
     std::unordered_map<std::string, double> soundSeconds_;
     std::vector<Voice> voices_;
     VoicePool pool_;
+    bool suspended_ = false;  // as last set; a silent backend has nothing to stop
 };

@@ -114,11 +114,38 @@ bool RenderSystem::Waiting() const {
     return waiting;
 }
 
+void RenderSystem::LoseContext() {
+    lost_ = true;
+    renderer_.LoseContext();
+    // Their handles find nothing now; each is uploaded again when next drawn.
+    primitives_.clear();
+    customs_.clear();
+}
+
+void RenderSystem::RestoreContext() {
+    if (!renderer_.RestoreContext()) Log::Error("renderer: a shader did not build again after the context came back");
+    lost_ = false;
+    if (shown_) Draw();
+}
+
 void RenderSystem::Advance() {
     ++frame_;
-    drew_ = shown_ || !Waiting() || frame_ >= kMaxUnshownFrames;
+    drew_ = !lost_ && (shown_ || !Waiting() || frame_ >= kMaxUnshownFrames);
     if (!drew_) return;
     shown_ = true;
+    Draw();
+
+    // Forget texts not drawn for a while (numbers that changed, labels that went away).
+    if (frame_ % 120 == 0) std::erase_if(texts_, [this](const auto& e) { return frame_ - e.second.lastUsed > 120; });
+    if (frame_ % 600 == 0)
+        std::erase_if(customs_, [this](auto& e) {
+            if (!e.second.data.expired()) return false;
+            renderer_.Release(e.second.mesh.handle);
+            return true;
+        });
+}
+
+void RenderSystem::Draw() {
     Camera* camera = Camera::main();
     FrameParams params;
     params.viewport = viewport_;
@@ -152,15 +179,6 @@ void RenderSystem::Advance() {
     }
     UiPainter::Paint(engine_, *this);
     renderer_.EndFrame();
-
-    // Forget texts not drawn for a while (numbers that changed, labels that went away).
-    if (frame_ % 120 == 0) std::erase_if(texts_, [this](const auto& e) { return frame_ - e.second.lastUsed > 120; });
-    if (frame_ % 600 == 0)
-        std::erase_if(customs_, [this](auto& e) {
-            if (!e.second.data.expired()) return false;
-            renderer_.Release(e.second.mesh.handle);
-            return true;
-        });
 }
 
 void RenderSystem::DrawMeshes(const ViewVolume& view) {

@@ -38,6 +38,11 @@ public:
     // Off draws every enabled renderer the camera's frustum or covers would leave out (to
     // compare pictures); fogged ones past the fog's end are left out either way.
     void SetCulling(bool on) { culling_ = on; }
+    // The GL context was lost: nothing is drawn and every mesh is let go until it comes back.
+    void LoseContext();
+    // The context is back: the renderer's programs and font are made again, the meshes as they
+    // are drawn next, and the scene is drawn as it stands (no frame of the game runs).
+    void RestoreContext();
 
 private:
     // A mesh on the GPU with the box and the sphere around its vertices in its own space.
@@ -57,6 +62,7 @@ private:
     float FogLimit(const FrameParams& params) const;
     // Some enabled renderer, world text or effect has not had its first Start yet.
     bool Waiting() const;
+    void Draw();
     void DrawMeshes(const ViewVolume& view);
     void DrawWorldTexts(const glm::quat& cameraRotation);
     void DrawParticles(const glm::quat& cameraRotation);
@@ -69,6 +75,7 @@ private:
     bool culling_ = true;
     bool drew_ = false;
     bool shown_ = false;
+    bool lost_ = false;  // the context is lost: nothing can be drawn
     struct PrimitiveDetails {
         std::array<MeshEntry, kDetails> meshes;
         std::array<bool, kDetails> built{};

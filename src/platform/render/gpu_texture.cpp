@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-GpuTexture::~GpuTexture() {
+GpuTexture::~GpuTexture() { Destroy(); }
+
+void GpuTexture::Destroy() {
     if (id_) glDeleteTextures(1, &id_);
+    id_ = 0;
 }
 
 void GpuTexture::UploadR8(int width, int height, const std::vector<uint8_t>& pixels) {

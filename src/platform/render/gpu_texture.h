@@ -14,6 +14,8 @@ public:
 
     // `pixels` holds width x height bytes, rows top first.
     void UploadR8(int width, int height, const std::vector<uint8_t>& pixels);
+    // Deletes the texture; the next upload makes a new one.
+    void Destroy();
     GLuint Id() const { return id_; }
 
 private:

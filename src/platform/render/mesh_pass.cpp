@@ -94,8 +94,13 @@ constexpr const char* kModeDefines[] = {"#define LIT\n", "", "#define GRADIENT\n
 
 }  // namespace
 
-MeshPass::~MeshPass() {
+MeshPass::~MeshPass() { Destroy(); }
+
+void MeshPass::Destroy() {
+    for (ShaderProgram& program : programs_) program.Destroy();
     if (frameBlock_) glDeleteBuffers(1, &frameBlock_);
+    frameBlock_ = 0;
+    instances_.Destroy();
 }
 
 bool MeshPass::Initialize() {

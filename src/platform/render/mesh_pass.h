@@ -20,6 +20,8 @@ public:
 
     // False when a program does not build (logged); draws of that mode are skipped then.
     bool Initialize();
+    // Deletes the programs and buffers; Initialize makes them again.
+    void Destroy();
     // Uploads the frame's uniforms and all of its instances.
     void Prepare(const FrameParams& frame, const std::vector<MeshInstance>& instances);
     // Draws instances [first, first + count); returns the number of draw calls issued.

@@ -33,6 +33,11 @@ void MeshRegistry::Release(MeshHandle handle) {
     free_.push_back(handle.slot);
 }
 
+void MeshRegistry::Clear() {
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+        if (slots_[slot].used) Release({slot, slots_[slot].generation});
+}
+
 const GpuMesh* MeshRegistry::Find(MeshHandle handle) const {
     if (!handle.Valid() || handle.slot >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.slot];

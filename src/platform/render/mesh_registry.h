@@ -15,6 +15,8 @@ public:
     // Replaces a live mesh's contents; false for a stale handle or refused data.
     bool Update(MeshHandle handle, const MeshData& data);
     void Release(MeshHandle handle);
+    // Releases every mesh: each handle given out so far finds nothing from here on.
+    void Clear();
     // nullptr for an invalid or stale handle.
     const GpuMesh* Find(MeshHandle handle) const;
 

@@ -254,9 +254,14 @@ constexpr const char* kKindDefines[] = {"#define GLYPHS\n", "", "#define ICONS\n
 
 }  // namespace
 
-QuadPass::~QuadPass() {
+QuadPass::~QuadPass() { Destroy(); }
+
+void QuadPass::Destroy() {
+    for (ShaderProgram& program : programs_) program.Destroy();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (cornerBuffer_) glDeleteBuffers(1, &cornerBuffer_);
+    vao_ = cornerBuffer_ = 0;
+    instances_.Destroy();
 }
 
 QuadPass::Kind QuadPass::KindOf(const QuadInstance& quad) {

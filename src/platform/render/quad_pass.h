@@ -19,6 +19,8 @@ public:
     QuadPass& operator=(const QuadPass&) = delete;
 
     bool Initialize();
+    // Deletes the programs and buffers; Initialize makes them again.
+    void Destroy();
     // Uploads the frame's world glyphs followed by its UI quads; UI quad i is at UiBase() + i.
     void Prepare(const std::vector<QuadInstance>& world, const std::vector<QuadInstance>& ui);
     uint32_t UiBase() const { return uiBase_; }

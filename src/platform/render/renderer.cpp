@@ -28,6 +28,7 @@ std::optional<ProgramCache> OpenProgramCache(const std::string& folder) {
 }  // namespace
 
 bool Renderer::Initialize(const std::string& programCacheFolder) {
+    programCacheFolder_ = programCacheFolder;
     const std::optional<ProgramCache> cache = OpenProgramCache(programCacheFolder);
     ShaderProgram::SetCache(cache ? &*cache : nullptr);
     // Every pass is set up even if one fails, so that the others still draw.
@@ -37,6 +38,22 @@ bool Renderer::Initialize(const std::string& programCacheFolder) {
     ShaderProgram::SetCache(nullptr);
     initialized_ = true;
     return meshes && sky && quads;
+}
+
+void Renderer::LoseContext() {
+    initialized_ = false;
+    meshes_.Clear();
+    cuts_.clear();
+    meshPass_.Destroy();
+    skyPass_.Destroy();
+    quadPass_.Destroy();
+    fontTexture_.Destroy();
+}
+
+bool Renderer::RestoreContext() {
+    const bool built = Initialize(programCacheFolder_);
+    if (font_.Loaded()) fontTexture_.UploadR8(font_.Width(), font_.Height(), font_.Pixels());
+    return built;
 }
 
 bool Renderer::LoadFont(const std::string& ttfPath) {

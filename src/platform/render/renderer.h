@@ -38,6 +38,13 @@ public:
     // driver's message); the renderer still runs and skips what it cannot draw. With a folder,
     // linked programs are cached there where the driver can hand them out.
     bool Initialize(const std::string& programCacheFolder = {});
+    // The context was lost (a browser took the GPU back): every GPU object is let go, which on a
+    // lost context only frees the names, and nothing is drawn until RestoreContext. Mesh handles
+    // given out before find nothing from here on; the font's atlas stays on the CPU side.
+    void LoseContext();
+    // The context is back, empty: programs, buffers and the font's texture are made again as
+    // Initialize and LoadFont made them. Meshes come back as their owners upload them anew.
+    bool RestoreContext();
     // Builds the distance-field atlas of a TTF file and uploads it; false (logged) on failure.
     bool LoadFont(const std::string& ttfPath);
     // The atlas baked at build time when that file is there, else the TTF's, built on the spot.
@@ -89,6 +96,7 @@ private:
     };
 
     bool initialized_ = false;
+    std::string programCacheFolder_;  // as given to Initialize, for RestoreContext
     FrameParams frame_;
     MeshRegistry meshes_;
     MeshPass meshPass_;

@@ -84,16 +84,18 @@ void StoreCached(GLuint program, const std::string& vertex, const std::string& f
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
+ShaderProgram::~ShaderProgram() { Destroy(); }
+
+void ShaderProgram::Destroy() {
     if (id_) glDeleteProgram(id_);
+    id_ = 0;
 }
 
 void ShaderProgram::SetCache(const ProgramCache* cache) { gCache = cache; }
 
 bool ShaderProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
                           const std::string& defines) {
-    if (id_) glDeleteProgram(id_);
-    id_ = 0;
+    Destroy();
     const std::string header = "#version 300 es\n" + defines;
     const std::string vertexText = header + vertexSource;
     const std::string fragmentText = header + fragmentSource;

@@ -17,6 +17,8 @@ public:
     // The sources come without a version line; `defines` ("#define X\n" lines) follow it.
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
                const std::string& defines = "");
+    // Deletes the program; it is invalid until built again.
+    void Destroy();
     bool Valid() const { return id_ != 0; }
     GLuint Id() const { return id_; }
     // -1 when the program has no such active uniform.

@@ -36,8 +36,12 @@ void main() {
 
 }  // namespace
 
-SkyPass::~SkyPass() {
+SkyPass::~SkyPass() { Destroy(); }
+
+void SkyPass::Destroy() {
+    program_.Destroy();
     if (vao_) glDeleteVertexArrays(1, &vao_);
+    vao_ = 0;
 }
 
 bool SkyPass::Initialize() {

@@ -14,6 +14,8 @@ public:
     SkyPass& operator=(const SkyPass&) = delete;
 
     bool Initialize();
+    // Deletes the program and the vertex array; Initialize makes them again.
+    void Destroy();
     // Returns the number of draw calls issued.
     int Draw(const FrameParams& frame);
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-StreamBuffer::~StreamBuffer() {
+StreamBuffer::~StreamBuffer() { Destroy(); }
+
+void StreamBuffer::Destroy() {
     if (id_) glDeleteBuffers(1, &id_);
+    id_ = 0;
+    capacity_ = 0;
 }
 
 void StreamBuffer::Begin(size_t bytes) {

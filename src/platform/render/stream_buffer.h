@@ -15,6 +15,8 @@ public:
     // Starts a frame's contents of `bytes` bytes; leaves the buffer bound to GL_ARRAY_BUFFER.
     void Begin(size_t bytes);
     void Write(size_t offset, const void* data, size_t bytes);
+    // Deletes the buffer; the next Begin makes a new one.
+    void Destroy();
     GLuint Id() const { return id_; }
 
 private:

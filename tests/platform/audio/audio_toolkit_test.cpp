@@ -49,6 +49,7 @@ public:
     void SetListener(glm::vec3 position, glm::vec3, glm::vec3) override { calls_.listenerPosition = position; }
     bool IsPlaying(int) override { return true; }
     void Update() override { ++calls_.updates; }
+    void SetSuspended(bool) override {}
 
 private:
     BackendCalls& calls_;
