@@ -39,15 +39,20 @@ add_library(gr_game STATIC ${GR_GAME_SOURCES} src/app/game_session.cpp)
 target_compile_options(gr_game PRIVATE ${GR_WEB_COMPILE})
 target_link_libraries(gr_game PUBLIC gr_platform)
 
-# The font's atlas is baked at build time by the baking tool compiled for node, so the bundle
-# carries the atlas instead of the whole TTF and the page's start skips the rendering.
-add_executable(bake-font tools/bake_font.cpp)
-target_compile_options(bake-font PRIVATE ${GR_WEB_COMPILE})
-target_link_libraries(bake-font PRIVATE gr_platform)
-# Compiled at once, not fetched: newer node fetch() refuses plain file paths.
-target_link_options(bake-font PRIVATE ${GR_WEB_EH} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-  -sWASM_ASYNC_COMPILATION=0)
-set_target_properties(bake-font PROPERTIES SUFFIX .js)
+# A build-time tool compiled for node, reading and writing the host's files.
+function(gr_node_tool name source)
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE ${GR_WEB_COMPILE})
+  target_link_libraries(${name} PRIVATE gr_platform)
+  # Compiled at once, not fetched: newer node fetch() refuses plain file paths.
+  target_link_options(${name} PRIVATE ${GR_WEB_EH} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sWASM_ASYNC_COMPILATION=0)
+  set_target_properties(${name} PROPERTIES SUFFIX .js)
+endfunction()
+
+# The font's atlas is baked at build time by the baking tool, so the bundle carries the atlas
+# instead of the whole TTF and the page's start skips the rendering.
+gr_node_tool(bake-font tools/bake_font.cpp)
 set(GR_FONT_ATLAS ${CMAKE_BINARY_DIR}/font.atlas)
 add_custom_command(OUTPUT ${GR_FONT_ATLAS} COMMAND node $<TARGET_FILE:bake-font> ${GR_FONT_FILE} ${GR_FONT_ATLAS}
   DEPENDS bake-font ${GR_FONT_FILE} COMMENT "Baking the font atlas")
@@ -69,7 +74,8 @@ target_link_options(gate-runner PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_gr_state,_gr_call,_gr_hold,_gr_step
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-  # Names of the wasm functions beside the bundle, for the size breakdown of tools/benchmark.sh.
+  # Names of the wasm functions, for the size breakdown of tools/benchmark.sh; moved out of the
+  # bundle below, since the page never asks for them.
   --emit-symbol-map
   "SHELL:--preload-file ${GR_WEB_CONTENT}@/content"
   "SHELL:--preload-file ${GR_FONT_ATLAS}@/fonts/game.atlas")
@@ -78,9 +84,19 @@ target_link_options(gate-runner PRIVATE
 file(GLOB_RECURSE GR_CONTENT_FILES CONFIGURE_DEPENDS ${GR_WEB_CONTENT}/*)
 set_target_properties(gate-runner PROPERTIES LINK_DEPENDS "${GR_CONTENT_FILES};${GR_FONT_ATLAS}")
 add_dependencies(gate-runner font-atlas)
+add_custom_command(TARGET gate-runner POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E rename ${GR_BUNDLE}/gate-runner.js.symbols ${CMAKE_BINARY_DIR}/gate-runner.js.symbols)
 
-# The page itself, copied beside the program.
-file(GLOB GR_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/*.js)
+# The app icons, drawn by our own tool as the font's atlas is baked.
+gr_node_tool(draw-icons tools/draw_icons.cpp)
+set(GR_ICONS ${GR_BUNDLE}/icon-192.png ${GR_BUNDLE}/icon-512.png ${GR_BUNDLE}/icon-maskable-512.png
+  ${GR_BUNDLE}/apple-touch-icon.png)
+add_custom_command(OUTPUT ${GR_ICONS} COMMAND node $<TARGET_FILE:draw-icons> ${GR_BUNDLE}
+  DEPENDS draw-icons COMMENT "Drawing the app icons")
+add_custom_target(app-icons DEPENDS ${GR_ICONS})
+
+# The page itself, copied beside the program; page.js and sw.js are written by the stamp below.
+file(GLOB GR_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/*.webmanifest)
 set(GR_PAGE_COPIES)
 foreach(page_file ${GR_PAGE_FILES})
   get_filename_component(page_name ${page_file} NAME)
@@ -90,4 +106,13 @@ foreach(page_file ${GR_PAGE_FILES})
   list(APPEND GR_PAGE_COPIES ${GR_BUNDLE}/${page_name})
 endforeach()
 add_custom_target(web-page ALL DEPENDS ${GR_PAGE_COPIES})
-add_dependencies(gate-runner web-page)
+add_dependencies(gate-runner web-page app-icons)
+
+# The whole bundle: the page's script and the service worker learn the build's name and each
+# file's size and hash (tools/web/stamp_bundle.mjs), so that the page shows its progress, never
+# runs files of two builds together, and the worker caches exactly this build. Run on every
+# build; it writes only what changed.
+add_custom_target(web-bundle ALL
+  COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/stamp_bundle.mjs ${CMAKE_SOURCE_DIR}/web ${GR_BUNDLE}
+  DEPENDS gate-runner ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/sw.js
+  COMMENT "Stamping the bundle with its build")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The web bundle's browser test: builds the bundle into BUILD_DIR (default build-web), then plays
-# it in Debian's headless Chromium at a phone's size (tests/web/browser_test.mjs), which leaves
-# BUILD_DIR/web-phone.png. Exits 77, read as skipped by CTest, when the emscripten compiler,
+# The web bundle's browser tests: builds the bundle into BUILD_DIR (default build-web), then plays
+# it in Debian's headless Chromium at a phone's size (every tests/web/*_test.mjs, one after the
+# other; browser_test.mjs leaves BUILD_DIR/web-phone.png). Exits 77, read as skipped by CTest, when the emscripten compiler,
 # Chromium or Node.js is missing (tools/setup-web.sh installs them). The Node packages come from
 # tools/web-packages.sh (CTest runs it first as web.packages).
 set -euo pipefail
@@ -12,4 +12,8 @@ for tool in emcmake chromium node npm; do
 done
 tools/build-web.sh "$build_dir"
 tools/web-packages.sh
-node --test-reporter=tap tests/web/browser_test.mjs "$build_dir/bundle" "$build_dir"
+failed=()
+for file in tests/web/*_test.mjs; do
+  node --test-reporter=tap "$file" "$build_dir/bundle" "$build_dir" || failed+=("$file")
+done
+[ ${#failed[@]} -eq 0 ] || { echo "failed: ${failed[*]}" >&2; exit 1; }

@@ -3,14 +3,17 @@
 // OUTPUT_DIR (default: BUNDLE_DIR/..) receives web-phone.png, the page as the first test saw it.
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launchChromium, openGame, PHONE, waitForFirstFrame } from '../../tools/web/browser.mjs';
-import { serve } from '../../tools/web/static_server.mjs';
+import { openGame, PHONE, waitForFirstFrame } from '../../tools/web/browser.mjs';
+import {
+  call, colourStats, differingShare, drag, hold, openSpot, PATIENCE, PLAYED_PHONE, servedBundle, startRun, state, step,
+  stepUntil, storage, touch, waitForState,
+} from './game_page.mjs';
 
-const bundle = resolve(process.argv[2] || 'build-web/bundle');
-const output = resolve(process.argv[3] || join(bundle, '..'));
+const served = servedBundle();
+const { bundle, output } = served;
 
 // Authored names the test reaches the game through (content/scenes/main.json).
 const GAME_MANAGER = 'Services#GameManager';
@@ -19,9 +22,6 @@ const FLOW = 'Canvas#PlaytimeController';
 const VICTORY = 'Canvas/Victory#VictoryScreen';
 const STORE_PREFIX = 'gate-runner/store/';
 const REPORTS = 'gate-runner/reports';
-// The phone at a pixel ratio of 1 for the tests that play: ANGLE's software renderer fills a
-// phone's full resolution at a few frames a second only, and every touch event waits for a frame.
-const PLAYED_PHONE = { ...PHONE, deviceScaleFactor: 1 };
 
 // Records what the page asks of the vibration motor, and keeps every AudioContext it makes as a
 // phone does (headless Chromium lets sound start at once): suspended until resumed from within
@@ -43,42 +43,6 @@ function recordDevices() {
   };
 }
 
-// Decodes PNG screenshots in the page and runs `measure` there on their RGBA pixels, in order.
-async function measurePixels(page, pngs, measure) {
-  return page.evaluate(async ([datas, source]) => {
-    const decode = async data => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + data;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const g = canvas.getContext('2d');
-      g.drawImage(image, 0, 0);
-      return g.getImageData(0, 0, image.width, image.height).data;
-    };
-    return new Function('return ' + source)()(await Promise.all(datas.map(decode)));
-  }, [pngs.map(png => png.toString('base64')), measure.toString()]);
-}
-
-// Distinct colours (4 bits a channel) and the share of the commonest, from a PNG screenshot.
-const colourStats = (page, png) => measurePixels(page, [png], ([pixels]) => {
-  const counts = new Map();
-  let total = 0;
-  for (let i = 0; i < pixels.length; i += 4 * 5) {
-    const key = ((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4);
-    counts.set(key, (counts.get(key) || 0) + 1);
-    ++total;
-  }
-  return { colours: counts.size, commonest: Math.max(...counts.values()) / total };
-});
-
-// The share of pixels that differ by more than a rounding step between two PNG screenshots.
-const differingShare = (page, a, b) => measurePixels(page, [a, b], ([pa, pb]) => {
-  let differing = 0;
-  for (let i = 0; i < pa.length; i += 4)
-    if (Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2])) > 2) ++differing;
-  return differing / (pa.length / 4);
-});
-
 // Holds the game the moment its first picture is shown, so the page keeps that picture.
 function holdAtFirstFrame() {
   let module;
@@ -96,89 +60,15 @@ function holdAtFirstFrame() {
   });
 }
 
-const state = page => page.evaluate(() => window.gateRunner.state());
-const call = (page, target, method, args = []) => page.evaluate(a => window.gateRunner.call(...a), [target, method, args]);
-const storage = (page, key) => page.evaluate(k => localStorage.getItem(k), key);
-
-// Held, the game runs a frame only when the test steps it, each 1/60 s long: what a test sees
-// then follows from its inputs alone, however slowly the machine draws.
-const hold = (page, on = true) => page.evaluate(h => window.gateRunner.hold(h), on);
-const step = (page, frames = 1) => page.evaluate(n => window.gateRunner.step(n), frames);
-
-// A safety net only: every wait below polls the game's state, none counts on time passing.
-const PATIENCE = 120000;
-
-// The page's next painted frame.
-const nextFrame = page => page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => resolve())));
-
-// For what the browser does in its own time (resizing, loading): looks at the game once a frame.
-async function waitForState(page, check, what, timeout = PATIENCE) {
-  const end = Date.now() + timeout;
-  let last;
-  while (Date.now() < end) {
-    last = await state(page);
-    if (check(last)) return last;
-    await nextFrame(page);
-  }
-  assert.fail(`${what}: still ${JSON.stringify(last)}`);
-}
-
-// For a held game: a frame at a time (input the browser has yet to deliver lands in a later one).
-async function stepUntil(page, check, what, frames = 120) {
-  let last;
-  for (let i = 0; i < frames; ++i) {
-    last = await step(page);
-    if (check(last)) return last;
-  }
-  assert.fail(`${what}: after ${frames} frames still ${JSON.stringify(last)}`);
-}
-
-// A finger through the browser's own touch events (trusted, as from a screen), in CSS pixels,
-// with a game frame after each event of a held game.
-async function touch(page, cdp, type, at) {
-  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: at ? [{ x: at.x, y: at.y, id: 1 }] : [] });
-  await step(page);
-}
-
-async function drag(page, cdp, from, to, moves = 6) {
-  await touch(page, cdp, 'touchStart', from);
-  for (let i = 1; i <= moves; ++i) {
-    const t = i / moves;
-    await touch(page, cdp, 'touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
-  }
-  await touch(page, cdp, 'touchEnd');
-}
-
-// Above the menu's centre, clear of the level title at the top and the buttons at the bottom.
-const openSpot = ({ width, height }) => ({ x: width / 2, y: height * 0.45 });
-
 // The game's notices about saved progress, as the alert shows them.
 const SAVE_FAILED = 'Progress could not be saved';
 const NO_STORAGE = 'Progress will not be saved';
 // The alert closes after three seconds of game frames; a second for the menu to settle after it.
 const NOTICE_FRAMES = 4 * 60;
 
-// Starts a run by a tap and keeps the game held: the runner is where a run begins until the
-// test steps it on.
-async function startRun(page, cdp, at) {
-  await hold(page);
-  await touch(page, cdp, 'touchStart', at);
-  await touch(page, cdp, 'touchEnd');
-  return stepUntil(page, s => s.gameState === 'INGAME', 'the run starts');
-}
-
-let server, url, browser;
-before(async () => {
-  ({ server, url } = await serve(bundle));
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 
 test("the first frame at a phone's pixel ratio shows the menu", async () => {
-  const { context, page } = await openGame(browser, url);
+  const { context, page } = await openGame(served.browser, served.url);
   try {
     assert.equal(await page.isVisible('#loading'), false, 'the loading indicator is gone');
     assert.equal(await page.isVisible('#message'), false, 'no message');
@@ -201,7 +91,7 @@ test("the first frame at a phone's pixel ratio shows the menu", async () => {
 });
 
 test('the first picture shown is the whole scene, not the menu over a level being built', async () => {
-  const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(holdAtFirstFrame) });
+  const { context, page } = await openGame(served.browser, served.url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(holdAtFirstFrame) });
   try {
     const { frame } = await state(page);
     assert.ok(frame <= 3, `held at the first picture, frame ${frame}`);
@@ -221,7 +111,7 @@ describe('on a phone, played by touch', () => {
   const spot = openSpot(PLAYED_PHONE.viewport);
 
   before(async () => {
-    ({ context, page, consoleLines } = await openGame(browser, url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(recordDevices) }));
+    ({ context, page, consoleLines } = await openGame(served.browser, served.url, { phone: PLAYED_PHONE, setup: c => c.addInitScript(recordDevices) }));
     cdp = await context.newCDPSession(page);
   });
   after(() => context?.close());
@@ -319,7 +209,7 @@ function fillStorage(progress) {
 
 test('with storage full before load the saved progress is read, and refused writes are told once and play goes on', async () => {
   const level = 2;
-  const { context, page, consoleLines } = await openGame(browser, url, {
+  const { context, page, consoleLines } = await openGame(served.browser, served.url, {
     phone: PLAYED_PHONE,
     setup: c => c.addInitScript(fillStorage, { [STORE_PREFIX + 'Level']: String(level) }),
   });
@@ -359,7 +249,7 @@ test('with storage full before load the saved progress is read, and refused writ
 });
 
 test('without any storage the game says it will not save and plays on', async () => {
-  const { context, page, consoleLines } = await openGame(browser, url, {
+  const { context, page, consoleLines } = await openGame(served.browser, served.url, {
     phone: PLAYED_PHONE,
     // As in a sandboxed frame or with site data blocked: touching localStorage throws.
     setup: c => c.addInitScript(() => {
@@ -388,7 +278,7 @@ test('without any storage the game says it will not save and plays on', async ()
 });
 
 test('the drawing buffer follows the screen when the phone turns, and the game stays portrait', async () => {
-  const { context, page } = await openGame(browser, url, { phone: PLAYED_PHONE });
+  const { context, page } = await openGame(served.browser, served.url, { phone: PLAYED_PHONE });
   try {
     const { width, height } = PLAYED_PHONE.viewport;
     await page.setViewportSize({ width: height, height: width });
@@ -406,7 +296,7 @@ test('the drawing buffer follows the screen when the phone turns, and the game s
 });
 
 test('without the vibration API haptics do nothing and the game runs on', async () => {
-  const { context, page, consoleLines } = await openGame(browser, url, {
+  const { context, page, consoleLines } = await openGame(served.browser, served.url, {
     phone: PLAYED_PHONE,
     setup: c => c.addInitScript(() => { delete Navigator.prototype.vibrate; }),
   });
@@ -421,11 +311,11 @@ test('without the vibration API haptics do nothing and the game runs on', async 
 });
 
 test('a desktop browser without touch plays with the mouse', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await served.browser.newContext({ viewport: { width: 1280, height: 800 } });
   context.setDefaultTimeout(PATIENCE);
   try {
     const page = await context.newPage();
-    await page.goto(url);
+    await page.goto(served.url);
     await waitForFirstFrame(page);
     const box = await page.locator('#canvas').boundingBox();
     assert.ok(box.height === 800 && box.width === 600, `a portrait column: ${JSON.stringify(box)}`);
@@ -442,12 +332,12 @@ test('a desktop browser without touch plays with the mouse', async () => {
 });
 
 test('without WebGL 2 the page says so', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await served.browser.newContext(PHONE);
   context.setDefaultTimeout(PATIENCE);
   try {
     await context.addInitScript(() => { delete window.WebGL2RenderingContext; });
     const page = await context.newPage();
-    await page.goto(url);
+    await page.goto(served.url);
     await page.waitForSelector('#message', { state: 'visible' });
     assert.match(await page.textContent('#message'), /WebGL 2/);
     assert.equal(await page.isVisible('#loading'), false);

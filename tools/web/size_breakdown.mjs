@@ -1,6 +1,6 @@
 // Where the web bundle's bytes come from: the data file by packed file (the font, each content
 // folder), the wasm by section, and its code by origin when the link left a symbol map
-// (gate-runner.js.symbols: "index:name" lines). Each part is gzipped on its own, so the parts
+// (gate-runner.js.symbols beside the bundle's folder: "index:name" lines). Each part is gzipped on its own, so the parts
 // add up to a little more than the whole.
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -112,7 +112,7 @@ function print(title, parts) {
 export function printBreakdown(bundle) {
   console.log('size by origin (each part gzipped alone)');
   print('gate-runner.data, by packed file or folder', dataParts(bundle));
-  const symbolFile = join(bundle, 'gate-runner.js.symbols');
+  const symbolFile = join(bundle, '..', 'gate-runner.js.symbols');
   const symbols = existsSync(symbolFile)
     ? new Map(readFileSync(symbolFile, 'utf8').split('\n').filter(Boolean).map(line => {
       const colon = line.indexOf(':');
@@ -122,5 +122,5 @@ export function printBreakdown(bundle) {
   const { sections, code } = wasmParts(readFileSync(join(bundle, 'gate-runner.wasm')), symbols);
   print('gate-runner.wasm, by section', sections);
   if (symbols) print('gate-runner.wasm code, by origin', code);
-  else console.log('  (no symbol map beside the bundle: code by origin left out)');
+  else console.log('  (no symbol map beside the bundle folder: code by origin left out)');
 }
