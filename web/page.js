@@ -2,6 +2,7 @@
 // they are all of the build this page belongs to, shows a message with a retry button when one
 // fails or stalls, and once the game shows, keeps the files for offline play (sw.js). Exposes
 // window.gateRunner for tests and tools:
+//   gateRunner.build              the name of the build this page belongs to (null unstamped)
 //   gateRunner.firstFrameMs       time from navigation to the first frame, once it is drawn
 //   gateRunner.ready()            a promise settled by the first frame (or rejected on failure)
 //   gateRunner.state()            a few values of the game as an object (src/app/web/web_probe.h)
@@ -47,6 +48,7 @@
   retry.addEventListener('click', () => location.reload());
 
   const api = {
+    build: BUNDLE ? BUNDLE.build : null,
     firstFrameMs: null,
     ready: () => ready,
     offlineReady: () => offlineReady,

@@ -3,11 +3,15 @@
 // plays offline. Usage: node tests/web/app_test.mjs BUNDLE_DIR [OUTPUT_DIR]
 // OUTPUT_DIR (default: BUNDLE_DIR/..) receives web-context-before.png and web-context-after.png.
 import assert from 'node:assert/strict';
-import { readdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 
 import { waitForFirstFrame } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/static_server.mjs';
 import {
   call, colourStats, differingShare, drag, hold, nextFrame, openSpot, PATIENCE, PLAYED_PHONE, servedBundle, startRun, state,
   step, stepUntil, storage,
@@ -16,6 +20,7 @@ import {
 const served = servedBundle();
 const { bundle, output } = served;
 
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const GAME_MANAGER = 'Services#GameManager';
 const GEAR = 'Canvas/InGame/SettingsPanel#SettingsWidget';
 const spot = openSpot(PLAYED_PHONE.viewport);
@@ -112,28 +117,32 @@ test('loading shows a progress bar with its percent, then the first frame; info 
   }
 });
 
-test('a blocked data file shows a message with a retry button, and the retry loads the game', async () => {
-  let blocked = true;
-  const { context, page, lines } = await newPage(c => c.route('**/gate-runner.data', route =>
-    blocked ? route.abort('internetdisconnected') : route.continue()));
-  try {
-    await page.goto(served.url);
-    await page.waitForSelector('#message', { state: 'visible' });
-    assert.match(await page.textContent('#message-text'), /could not be downloaded \(gate-runner\.data: no connection\)/);
-    assert.equal(await page.isVisible('#retry'), true);
-    assert.equal(await page.isVisible('#loading'), false);
-    assert.equal(await page.evaluate(() => window.gateRunner.ready().then(() => 'shown', e => e.message)).then(m => /downloaded/.test(m)), true);
-    noPageErrors(lines);
+// Each of the three files the page downloads.
+for (const file of ['gate-runner.data', 'gate-runner.wasm', 'gate-runner.js']) {
+  test(`a blocked ${file} shows a message with a retry button, and the retry loads the game`, async () => {
+    let blocked = true;
+    const { context, page, lines } = await newPage(c => c.route('**/' + file, route =>
+      blocked ? route.abort('internetdisconnected') : route.continue()));
+    try {
+      await page.goto(served.url);
+      await page.waitForSelector('#message', { state: 'visible' });
+      assert.equal(await page.textContent('#message-text'),
+        `The game could not be downloaded (${file}: no connection). Check the connection and try again.`);
+      assert.equal(await page.isVisible('#retry'), true);
+      assert.equal(await page.isVisible('#loading'), false);
+      assert.equal(await page.evaluate(() => window.gateRunner.ready().then(() => 'shown', e => e.message)).then(m => /downloaded/.test(m)), true);
+      noPageErrors(lines);
 
-    blocked = false;
-    await page.click('#retry');
-    await waitForFirstFrame(page);
-    assert.equal((await state(page)).screen, 'Menu');
-    assert.equal(await page.isVisible('#message'), false);
-  } finally {
-    await context.close();
-  }
-});
+      blocked = false;
+      await page.click('#retry');
+      await waitForFirstFrame(page);
+      assert.equal((await state(page)).screen, 'Menu');
+      assert.equal(await page.isVisible('#message'), false);
+    } finally {
+      await context.close();
+    }
+  });
+}
 
 test('a data file of another build is not run: the page loads again and starts the right one', async () => {
   let requests = 0, again;
@@ -264,5 +273,50 @@ test('after a first visit the game starts offline and plays a level', async () =
     noPageErrors(lines);
   } finally {
     await context.close();
+  }
+});
+
+test('a new build is picked up whole on the visit after it is served, the old one dropped', async () => {
+  // A copy of the bundle that becomes the next build while the player is away.
+  const folder = mkdtempSync(join(tmpdir(), 'gate-runner-update-'));
+  cpSync(bundle, folder, { recursive: true });
+  const copy = await serve(folder);
+  const { context, page, lines } = await newPage();
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  try {
+    await page.goto(copy.url);
+    await waitForFirstFrame(page);
+    const first = await page.evaluate(() => window.gateRunner.build);
+    await page.evaluate(() => window.gateRunner.offlineReady());
+    assert.deepEqual(await cacheNames(), ['gate-runner-' + first]);
+
+    // The next build: other data (a byte past the packed files, which the game never reads).
+    appendFileSync(join(folder, 'gate-runner.data'), Buffer.from([0]));
+    execFileSync('node', [join(root, 'tools/web/stamp_bundle.mjs'), join(root, 'web'), folder]);
+
+    // The visit after: the kept build starts, whole, while the browser fetches the new one.
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate(() => window.gateRunner.build), first);
+    let names;
+    for (let end = Date.now() + PATIENCE; Date.now() < end; await nextFrame(page)) {
+      names = await cacheNames();
+      if (names.length === 1 && names[0] !== 'gate-runner-' + first) break;
+    }
+    assert.equal(names.length, 1, `one build kept: ${names}`);
+    const next = names[0].slice('gate-runner-'.length);
+    assert.notEqual(next, first);
+
+    // The next visit runs the new build, every file of it.
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate(() => window.gateRunner.build), next);
+    assert.ok(!lines.some(l => l.text.includes('files of another build')), 'never a mix');
+    assert.equal((await state(page)).screen, 'Menu');
+    noPageErrors(lines);
+  } finally {
+    await context.close();
+    copy.server.close();
+    rmSync(folder, { recursive: true, force: true });
   }
 });
