@@ -16,8 +16,9 @@
   // sha256 } }, page: [names] }. Left null, the page still runs, unchecked and not kept offline.
   const BUNDLE = null;
   const PROGRAM = ['gate-runner.js', 'gate-runner.wasm', 'gate-runner.data'];
-  // A download that receives nothing for this long is given up.
-  const STALL_MS = 20000;
+  // A download that receives nothing for this long (no answer, or no more bytes) is given up;
+  // tests may set a shorter limit before the page loads.
+  const STALL_MS = window.gateRunnerStallMs || 20000;
   const CACHE_PREFIX = 'gate-runner-';
   const RELOADED = 'gate-runner/reloaded-for';
 
@@ -84,20 +85,30 @@
 
   class DownloadError extends Error {}
 
-  // Reads a response's body to its end, counting its bytes; given up when it stalls.
-  function readAll(name, response, controller) {
+  // Aborts a download once it has received nothing for STALL_MS: `watch` on each sign of life,
+  // `stop` at its end.
+  function stallGuard(controller) {
+    let timer;
+    const guard = {
+      watch: () => {
+        clearTimeout(timer);
+        timer = setTimeout(() => controller.abort(), STALL_MS);
+      },
+      stop: () => clearTimeout(timer),
+    };
+    guard.watch();
+    return guard;
+  }
+
+  // Reads a response's body to its end, counting its bytes.
+  function readAll(name, response, guard) {
     if (!response.ok) throw new DownloadError(name + ': the server answered ' + response.status);
     const reader = response.body.getReader();
     const chunks = [];
-    let timer;
-    const watch = () => {
-      clearTimeout(timer);
-      timer = setTimeout(() => controller.abort(), STALL_MS);
-    };
-    watch();
+    guard.watch();
     const next = () => reader.read().then(({ done, value }) => {
       if (done) {
-        clearTimeout(timer);
+        guard.stop();
         const bytes = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
         let at = 0;
         for (const c of chunks) { bytes.set(c, at); at += c.length; }
@@ -105,20 +116,19 @@
       }
       chunks.push(value);
       progress(value.length);
-      watch();
+      guard.watch();
       return next();
-    }, error => {
-      clearTimeout(timer);
-      throw error;
     });
     return next();
   }
 
   function download(name, use) {
     const controller = new AbortController();
+    const guard = stallGuard(controller);
     return fetch(name, { credentials: 'same-origin', signal: controller.signal })
-      .then(response => Promise.all([readAll(name, use ? response.clone() : response, controller), use && use(response)]))
+      .then(response => Promise.all([readAll(name, use ? response.clone() : response, guard), use && use(response)]))
       .catch(error => {
+        guard.stop();
         if (error instanceof DownloadError) throw error;
         throw new DownloadError(name + (controller.signal.aborted ? ': the download stalled' : ': no connection'));
       });

@@ -144,6 +144,24 @@ for (const file of ['gate-runner.data', 'gate-runner.wasm', 'gate-runner.js']) {
   });
 }
 
+test('a download that stalls is given up with a message and a retry button', async () => {
+  // The server never answers for the data; the page's limit is shortened so the test is brief.
+  const { context, page, lines } = await newPage(async c => {
+    await c.addInitScript(() => { window.gateRunnerStallMs = 500; });
+    await c.route('**/gate-runner.data', () => {});
+  });
+  try {
+    await page.goto(served.url);
+    await page.waitForSelector('#message', { state: 'visible' });
+    assert.equal(await page.textContent('#message-text'),
+      'The game could not be downloaded (gate-runner.data: the download stalled). Check the connection and try again.');
+    assert.equal(await page.isVisible('#retry'), true);
+    noPageErrors(lines);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a data file of another build is not run: the page loads again and starts the right one', async () => {
   let requests = 0, again;
   const loadedAgain = new Promise(r => { again = r; });
