@@ -642,7 +642,9 @@ def scene():
         obj("Sun", [comp("Light", color="#fff6ea", intensity=1.0)], rot=(50, 30, 0)),
         obj("Ground", [comp("MeshRenderer", mesh="Plane", material=M["ground"], backdrop=True)], pos=(0, -6, 150), scale=(80, 1, 80)),
         obj("Runner", prefab="prefabs/runner.json"),
-        obj("CameraRig", [comp("CameraFollow", target="Runner/CameraAnchor#Transform", offset=[0, 0, 0], speed=6, speedRotation=4)], [
+        obj("CameraRig", [comp("CameraFollow", target="Runner/CameraAnchor#Transform", offset=[0, 0, 0], speed=6, speedRotation=4,
+                                      track="Runner#TrackFollower", view="CameraRig/Camera#Camera", body="Runner/Steer/Level#Transform",
+                                      lookAhead=12, frameHalfWidth=TRACK_WIDTH / 2 + 0.4, bodyHalfWidth=0.6)], [
             obj("Camera", [comp("Camera", fieldOfView=62, nearClip=0.3, farClip=400), comp("CameraShake", cameraShakeDuration=0.2, shakeAmount=0.25)],
                 tag="MainCamera"),
         ], pos=(0, 10, -11), rot=(26, 0, 0)),

@@ -4,59 +4,86 @@
 #include <cmath>
 
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
+#include "platform/spline/track_follower.h"
 #include "platform/time.h"
+
+namespace {
+// A turn about the vertical only, facing `direction` laid flat; none when it points straight up.
+glm::quat Heading(glm::vec3 direction) {
+    direction.y = 0.0f;
+    const float length = glm::length(direction);
+    if (length < 1e-4f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    direction /= length;
+    return glm::angleAxis(std::atan2(direction.x, direction.z), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+}  // namespace
 
 void CameraFollow::LateUpdate() {
     const float dt = Time::deltaTime();
     Transform& t = transform();
     const glm::vec3 targetPosition = target->position();
-    const glm::vec3 goal = targetPosition + offset;
-    if (seenTarget_ && glm::distance(targetPosition, lastTarget_) > jumpDistance) {
-        glideElapsed_ = 0.0f;
-        glideFrom_ = t.position();
-        glideFromRotation_ = t.rotation();
-        glideHeight_ = std::min(glm::distance(glideFrom_, goal) * glideLift, glideMaxLift);
-        // What the camera looks at: the object the target rides on (the runner under its anchor).
-        const Transform* parent = target->parent();
-        const glm::vec3 rest = goal - (parent ? parent->position() : targetPosition);
-        restHeight_ = rest.y;
-        restReach_ = glm::length(glm::vec2(rest.x, rest.z));
-    }
+    glm::vec3 goal;
+    glm::quat facing;
+    Goal(goal, facing);
+    const bool jumped = seenTarget_ && glm::distance(targetPosition, lastTarget_) > jumpDistance;
     seenTarget_ = true;
     lastTarget_ = targetPosition;
-    if (Gliding()) {
-        Glide(dt, goal);
+    if (jumped) {
+        t.SetPositionAndRotation(goal, facing);
         return;
     }
     const float move = std::clamp(dt * speed, 0.0f, 1.0f);
     const float turn = std::clamp(dt * speedRotation, 0.0f, 1.0f);
     t.SetPosition(t.position() + (goal - t.position()) * move);
-    t.SetRotation(glm::slerp(t.rotation(), target->rotation(), turn));
+    t.SetRotation(glm::slerp(t.rotation(), facing, turn));
 }
 
-namespace {
-float SmoothStep(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    return x * x * (3.0f - 2.0f * x);
+void CameraFollow::Rest(const TrackFollower& road, glm::vec3& from, glm::quat& look) const {
+    const Transform& base = road.transform();
+    const glm::quat toBase = glm::inverse(base.rotation());
+    from = toBase * (target->position() - base.position());
+    look = toBase * target->rotation();
 }
-}  // namespace
 
-// The camera rises first, travels at height and comes down onto the goal last, so it passes over
-// the runner high up and the runner comes into view from afar, never bigger than at rest. Each
-// part starts and ends at rest, so the ordinary follow takes over without a jolt; the goal is
-// read live, in case the target moves meanwhile.
-void CameraFollow::Glide(float dt, const glm::vec3& goal) {
-    glideElapsed_ += dt;
-    const float u = glideSeconds > 0.0f ? std::clamp(glideElapsed_ / glideSeconds, 0.0f, 1.0f) : 1.0f;
-    const float along = SmoothStep(u / 0.7f);
-    const float lift = glideHeight_ * (SmoothStep(u / 0.3f) - SmoothStep((u - 0.55f) / 0.45f));
-    // Lifted, it looks down further, at what it looks at from the goal, so the runner comes into
-    // view where it rests on the screen rather than up from the bottom edge.
-    const float pitch = restReach_ > 0.01f ? std::atan2(restHeight_ + lift, restReach_) - std::atan2(restHeight_, restReach_) : 0.0f;
-    Transform& t = transform();
-    t.SetPosition(glideFrom_ + (goal - glideFrom_) * along + glm::vec3(0.0f, lift, 0.0f));
-    t.SetRotation(glm::slerp(glideFromRotation_, target->rotation(), along) * glm::angleAxis(pitch, glm::vec3(1.0f, 0.0f, 0.0f)));
-    if (u >= 1.0f) glideElapsed_ = -1.0f;
+float CameraFollow::Reach() const {
+    const Camera* camera = view.TryGet();
+    const TrackFollower* road = track.TryGet();
+    if (!camera || !road) return 1.0f;
+    glm::vec3 from;
+    glm::quat look;
+    Rest(*road, from, look);
+    const glm::vec3 forward = look * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float depth = glm::dot(-from, forward);
+    const float halfAngle = std::tan(glm::radians(camera->fieldOfView) * 0.5f) * camera->aspect();
+    if (depth <= 0.0f || halfAngle <= 0.0f) return 1.0f;
+    const float scale = body ? body->lossyScale().x : 1.0f;
+    const float half = frameHalfWidth + bodyHalfWidth * scale;
+    return std::max(1.0f, half / halfAngle / depth);
+}
+
+void CameraFollow::Goal(glm::vec3& position, glm::quat& rotation) const {
+    const TrackFollower* road = track.TryGet();
+    if (!road) {
+        position = target->position() + offset;
+        rotation = target->rotation();
+        return;
+    }
+    // The target's pose as the road's follower carries it, turned level to the road ahead.
+    const Transform& base = road->transform();
+    glm::vec3 from;
+    glm::quat look;
+    Rest(*road, from, look);
+    glm::vec3 ahead = base.position() + base.forward() * lookAhead;
+    if (const TrackSpline* spline = road->spline.TryGet()) {
+        const double at = spline->Travel(road->percent, lookAhead);
+        const SplineSample sample = spline->Evaluate(at);
+        const float left = lookAhead - spline->CalculateLength(road->percent, at);
+        ahead = sample.position + sample.forward() * std::max(left, 0.0f);
+    }
+    const glm::quat heading = Heading(ahead - base.position());
+    position = base.position() + heading * (from * Reach()) + offset;
+    rotation = heading * look;
 }
 
 void CameraFollow::Describe(Fields& f) {
@@ -71,15 +98,23 @@ void CameraFollow::Describe(Fields& f) {
         .Doc("share of the turn towards the target's facing made per second, capped per frame")
         .Range(0, 1e6)
         .Add("jumpDistance", &CameraFollow::jumpDistance)
-        .Doc("metres the target may move in one frame before the move counts as a jump to glide over")
+        .Doc("metres the target may move in one frame before the move counts as a jump, met at once")
         .Range(0, 1e6)
-        .Add("glideSeconds", &CameraFollow::glideSeconds)
-        .Doc("seconds a glide after a jump takes")
-        .Range(0.001, 1e6)
-        .Add("glideLift", &CameraFollow::glideLift)
-        .Doc("metres the glide rises per metre of its length")
+        .Add("track", &CameraFollow::track)
+        .Doc("the road's follower the target rides on; empty: the target's pose is copied")
+        .Add("view", &CameraFollow::view)
+        .Doc("the camera whose view is fitted to the road's width")
+        .Add("body", &CameraFollow::body)
+        .Doc("the runner's scaled object, whose size widens the frame")
+        .Add("lookAhead", &CameraFollow::lookAhead)
+        .Doc("metres along the road the camera turns towards")
         .Range(0, 1e6)
-        .Add("glideMaxLift", &CameraFollow::glideMaxLift)
-        .Doc("metres the glide rises at most")
-        .Range(0, 1e6);
+        .Add("frameHalfWidth", &CameraFollow::frameHalfWidth)
+        .Doc("metres either side of the road's middle kept in view at the runner's depth")
+        .Range(0, 1e6)
+        .Add("bodyHalfWidth", &CameraFollow::bodyHalfWidth)
+        .Doc("metres more per unit of the body's scale")
+        .Range(0, 1e6)
+        .ShowValue<CameraFollow>("reach", [](const CameraFollow& c) { return c.Reach(); })
+        .Doc("how far the camera is pulled back to fit the road, 1: not at all");
 }

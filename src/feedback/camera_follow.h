@@ -5,9 +5,14 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
-// Eases the camera towards its target plus a fixed (unrotated) offset. When the target jumps
-// (a reset puts the runner back at the start of a new level), the camera glides to it over
-// `glideSeconds`, lifted over the runner, starting and ending at rest.
+class Camera;
+class TrackFollower;
+
+// Eases the camera towards its target plus a fixed (unrotated) offset. With `track` set it frames
+// the runner's road instead of copying the target's pose: level (a slope does not tilt it), turned
+// towards the road `lookAhead` metres on, and pulled back along its line of sight until the road's
+// whole width shows at the runner's depth on any screen shape. A target that jumps (a reset puts
+// the runner back at the start) is met at once: the camera cuts there rather than sweeping.
 class CameraFollow : public Component {
 public:
     Ref<Transform> target;  // the transform followed
@@ -18,25 +23,25 @@ public:
     float speedRotation = 5.0f;
     // A move of the target longer than this within one frame is a jump, not a run.
     float jumpDistance = 6.0f;
-    float glideSeconds = 1.0f;  // how long a glide after a jump takes
-    // How high the glide lifts the camera, per unit of its length, and at most.
-    float glideLift = 0.2f;
-    float glideMaxLift = 12.0f;
+    Ref<TrackFollower> track;  // the road's follower the target rides on; empty: plain follow
+    Ref<Camera> view;          // the camera whose view is fitted to the road
+    Ref<Transform> body;       // the runner's scaled object, whose size widens the frame
+    float lookAhead = 12.0f;   // metres along the road the camera turns towards
+    float frameHalfWidth = 5.4f;  // metres either side of the road's middle kept in view at the runner
+    float bodyHalfWidth = 0.6f;   // metres more per unit of the body's scale (the runner at the kerb)
 
     void LateUpdate() override;
-    bool Gliding() const { return glideElapsed_ >= 0.0f; }
+    // Where the camera settles for the target's present pose.
+    void Goal(glm::vec3& position, glm::quat& rotation) const;
+    // How far the camera is pulled back from the target's pose: 1 when the road already fits.
+    float Reach() const;
 
     static void Describe(Fields& f);
 
 private:
-    void Glide(float dt, const glm::vec3& goal);
+    // The target's pose in the frame of the road's follower that carries it.
+    void Rest(const TrackFollower& road, glm::vec3& from, glm::quat& look) const;
 
     bool seenTarget_ = false;
     glm::vec3 lastTarget_{0.0f};
-    float glideElapsed_ = -1.0f;  // below 0: not gliding
-    glm::vec3 glideFrom_{0.0f};
-    glm::quat glideFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float glideHeight_ = 0.0f;
-    float restHeight_ = 0.0f;  // of the goal above what the camera looks at
-    float restReach_ = 0.0f;   // and how far from it across the ground
 };

@@ -1,16 +1,14 @@
 // The shipped game's camera when a run ends and the next one is set up: the runner is put back at
-// the start at once, and the camera follows it there without a snap and without flying through it.
+// the start at once, and so is the camera, in its resting pose.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "ui/ui_types.h"
 #include "feedback/camera_follow.h"
@@ -52,8 +50,7 @@ protected:
     std::unique_ptr<ContentDb> content_;
 };
 
-TEST_P(CameraResetTest, TheCameraGlidesBackToTheStartWithoutASnapOrALoom) {
-    const float restDistance = glm::distance(camera().position(), runner());
+TEST_P(CameraResetTest, TheCameraCutsToTheStartAndStaysThere) {
     MenuScreen::Instance().StartGame();
     Frames(150, kFrame);  // well down the track, or down at a gate on the way
     const glm::vec3 before = runner();
@@ -61,43 +58,21 @@ TEST_P(CameraResetTest, TheCameraGlidesBackToTheStartWithoutASnapOrALoom) {
     Frames(60, kFrame);
     GetParam().goOn();
 
-    // From the reset on: the frame in which the runner is back at the start.
-    std::vector<glm::vec3> path{camera().position()};
-    std::vector<float> distances;
+    // Every frame from the reset on: the camera stands where it settles for the runner at the
+    // start, so the new level's first picture is its resting one (no sweep over the track, no
+    // runner rising into place under the menu's cards).
     bool reset = false;
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 120; ++i) {
         Frames(1, kFrame);
-        if (!reset && glm::distance(runner(), before) < 10.0f) {
-            path = {camera().position()};
-            continue;
-        }
+        if (glm::distance(runner(), before) < 10.0f) continue;
         reset = true;
-        path.push_back(camera().position());
-        const glm::vec3 toRunner = runner() - camera().position();
-        const float ahead = glm::dot(glm::normalize(toRunner), camera().forward());
-        // Within about 40 degrees of the view's axis the runner is on screen.
-        if (ahead > std::cos(glm::radians(40.0f))) distances.push_back(glm::length(toRunner));
+        glm::vec3 goal;
+        glm::quat facing;
+        GameObject::FindFirst<CameraFollow>()->Goal(goal, facing);
+        ASSERT_LT(glm::distance(camera().position(), goal), 1e-3f) << "frame " << i;
+        ASSERT_LT(glm::angle(glm::inverse(facing) * camera().rotation()), 1e-3f) << "frame " << i;
     }
     ASSERT_TRUE(reset) << "the runner went back to the start";
-    ASSERT_GT(glm::distance(path.front(), path.back()), 10.0f) << "a long way back";
-
-    float length = 0.0f, longest = 0.0f;
-    int moving = 0;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const float step = glm::distance(path[i], path[i - 1]);
-        length += step;
-        longest = std::max(longest, step);
-        moving += step > 1e-3f ? 1 : 0;
-    }
-    ASSERT_GT(moving, 0);
-    const float mean = length / static_cast<float>(moving);
-    EXPECT_LT(glm::distance(path[1], path[0]), mean * 0.5f) << "it sets off gently";
-    EXPECT_LT(longest, mean * 2.0f) << "no frame jumps";
-    EXPECT_LT(glm::distance(path.back(), path[path.size() - 2]), 1e-3f) << "at rest at the end";
-    EXPECT_NEAR(glm::distance(camera().position(), runner()), restDistance, 0.05f);
-    ASSERT_FALSE(distances.empty()) << "the runner is in view at the end";
-    EXPECT_GE(*std::min_element(distances.begin(), distances.end()), restDistance * 0.95f)
-        << "the runner never looms nearer than where it rests";
 }
 
 INSTANTIATE_TEST_SUITE_P(

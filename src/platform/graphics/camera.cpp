@@ -72,5 +72,18 @@ void Camera::Describe(Fields& f) {
         .Add("nearClip", &Camera::nearClip)
         .Doc("metres: nothing nearer is drawn")
         .Add("farClip", &Camera::farClip)
-        .Doc("metres: nothing farther is drawn");
+        .Doc("metres: nothing farther is drawn")
+        .ShowValue<Camera>("worldToClip", [](const Camera& c) {
+            // Row by row, as the renderer applies it on this screen: clip = M * (x, y, z, 1).
+            const glm::mat4 m = c.ProjectionMatrix() * c.ViewMatrix();
+            nlohmann::json rows = nlohmann::json::array();
+            for (int r = 0; r < 4; ++r) rows.push_back({m[0][r], m[1][r], m[2][r], m[3][r]});
+            return rows;
+        })
+        .Doc("the world-to-clip matrix the renderer draws with, rows; NDC = clip.xyz / clip.w")
+        .ShowValue<Camera>("screen", [](const Camera&) {
+            const glm::ivec2 size = Input::screenSize();
+            return nlohmann::json::array({size.x, size.y});
+        })
+        .Doc("pixels the matrix maps NDC -1..1 onto, width and height");
 }
