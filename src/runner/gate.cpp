@@ -87,7 +87,7 @@ void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsDat
         currentLevel = static_cast<int32_t>(std::clamp<int64_t>(sum, 1, 9999999));
     }
     SetupColors(config, materialsData, size);
-    float k = 1.0f + 0.005f * static_cast<float>(currentLevel);
+    const float k = PlayerLevel::ScaleFor(currentLevel);
     tweenScale->SetFirst(tweenScale->FirstStart(), glm::vec4(k, k, k, 0.0f));
     tweenScale->PlayForward();
     levelLabel->SetText(std::to_string(currentLevel));

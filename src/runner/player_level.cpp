@@ -87,9 +87,13 @@ void PlayerLevel::UpdateBody() {
     }
 }
 
-void PlayerLevel::UpdateScale() {
-    transform().SetLocalScale(glm::vec3(1.0f) + glm::vec3(1.0f) * static_cast<float>(currentLevel) * 0.005f);
+float PlayerLevel::ScaleFor(int32_t level) {
+    // 1 + g L / (1 + g L / (max - 1)): the slope g at level 0, the ceiling approached like 1 / L.
+    const double grown = kGrowthPerLevel * static_cast<double>(std::max<int32_t>(level, 0));
+    return static_cast<float>(1.0 + grown / (1.0 + grown / (kMaxScale - 1.0)));
 }
+
+void PlayerLevel::UpdateScale() { transform().SetLocalScale(glm::vec3(ScaleFor(currentLevel))); }
 
 void PlayerLevel::UpdateText() {
     if (levelLabel) levelLabel->SetText(std::to_string(currentLevel));

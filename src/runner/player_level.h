@@ -47,6 +47,11 @@ public:
     void IncreaseLevelFeedback(glm::vec3 from, float delay, int levels = 1);
     void UpdateBody();
     void UpdateScale();
+    // The size of a body of `level`: it rises by about kGrowthPerLevel a level at first and ever
+    // more slowly towards kMaxScale, so a runner of any storable level stays in the picture.
+    static float ScaleFor(int32_t level);
+    static constexpr float kGrowthPerLevel = 0.005f;  // scale gained per level at the start
+    static constexpr float kMaxScale = 3.0f;          // the scale no level reaches
     void UpdateText();
 
     void Start() override;

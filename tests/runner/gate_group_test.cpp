@@ -49,7 +49,7 @@ TEST_P(GateLevels, AreFixedFromTheRunnersInstantLevel) {
         EXPECT_EQ(gate.currentLevel, c.expected);
         EXPECT_EQ(gate.levelLabel->text, std::to_string(c.expected));
         EXPECT_TRUE(gate.levelParent->gameObject().activeSelf());
-        float k = 1.0f + 0.005f * static_cast<float>(c.expected);
+        const float k = PlayerLevel::ScaleFor(c.expected);  // the stickman grows as a runner of its level
         EXPECT_EQ(gate.tweenScale->FirstEnd(), glm::vec4(k, k, k, 0.0f));
         EXPECT_TRUE(gate.tweenScale->IsPlaying());
     }
@@ -108,7 +108,7 @@ TEST_F(GateGroupTest, GatesWaitForTheRunnerAndThenKeepTheirLevels) {
     EXPECT_EQ(gate.currentLevel, 5);
     EXPECT_EQ(group.possibleGates[1]->currentLevel, 7);
     RunFor(0.3);
-    EXPECT_EQ(gate.gateStickman->transform().localScale(), glm::vec3(1.025f));
+    EXPECT_EQ(gate.gateStickman->transform().localScale(), glm::vec3(PlayerLevel::ScaleFor(5)));
 
     playerLevel().instantLevel = 40;
     group.Setup();

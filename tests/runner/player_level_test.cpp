@@ -110,7 +110,8 @@ struct LookCase {
 
 class LevelLooks : public PlayerLevelTest, public ::testing::WithParamInterface<LookCase> {};
 
-// Size grows by 0.005 per level; the run animation slows by 0.01 per level down to 0.5.
+// Size grows by about 0.005 a level at first, ever more slowly towards 3; the run animation
+// slows by 0.01 per level down to 0.5.
 TEST_P(LevelLooks, ScaleAndRunSpeedFollowTheLevel) {
     const LookCase& c = GetParam();
     StartAt(c.level);
@@ -122,8 +123,25 @@ TEST_P(LevelLooks, ScaleAndRunSpeedFollowTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLooks,
-                         ::testing::Values(LookCase{1, 1.005f, 1.19f}, LookCase{50, 1.25f, 0.7f}, LookCase{69, 1.345f, 0.51f},
-                                           LookCase{70, 1.35f, 0.5f}, LookCase{100, 1.5f, 0.5f}, LookCase{200, 2.0f, 0.5f}));
+                         ::testing::Values(LookCase{1, 1.0049875f, 1.19f}, LookCase{50, 1.2222222f, 0.7f},
+                                           LookCase{69, 1.2942431f, 0.51f}, LookCase{70, 1.2978723f, 0.5f},
+                                           LookCase{100, 1.4f, 0.5f}, LookCase{200, 1.6666666f, 0.5f},
+                                           LookCase{1000, 2.4285715f, 0.5f}));
+
+// Every storable level is bigger than the one below it and smaller than the ceiling, up to the
+// top of the store's range, where a linear growth would have put the camera inside the body.
+TEST(PlayerGrowth, RisesWithEveryLevelAndStaysUnderTheCeiling) {
+    const int32_t levels[] = {0, 1, 2, 10, 100, 1000, 10000, 100000, 1000000, 9999999, 100000000,
+                              std::numeric_limits<int32_t>::max() / 4, std::numeric_limits<int32_t>::max()};
+    float before = 0.0f;
+    for (int32_t level : levels) {
+        const float scale = PlayerLevel::ScaleFor(level);
+        EXPECT_GT(scale, before) << level;
+        EXPECT_LT(scale, PlayerLevel::kMaxScale) << level;
+        before = scale;
+    }
+    EXPECT_EQ(PlayerLevel::ScaleFor(-5), 1.0f) << "no level shrinks the body";
+}
 
 // Orb i leaves 0.2 / level x i after the fight, drifts until 0.3 s later and homes in 0.3 s:
 // it arrives about 2 x step x i + 0.6 s after the fight. The gain label pops after about 0.9 s.

@@ -143,7 +143,7 @@ TEST_F(UpgradeTest, AWeaponPurchaseResetsTheStandingRunner) {
     EXPECT_TRUE(level.bodies[1]->gameObject().activeSelf());
     EXPECT_FALSE(level.bodies[0]->gameObject().activeSelf());
     EXPECT_EQ(level.levelLabel->text, "5");
-    EXPECT_FLOAT_EQ(level.transform().localScale().x, 1.025f);
+    EXPECT_FLOAT_EQ(level.transform().localScale().x, PlayerLevel::ScaleFor(5));
     EXPECT_EQ(Haptics("MediumImpact"), medium + 1);
 }
 
