@@ -18,6 +18,9 @@ ROOT = (sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1
         else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
 TRACK_WIDTH = 10.0
 STAGES = 6
+# Which world label keeps clear of which: a label fades where it would cover one of a higher rank
+# (and wherever it would cover the interface). A gate's number is read before every choice.
+LABEL_RANKS = {"step": 1, "runner": 2, "gate": 3}
 
 
 def write(path, data):
@@ -199,8 +202,9 @@ def gate(name, group_path, gate_size):
             burst("Merge", ["#7fc8ff", "#ffffff"], count=20, gravity=-2.0),
         ], pos=(0, 0, 2.2), rot=(0, 180, 0), tag="GateStickman"),
         obj("LevelParent", [], [
-            obj("Label", [comp("TextLabel", text="0", fontSize=1.3, outline=0.08, color="#ffffff"), comp("TextFog")]),
-            obj("Cue", [comp("TextLabel", text="", fontSize=0.9, outline=0.1, color="#ffffff"), comp("TextFog")], pos=(1.25, 0.45, 0)),
+            obj("Label", [comp("TextLabel", text="0", fontSize=1.3, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["gate"])]),
+            obj("Cue", [comp("TextLabel", text="", fontSize=0.9, outline=0.1, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["gate"])],
+                pos=(1.25, 0.45, 0)),
         ], active=False),
     ], tag="Gate")
 
@@ -243,7 +247,8 @@ def finish_piece():
     banner = [mesh("PostL", "Box", M["white"], pos=(-5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("PostR", "Box", M["white"], pos=(5.6, 3, 12), scale=(0.6, 6, 0.6)),
               mesh("Banner", "Box", M["dark"], pos=(0, 6.2, 12), scale=(11.8, 1.2, 0.4)),
-              obj("Title", [comp("TextLabel", text="FINISH", fontSize=0.9, outline=0.06, color="#ffffff"), comp("TextFog")], pos=(0, 6.2, 11.7))]
+              obj("Title", [comp("TextLabel", text="FINISH", fontSize=0.9, outline=0.06, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["step"])],
+                  pos=(0, 6.2, 11.7))]
     checker = []
     for i in range(10):
         for j in range(2):
@@ -276,7 +281,8 @@ def multiplier_piece(levels):
                                              {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
                         comp("BoxCollider", center=[0, 2, 0], size=[1, 8, 3.3])], [
         mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
-        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.4, outline=0.08, color="#ffffff"), comp("TextFog")], pos=(0, 6, 0)),
+        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.4, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["step"])],
+            pos=(0, 6, 0)),
     ])
     configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
                for i, level in enumerate(levels)]
@@ -337,7 +343,7 @@ def runner():
         ], tag="Player"),
         obj("LevelLabel", [comp("LookAtCamera", playerLevel=level + "#PlayerLevel", offset=[0, 0.35, 0]),
                            text_tween_pop(r + "/LevelLabel/Text")], [
-            obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff"), comp("TextFog")]),
+            obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["runner"], claimDown=steer + "#Transform")]),
         ]),
         obj("GainLabel", [comp("LevelUpTextPrefab", levelLabelTween=r + "/GainLabel#TweenPlayer", levelText=r + "/GainLabel/Text#TextLabel"),
                           comp("TweenPlayer", tweens=[
@@ -496,10 +502,12 @@ def developer_panel(menu):
 
 def tutorial(menu):
     p = menu + "/Tutorial"
-    return obj("Tutorial", [rect((0.5, 0.5), pos=(0, -330), size=(10, 10)), comp("FirstRunHint")], [
+    # The hand sweeps sideways just under the runner's feet and the text stands above its number,
+    # so neither crosses the runner.
+    return obj("Tutorial", [rect((0.5, 0.5), pos=(0, -470), size=(10, 10)), comp("FirstRunHint")], [
         obj("Hand", [rect((0.5, 0.5), pos=(0, 0), size=(190, 190)), comp("Image", color="#ffffff", shape="Hand", raycastTarget=False),
-                     comp("TutorialMovement", radiusX=210, radiusY=160, speed=2.2)]),
-        label("Text", "DRAG TO STEER", (0, -210), (800, 90), 58, outline=0.05),
+                     comp("TutorialMovement", radiusX=230, radiusY=20, speed=2.2)]),
+        label("Text", "DRAG TO STEER", (0, 850), (800, 90), 58, outline=0.05),
     ])
 
 
@@ -551,8 +559,8 @@ def canvas():
     ], active=True)
     bar = play + "/Progress"
     in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel"}, [
-        obj("Level", [rect((0.5, 1), pos=(0, -250), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
-        obj("Progress", [rect((0.5, 1), pos=(0, -345), size=(520, 40)),
+        obj("Level", [rect((0.5, 1), pos=(0, -215), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
+        obj("Progress", [rect((0.5, 1), pos=(0, -300), size=(520, 40)),
                          comp("Image", color="#00000055", shape="RoundedRect", param=20, raycastTarget=False),
                          comp("LevelProgressionWidget", fill=bar + "/Track/Fill#RectTransform",
                               currentLevelLabel=bar + "/Current/Text#TextLabel", nextLevelLabel=bar + "/Next/Text#TextLabel")], [
@@ -564,33 +572,35 @@ def canvas():
             image("Next", "#27324a", (300, 0), (84, 84), shape="Circle", raycast=False, children=[
                 label("Text", "2", (0, 0), (84, 70), 40, outline=0.06)]),
         ]),
-        obj("Rule", [rect((0.5, 1), pos=(0, -470), size=(900, 90)), comp("FirstRunHint", window=play + "#InGameScreen", seconds=5),
+        obj("Rule", [rect((0.5, 1), pos=(0, -415), size=(900, 90)), comp("FirstRunHint", window=play + "#InGameScreen", seconds=5),
                      comp("TextLabel", text="BIGGER NUMBER WINS", fontSize=60, color="#ffe14d", outline=0.07),
                      comp("TextColorAnimation", text=play + "/Rule#TextLabel", **{"from": "#ffe14dff", "to": "#ffffffff", "timeToAnimate": 0.8})]),
         coin_counter(play),
         settings_widget(play),
     ])
     # Every control pays: CLAIM the reward, the video four times the reward (only offered while
-    # a rewarded video is available). The widest text fits a 9:19.5 phone.
+    # a rewarded video is available). The widest text fits a 9:19.5 phone. Texts at the top and
+    # controls at the bottom: the runner and its number stand between them.
     victory = screen("Victory", "VictoryScreen", {"coinWidget": win + "/Reward", "coinLabel": win + "/Reward/Amount#TextLabel",
                                                    "videoButton": win + "/Video", "videoLabel": win + "/Video/Amount#TextLabel",
                                                    "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
         shade("#0b1a3380", blocks=False),
-        label("Title", "LEVEL COMPLETE!", (0, 420), (860, 140), 78, outline=0.06, color="#ffe14d", extra=[pop(win + "/Title")]),
-        obj("Reward", [rect((0.5, 0.5), pos=(0, 120), size=(560, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
+        label("Title", "LEVEL COMPLETE!", (0, -310), (860, 140), 78, anchor=(0.5, 1), outline=0.06, color="#ffe14d",
+              extra=[pop(win + "/Title")]),
+        obj("Reward", [rect((0.5, 1), pos=(0, -490), size=(560, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
                        pop(win + "/Reward")], [
             image("Icon", "#ffc933", (-180, 0), (120, 120), shape="Coin", raycast=False),
             label("Amount", "+20", (60, 0), (360, 140), 88, align="Center"),
         ]),
-        button("Claim", "#3ccf6e", (0, -180), (560, 170), [
+        button("Claim", "#3ccf6e", (0, 420), (560, 170), [
             {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]}],
-            [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)]),
-        button("Video", "#3d7bff", (0, -380), (560, 140), [{"target": win + "#VictoryScreen", "method": "TryGet80Coins"}], [
+            [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)], anchor=(0.5, 0)),
+        button("Video", "#3d7bff", (0, 220), (560, 140), [{"target": win + "#VictoryScreen", "method": "TryGet80Coins"}], [
             image("Icon", "#ffffff", (-210, 0), (84, 84), shape="Video", raycast=False),
             label("Text", "x4", (-95, 0), (110, 100), 56, outline=0.05),
             image("Coin", "#ffc933", (-5, 0), (56, 56), shape="Coin", raycast=False),
             label("Amount", "+80", (140, 0), (220, 100), 52, outline=0.05),
-        ]),
+        ], anchor=(0.5, 0)),
         coin_counter(win),
     ])
     failed = screen("Failed", "FailedScreen", {"tweens": [fail + "/Title#TweenPlayer"]}, [
@@ -644,7 +654,7 @@ def scene():
         obj("Runner", prefab="prefabs/runner.json"),
         obj("CameraRig", [comp("CameraFollow", target="Runner/CameraAnchor#Transform", offset=[0, 0, 0], speed=6, speedRotation=4,
                                       track="Runner#TrackFollower", view="CameraRig/Camera#Camera", body="Runner/Steer/Level#Transform",
-                                      lookAhead=12, frameHalfWidth=TRACK_WIDTH / 2 + 0.4, bodyHalfWidth=0.6)], [
+                                      lookAhead=12, lookTilt=1, frameHalfWidth=TRACK_WIDTH / 2 + 0.4, bodyHalfWidth=0.6)], [
             obj("Camera", [comp("Camera", fieldOfView=62, nearClip=0.3, farClip=400), comp("CameraShake", cameraShakeDuration=0.2, shakeAmount=0.25)],
                 tag="MainCamera"),
         ], pos=(0, 10, -11), rot=(26, 0, 0)),

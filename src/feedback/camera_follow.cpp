@@ -9,13 +9,13 @@
 #include "platform/time.h"
 
 namespace {
-// A turn about the vertical only, facing `direction` laid flat; none when it points straight up.
-glm::quat Heading(glm::vec3 direction) {
-    direction.y = 0.0f;
-    const float length = glm::length(direction);
-    if (length < 1e-4f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    direction /= length;
-    return glm::angleAxis(std::atan2(direction.x, direction.z), glm::vec3(0.0f, 1.0f, 0.0f));
+// Facing `direction`: its turn about the vertical whole, and `tilt` of its rise; a fall leaves it
+// level, since what lies below comes lower into the picture by itself.
+glm::quat Heading(glm::vec3 direction, float tilt) {
+    const float flat = glm::length(glm::vec2(direction.x, direction.z));
+    if (flat < 1e-4f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat yaw = glm::angleAxis(std::atan2(direction.x, direction.z), glm::vec3(0.0f, 1.0f, 0.0f));
+    return yaw * glm::angleAxis(-std::atan2(std::max(direction.y, 0.0f), flat) * tilt, glm::vec3(1.0f, 0.0f, 0.0f));
 }
 }  // namespace
 
@@ -59,7 +59,8 @@ float CameraFollow::Reach() const {
     if (depth <= 0.0f || halfAngle <= 0.0f) return 1.0f;
     const float scale = body ? body->lossyScale().x : 1.0f;
     const float half = frameHalfWidth + bodyHalfWidth * scale;
-    return std::max(1.0f, half / halfAngle / depth);
+    // A bigger runner is seen from further, so the road ahead shows over its shoulders.
+    return std::max({1.0f, half / halfAngle / depth, 1.0f + bodyReach * std::max(scale - 1.0f, 0.0f)});
 }
 
 void CameraFollow::Goal(glm::vec3& position, glm::quat& rotation) const {
@@ -81,7 +82,7 @@ void CameraFollow::Goal(glm::vec3& position, glm::quat& rotation) const {
         const float left = lookAhead - spline->CalculateLength(road->percent, at);
         ahead = sample.position + sample.forward() * std::max(left, 0.0f);
     }
-    const glm::quat heading = Heading(ahead - base.position());
+    const glm::quat heading = Heading(ahead - base.position(), lookTilt);
     position = base.position() + heading * (from * Reach()) + offset;
     rotation = heading * look;
 }
@@ -109,11 +110,17 @@ void CameraFollow::Describe(Fields& f) {
         .Add("lookAhead", &CameraFollow::lookAhead)
         .Doc("metres along the road the camera turns towards")
         .Range(0, 1e6)
+        .Add("lookTilt", &CameraFollow::lookTilt)
+        .Doc("share of the road's rise up to that point the camera tilts up with")
+        .Range(0, 1)
         .Add("frameHalfWidth", &CameraFollow::frameHalfWidth)
         .Doc("metres either side of the road's middle kept in view at the runner's depth")
         .Range(0, 1e6)
         .Add("bodyHalfWidth", &CameraFollow::bodyHalfWidth)
         .Doc("metres more per unit of the body's scale")
+        .Range(0, 1e6)
+        .Add("bodyReach", &CameraFollow::bodyReach)
+        .Doc("share the camera is pulled back per unit of the body's scale above 1")
         .Range(0, 1e6)
         .ShowValue<CameraFollow>("reach", [](const CameraFollow& c) { return c.Reach(); })
         .Doc("how far the camera is pulled back to fit the road, 1: not at all");

@@ -9,8 +9,8 @@ class Camera;
 class TrackFollower;
 
 // Eases the camera towards its target plus a fixed (unrotated) offset. With `track` set it frames
-// the runner's road instead of copying the target's pose: level (a slope does not tilt it), turned
-// towards the road `lookAhead` metres on, and pulled back along its line of sight until the road's
+// the runner's road instead of copying the target's pose: turned towards the road `lookAhead`
+// metres on and tilted up its rises (not with the runner's own pitch, which lags a slope's end), and pulled back along its line of sight until the road's
 // whole width shows at the runner's depth on any screen shape. A target that jumps (a reset puts
 // the runner back at the start) is met at once: the camera cuts there rather than sweeping.
 class CameraFollow : public Component {
@@ -27,8 +27,12 @@ public:
     Ref<Camera> view;          // the camera whose view is fitted to the road
     Ref<Transform> body;       // the runner's scaled object, whose size widens the frame
     float lookAhead = 12.0f;   // metres along the road the camera turns towards
+    // Share of the road's rise up to that point the camera tilts up with, to see the row on top
+    // (a drop leaves it level: what lies below comes lower into the picture by itself).
+    float lookTilt = 1.0f;
     float frameHalfWidth = 5.4f;  // metres either side of the road's middle kept in view at the runner
     float bodyHalfWidth = 0.6f;   // metres more per unit of the body's scale (the runner at the kerb)
+    float bodyReach = 0.3f;       // share pulled back per unit of the body's scale above 1
 
     void LateUpdate() override;
     // Where the camera settles for the target's present pose.

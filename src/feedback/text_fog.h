@@ -1,15 +1,42 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/render/ui_rect.h"
+#include "platform/ui/enabled_registry.h"
 
 class TextLabel;
 
-// Fades its label out with distance from the camera, matching the scene's fog.
+// Fades its label out with distance from the camera, matching the scene's fog, and while it
+// would cover the interface or a world label of a higher rank, so what the player must read
+// (a control, a gate's number) is never hidden behind it.
 class TextFog : public Component {
 public:
+    int32_t rank = 0;        // labels of a higher rank stay clear of this one
+    float fadeRate = 8.0f;   // share of a full fade made per second of real time
+    // When set, what lower ranks keep clear of reaches down to this object (the runner's number
+    // down to its feet: no step label crosses the runner's body either).
+    Ref<Transform> claimDown;
+
+    ~TextFog() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // 0..1: how far the label has faded in because nothing it would cover is there.
+    float clearance() const { return clear_; }
+
+    static void Describe(Fields& f);
 
 private:
+    bool Blocked(const UiRect& at) const;
+    static EnabledRegistry<TextFog>& Registry();
+
     Ref<TextLabel> text;
+    float clear_ = 1.0f;
+    bool placed_ = false;  // where it showed last is known
+    UiRect shown_;         // where it showed last, screen pixels
+    UiRect claimed_;       // what lower ranks keep clear of, screen pixels
+    EnabledRegistry<TextFog>::Slot registrySlot_;
 };

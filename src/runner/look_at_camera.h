@@ -6,12 +6,15 @@
 #include "platform/ref.h"
 
 class PlayerLevel;
+class TextLabel;
 
-// Keeps its object on the runner's level anchor; hidden while the runner is dead.
+// Keeps its object on the runner's level anchor, moved in along the screen where a long number
+// at the kerb would run off its edge; hidden while the runner is dead.
 class LookAtCamera : public Component {
 public:
     Ref<PlayerLevel> playerLevel;  // the runner whose level locator is followed
     glm::vec3 offset{0.0f};  // world metres from the level locator
+    float screenMargin = 0.02f;  // share of the screen's width kept clear at either side
 
     void Start() override;
     void Update() override { Setup(); }
@@ -20,4 +23,9 @@ public:
     void Show() { gameObject().SetActive(true); }
 
     static void Describe(Fields& f);
+
+private:
+    void KeepOnScreen();
+
+    Ref<TextLabel> label_;  // the number shown, below this object
 };

@@ -1,0 +1,32 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/ui_rect.h"
+
+class Camera;
+class Engine;
+class TextLabel;
+
+// Where the interface covers the screen, and where a world label shows on it: world labels keep
+// clear of the interface, and tests check the framing, without drawing a pixel.
+class UiOccupancy {
+public:
+    // The pixel rectangles of the interface painted now: images and texts of enabled canvases
+    // with some alpha left, texts cut to the width their letters take, leaving out what covers
+    // most of the screen (shades, backdrops). Walked once per frame, on the first ask.
+    static const std::vector<UiRect>& Taken(Engine& engine);
+    // Where a world label shows on the screen of `camera`, in pixels (from its letters' count,
+    // a little generous); false when it has no text or stands behind the camera.
+    static bool LabelRect(const TextLabel& label, const Camera& camera, UiRect& out);
+    // The width and height of `text` in ems, outline included.
+    static glm::vec2 TextSize(std::string_view text, float outline);
+    static bool Overlap(const UiRect& a, const UiRect& b);
+    static bool Inside(const UiRect& r, glm::vec2 screen);
+    // True when `r` overlaps any of the interface's rectangles.
+    static bool Covered(Engine& engine, const UiRect& r);
+
+    static constexpr float kEmPerLetter = 0.62f;  // width of a letter or digit, in ems
+};
