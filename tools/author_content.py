@@ -404,25 +404,27 @@ def screen(name, type_, fields, children, active=False):
 
 
 def coin_counter(path, anchor=(1, 1), pos=(-60, -80)):
-    return obj("Coins", [rect(anchor, pos=pos, size=(300, 110), pivot=(1, 1)),
+    # Room for six digits beside the icon.
+    return obj("Coins", [rect(anchor, pos=pos, size=(340, 110), pivot=(1, 1)),
                          comp("Image", color="#00000055", shape="RoundedRect", param=55, raycastTarget=False),
                          comp("CoinWidget", coinText=path + "/Coins/Amount#TextLabel", scaleAnimation=path + "/Coins#TweenPlayer"),
                          comp("TweenPlayer", tweens=[
                              {"kind": "Scale", "from": [1, 1, 1, 0], "to": [1.12, 1.12, 1, 0], "duration": 0.06},
                              {"kind": "Scale", "from": [1.12, 1.12, 1, 0], "to": [1, 1, 1, 0], "duration": 0.12, "delay": 0.06}])], [
-        image("Icon", "#ffc933", (-95, 0), (80, 80), shape="Coin", raycast=False),
-        label("Amount", "0", (35, 0), (190, 90), 64, align="Right"),
+        image("Icon", "#ffc933", (-115, 0), (80, 80), shape="Coin", raycast=False),
+        label("Amount", "0", (45, 0), (230, 90), 58, align="Right"),
     ])
 
 
 def upgrade_button(name, title, effect, icon_shape, pos, path):
     p = path + "/" + name
-    return button(name, "#ffffff", pos, (430, 300), [{"target": p + "#UpgradeButton", "method": "OnClick"}], [
+    # A dark card with light letters: it stands out from the light roads and the dark ones alike.
+    return button(name, "#27324aee", pos, (430, 300), [{"target": p + "#UpgradeButton", "method": "OnClick"}], [
         image("Badge", "#3d7bff" if name == "WeaponUpgrade" else "#ffb020", (0, 92), (96, 96), shape="Circle", raycast=False),
         image("Icon", "#ffffff", (0, 92), (66, 66), shape=icon_shape, raycast=False),
-        label("Title", title, (0, 22), (400, 56), 40, color="#27324a"),
-        label("Effect", effect, (0, -20), (400, 44), 32, color="#1f9d55"),
-        label("Level", "LEVEL 1", (0, -60), (400, 40), 28, color="#5b6b85"),
+        label("Title", title, (0, 22), (400, 56), 40, color="#ffffff"),
+        label("Effect", effect, (0, -20), (400, 44), 32, color="#6ee7a0"),
+        label("Level", "LEVEL 1", (0, -60), (400, 40), 28, color="#b8c4d9"),
         image("Price", "#ffc933", (0, -113), (220, 64), param=32, raycast=False, children=[
             image("Coin", "#ffe38a", (-70, 0), (48, 48), shape="Coin", raycast=False),
             label("Amount", "20", (20, 0), (140, 60), 40, color="#27324a"),
@@ -474,8 +476,11 @@ def popups():
     return obj("Popups", [stretch(), comp("PopupManager")], [
         settings_popup(),
         rewarded_popup(),
+        # High on the screen, clear of the runner, on a dark plate with outlined letters: readable
+        # over any sky or road.
         obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup", message="Canvas/Popups/Alert/Text#TextLabel")], [
-            label("Text", "", (0, 0), (800, 200), 60)], active=False),
+            label("Text", "", (0, -560), (900, 120), 56, anchor=(0.5, 1), outline=0.06,
+                  extra=[comp("Image", color="#0b1a33cc", shape="RoundedRect", param=40, raycastTarget=False)])], active=False),
     ])
 
 
@@ -548,7 +553,8 @@ def canvas():
         label("Hint", "TAP TO PLAY", (0, -400), (900, 100), 64, anchor=(0.5, 1), color="#ffffff", outline=0.05,
               extra=[comp("TextColorAnimation", text=menu + "/Hint#TextLabel", **{"from": "#ffffffff", "to": "#ffffff40", "timeToAnimate": 1.4})]),
         obj("Message", [rect((0.5, 0.5), pos=(0, 300), size=(900, 100)),
-                        comp("TextLabel", text="", fontSize=46, color="#ff5a5a", outline=0.06)], active=False),
+                        comp("Image", color="#0b1a33cc", shape="RoundedRect", param=40, raycastTarget=False),
+                        comp("TextLabel", text="", fontSize=46, color="#ff7a7a", outline=0.06)], active=False),
         coin_counter(menu),
         upgrade_button("WeaponUpgrade", "WEAPON", "START LEVEL +1", "Sword", (-250, 240), menu),
         upgrade_button("GemUpgrade", "GEMS", "REWARD +5", "Gem", (250, 240), menu),
@@ -559,7 +565,7 @@ def canvas():
     ], active=True)
     bar = play + "/Progress"
     in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel"}, [
-        obj("Level", [rect((0.5, 1), pos=(0, -215), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
+        obj("Level", [rect((0.5, 1), pos=(0, -240), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
         obj("Progress", [rect((0.5, 1), pos=(0, -300), size=(520, 40)),
                          comp("Image", color="#00000055", shape="RoundedRect", param=20, raycastTarget=False),
                          comp("LevelProgressionWidget", fill=bar + "/Track/Fill#RectTransform",
@@ -572,7 +578,7 @@ def canvas():
             image("Next", "#27324a", (300, 0), (84, 84), shape="Circle", raycast=False, children=[
                 label("Text", "2", (0, 0), (84, 70), 40, outline=0.06)]),
         ]),
-        obj("Rule", [rect((0.5, 1), pos=(0, -415), size=(900, 90)), comp("FirstRunHint", window=play + "#InGameScreen", seconds=5),
+        obj("Rule", [rect((0.5, 1), pos=(0, -390), size=(900, 80)), comp("FirstRunHint", window=play + "#InGameScreen", seconds=5),
                      comp("TextLabel", text="BIGGER NUMBER WINS", fontSize=60, color="#ffe14d", outline=0.07),
                      comp("TextColorAnimation", text=play + "/Rule#TextLabel", **{"from": "#ffe14dff", "to": "#ffffffff", "timeToAnimate": 0.8})]),
         coin_counter(play),
@@ -624,8 +630,9 @@ def canvas():
                                      distance=220),
                                 comp("TweenPlayer", tweens=[{"kind": "AnchoredPosition", "from": [0, 0, 0, 0], "to": [220, 0, 0, 0], "duration": 0.8,
                                                              "ease": "InOutSine", "loop": "PingPong"}])])
-    # The portrait layout stays whole on squarer and landscape screens, and on taller phones.
-    return obj("Canvas", [comp("Canvas", expand=True), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
+    # The portrait layout stays whole on squarer screens and on taller phones; a landscape phone
+    # gets it in a shorter column, so its texts stay readable.
+    return obj("Canvas", [comp("Canvas", expand=True, landscapeHeight=1600), rect((0, 0), (1, 1), size=(0, 0)), comp("PlaytimeController"), comp("EventSystem")],
                [menu_screen, in_game, victory, failed, coins, hand, popups(), content_fault()])
 
 

@@ -10,6 +10,7 @@
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_occupancy.h"
 #include "runner/gate_stickman.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
@@ -53,6 +54,32 @@ void Gate::FollowStickman() {
     if (body && body->levelLocator) levelParent->SetPosition(body->levelLocator->position());
 }
 
+void Gate::FitLabel(float gateSize) {
+    constexpr float kGap = 0.1f;   // metres between the number and its badge
+    constexpr float kRim = 0.3f;   // metres of the gate's width left free at its sides
+    if (labelEm_ <= 0.0f) {
+        labelEm_ = levelLabel->fontSize;
+        if (cueLabel) {
+            cueEm_ = cueLabel->fontSize;
+            cueRise_ = cueLabel->transform().localPosition().y;
+        }
+    }
+    const float letters = UiOccupancy::TextSize(levelLabel->text, levelLabel->outline).x;
+    // The badge keeps its share of the room at the authored ratio of sizes.
+    const float badge = cueLabel ? UiOccupancy::TextSize("x", cueLabel->outline).x * cueEm_ / labelEm_ : 0.0f;
+    const float room = std::max(gateSize - kRim, 0.1f);
+    const float em = std::min(labelEm_, room / (letters + badge + kGap / labelEm_));
+    levelLabel->SetFontSize(em);
+    const float number = letters * em;
+    const float side = cueLabel ? badge * em + kGap : 0.0f;
+    // The number and its badge as one line, centred on the gate.
+    levelLabel->transform().SetLocalPosition({-side * 0.5f, 0.0f, 0.0f});
+    if (cueLabel) {
+        cueLabel->SetFontSize(cueEm_ * em / labelEm_);
+        cueLabel->transform().SetLocalPosition({(number + side) * 0.5f - badge * em * 0.5f, cueRise_ * em / labelEm_, 0.0f});
+    }
+}
+
 void Gate::SetupColors(const GateConfig& gate, const MaterialsData& data, float gateSize) {
     float s = left->transform().localScale().x;
     left->transform().SetLocalPosition(glm::vec3(-(gateSize - s) / 2.0f, 0.0f, 0.0f));
@@ -91,6 +118,7 @@ void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsDat
     tweenScale->SetFirst(tweenScale->FirstStart(), glm::vec4(k, k, k, 0.0f));
     tweenScale->PlayForward();
     levelLabel->SetText(std::to_string(currentLevel));
+    FitLabel(size);
     gateStickman->Setup(*this);
     FollowStickman();
     ShowCue();

@@ -53,4 +53,11 @@ public:
 private:
     void FollowStickman();
     void ShowCue();
+    // Shrinks a long number to the gate's width, its badge beside it, so the numbers of a row
+    // never run into each other.
+    void FitLabel(float gateSize);
+
+    float labelEm_ = 0.0f;  // the number's authored size, metres; 0 until first fitted
+    float cueEm_ = 0.0f;    // the badge's authored size, metres
+    float cueRise_ = 0.0f;  // metres the badge stands above the number's middle
 };

@@ -1,7 +1,8 @@
 // The shipped game's framing on every screen shape: while the runner runs a level with straights,
 // bends both ways and slopes both ways, held at either kerb or in the middle, small or as big as
 // any level makes it, its feet, its head, its number and the numbers of the row ahead stand on
-// the screen and clear of every piece of the interface shown.
+// the screen and clear of every piece of the interface shown, and the row's numbers clear of
+// each other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,9 +114,19 @@ protected:
             if (!next) continue;
             if (next != lastRow) ++checkedRows;
             lastRow = next;
-            for (const Ref<Gate>& gate : next->possibleGates)
-                if (gate->levelParent->gameObject().activeInHierarchy())
-                    CheckLabel(camera, *gate->levelLabel, "gate number " + gate->levelLabel->text, fault);
+            // Each number with its badge, and no two of a row running into each other.
+            std::vector<UiRect> shown;
+            for (const Ref<Gate>& gate : next->possibleGates) {
+                if (!gate->levelParent->gameObject().activeInHierarchy()) continue;
+                CheckLabel(camera, *gate->levelLabel, "gate number " + gate->levelLabel->text, fault);
+                for (const TextLabel* label : {gate->levelLabel.TryGet(), gate->cueLabel.TryGet()}) {
+                    UiRect r;
+                    if (!label || !UiOccupancy::LabelRect(*label, camera, r)) continue;
+                    for (const UiRect& other : shown)
+                        if (UiOccupancy::Overlap(other, r)) fault("gate number " + gate->levelLabel->text + " runs into its neighbour");
+                    shown.push_back(r);
+                }
+            }
         }
         if (checkedRows < 4) faults.push_back("only " + std::to_string(checkedRows) + " rows came up");
         return faults;

@@ -17,6 +17,10 @@ public:
     // When set, the match is ignored and the whole reference rectangle stays on every screen:
     // the factor is the smaller of the two ratios, so a wider or taller screen only adds room.
     bool expand = false;
+    // With expand, on a screen wider than tall: the canvas units the height must hold (0: the
+    // reference height). A landscape phone is short, so less than the portrait height keeps the
+    // texts readable; the layout must then fit that height.
+    float landscapeHeight = 0.0f;
     int32_t sortOrder = 0;  // higher orders are drawn above and hit first
 
     ~Canvas() override;
