@@ -509,10 +509,10 @@ def tutorial(menu):
     p = menu + "/Tutorial"
     # The hand sweeps sideways just under the runner's feet and the text stands above its number,
     # so neither crosses the runner.
-    return obj("Tutorial", [rect((0.5, 0.5), pos=(0, -470), size=(10, 10)), comp("FirstRunHint")], [
+    return obj("Tutorial", [rect((0.5, 0.5), pos=(0, -640), size=(10, 10)), comp("FirstRunHint")], [
         obj("Hand", [rect((0.5, 0.5), pos=(0, 0), size=(190, 190)), comp("Image", color="#ffffff", shape="Hand", raycastTarget=False),
                      comp("TutorialMovement", radiusX=230, radiusY=20, speed=2.2)]),
-        label("Text", "DRAG TO STEER", (0, 850), (800, 90), 58, outline=0.05),
+        label("Text", "DRAG TO STEER", (0, 940), (800, 90), 58, outline=0.05),
     ])
 
 

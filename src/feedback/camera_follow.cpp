@@ -27,9 +27,11 @@ void CameraFollow::LateUpdate() {
     glm::quat facing;
     Goal(goal, facing);
     const bool jumped = seenTarget_ && glm::distance(targetPosition, lastTarget_) > jumpDistance;
+    // Framing the road, the first picture is already the resting one.
+    const bool first = !seenTarget_ && track;
     seenTarget_ = true;
     lastTarget_ = targetPosition;
-    if (jumped) {
+    if (jumped || first) {
         t.SetPositionAndRotation(goal, facing);
         return;
     }

@@ -11,8 +11,9 @@ class TrackFollower;
 // Eases the camera towards its target plus a fixed (unrotated) offset. With `track` set it frames
 // the runner's road instead of copying the target's pose: turned towards the road `lookAhead`
 // metres on and tilted up its rises (not with the runner's own pitch, which lags a slope's end), and pulled back along its line of sight until the road's
-// whole width shows at the runner's depth on any screen shape. A target that jumps (a reset puts
-// the runner back at the start) is met at once: the camera cuts there rather than sweeping.
+// whole width shows at the runner's depth on any screen shape, from the first frame on. A target
+// that jumps (a reset puts the runner back at the start) is met at once: the camera cuts there
+// rather than sweeping.
 class CameraFollow : public Component {
 public:
     Ref<Transform> target;  // the transform followed

@@ -277,17 +277,15 @@ test('without any storage the game says it will not save and plays on', async ()
   }
 });
 
-test('the drawing buffer follows the screen when the phone turns, and the game stays portrait', async () => {
+test('the drawing buffer follows the screen when the phone turns, and fills it on its side too', async () => {
   const { context, page } = await openGame(served.browser, served.url, { phone: PLAYED_PHONE });
   try {
     const { width, height } = PLAYED_PHONE.viewport;
     await page.setViewportSize({ width: height, height: width });
-    // Landscape: a portrait column of 3:4 at full height, in the middle.
-    const column = width * 0.75;
-    await waitForState(page, s => s.size[0] === Math.round(column) && s.size[1] === width, 'the buffer follows');
+    // Landscape: the whole screen, no bands beside the game where a finger would find nothing.
+    await waitForState(page, s => s.size[0] === height && s.size[1] === width, 'the buffer follows');
     const box = await page.locator('#canvas').boundingBox();
-    assert.ok(Math.abs(box.x - (height - column) / 2) < 1 && Math.abs(box.width - column) < 1, JSON.stringify(box));
-    assert.equal(box.height, width);
+    assert.ok(box.x === 0 && box.width === height && box.height === width, JSON.stringify(box));
     await page.setViewportSize({ width, height });
     await waitForState(page, s => s.size[0] === width && s.size[1] === height, 'and back');
   } finally {
