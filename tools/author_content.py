@@ -591,9 +591,9 @@ def canvas():
                                                    "videoButton": win + "/Video", "videoLabel": win + "/Video/Amount#TextLabel",
                                                    "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
         shade("#0b1a3380", blocks=False),
-        label("Title", "LEVEL COMPLETE!", (0, -310), (860, 140), 78, anchor=(0.5, 1), outline=0.06, color="#ffe14d",
+        label("Title", "LEVEL COMPLETE!", (0, -275), (860, 110), 78, anchor=(0.5, 1), outline=0.06, color="#ffe14d",
               extra=[pop(win + "/Title")]),
-        obj("Reward", [rect((0.5, 1), pos=(0, -490), size=(560, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
+        obj("Reward", [rect((0.5, 1), pos=(0, -430), size=(560, 170)), comp("Image", color="#00000066", shape="RoundedRect", param=85, raycastTarget=False),
                        pop(win + "/Reward")], [
             image("Icon", "#ffc933", (-180, 0), (120, 120), shape="Coin", raycast=False),
             label("Amount", "+20", (60, 0), (360, 140), 88, align="Center"),
