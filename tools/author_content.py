@@ -331,8 +331,11 @@ def runner():
         comp("TrackFollower", follow=False, followSpeed=10),
         comp("Rigidbody"),
     ], [
-        # Gains per reference unit: a drag across about half the screen crosses the track.
-        obj("Steer", [comp("PlayerControl", mobileSpeed=1, pcSpeed=1, xMultiplier=8),
+        # Held in one hand, the thumb rests near the middle of the screen and sweeps about a
+        # quarter of its width to either side without a change of grip: that sweep takes the
+        # runner from the middle to an edge, so the whole 10 m track is half the screen (20 m a
+        # screen width). Keys cross it in 0.8 s; the glide closes all but e^-10 of a gap in a second.
+        obj("Steer", [comp("PlayerControl", mobileSpeed=20, pcSpeed=20, keySpeed=12.5, xMultiplier=10),
                       comp("PlayerCombat"),
                       comp("CapsuleCollider", center=[0, 1, 0], radius=0.45, height=2.0)], [
             obj("Level", [comp("PlayerLevel", tweenText=r + "/LevelLabel#TweenPlayer", levelLabel=r + "/LevelLabel/Text#TextLabel",

@@ -1,62 +1,116 @@
 #include "platform/input_state.h"
 
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+// Beyond this an event's time is not trusted: a stale or odd stamp must not throw a drag far.
+constexpr double kMaxEarly = 0.25;
+}  // namespace
+
+void InputState::Parts::Add(glm::vec2 delta, float early) {
+    if (delta == glm::vec2(0.0f)) return;
+    if (count_ == parts_.size()) {
+        parts_[count_ - 1].delta += delta;
+        return;
+    }
+    parts_[count_++] = {delta, early};
+}
+
+float InputState::Early(const Event& e) const {
+    if (e.time < 0.0 || clock_ < 0.0) return 0.0f;
+    return static_cast<float>(std::clamp(clock_ - e.time, -kMaxEarly, kMaxEarly));
+}
+
+void InputState::ApplyMouse(const Event& e) {
+    const bool wasHeld = mouseHeld_;
+    if (e.kind == EventKind::PointerDown && !mouseHeld_) {
+        mouseDown_ = true;
+        mouseDownPosition_ = e.position;
+    }
+    if (e.kind == EventKind::PointerUp && mouseHeld_) mouseUp_ = true;
+    if (wasHeld) {
+        mouseDragDelta_ += e.position - mousePosition_;
+        mouseParts_.Add(e.position - mousePosition_, Early(e));
+    }
+    if (e.kind != EventKind::PointerMove) mouseHeld_ = e.kind == EventKind::PointerDown;
+    mousePosition_ = e.position;
+}
+
+void InputState::ApplyKey(const Event& e) {
+    if (e.kind == EventKind::KeyDown) {
+        if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
+        keysHeld_.insert(e.key);
+    } else if (keysHeld_.erase(e.key)) {
+        keysUp_.insert(e.key);
+    }
+}
+
 void InputState::BeginFrame() {
     mouseDown_ = mouseUp_ = false;
+    mouseDragDelta_ = glm::vec2(0.0f);
+    mouseParts_.Clear();
+    touchParts_.Clear();
     keysDown_.clear();
     keysUp_.clear();
     touchBeganThisFrame_ = false;
-    if (!touchActive_) touchVisible_ = false;
+    bool touchEnded = endNext_, touchMoved = false;
+    endNext_ = false;
+    touchVisible_ = touchActive_ || touchEnded;
     glm::vec2 touchStart = touch_.position;
-    bool touchMoved = false, touchEnded = false;
 
-    for (const Event& e : queued_) {
+    size_t used = 0;
+    for (; used < queued_.size(); ++used) {
+        const Event& e = queued_[used];
+        // A touch after one that ended in this frame waits for the next frame, so that end is
+        // reported first; so does everything queued after it.
+        if (e.kind == EventKind::TouchBegin && !touchActive_ && (touchEnded || touchBeganThisFrame_)) break;
+        const bool followed = touchActive_ && e.finger == finger_;
         switch (e.kind) {
             case EventKind::PointerDown:
-                mousePosition_ = e.position;
-                if (!mouseHeld_) mouseDown_ = true;
-                mouseHeld_ = true;
-                break;
-            case EventKind::PointerMove: mousePosition_ = e.position; break;
-            case EventKind::PointerUp:
-                mousePosition_ = e.position;
-                if (mouseHeld_) mouseUp_ = true;
-                mouseHeld_ = false;
-                break;
+            case EventKind::PointerMove:
+            case EventKind::PointerUp: ApplyMouse(e); break;
+            case EventKind::KeyDown:
+            case EventKind::KeyUp: ApplyKey(e); break;
             case EventKind::TouchBegin:
-                touch_.fingerId = 0;
-                touch_.position = touchStart = e.position;
+                if (touchActive_) break;  // another finger is followed
+                finger_ = e.finger;
+                touch_.fingerId = e.finger;
+                touch_.position = touch_.pressPosition = touchStart = e.position;
                 touchActive_ = touchVisible_ = touchBeganThisFrame_ = true;
-                touchEnded = false;
                 break;
             case EventKind::TouchMove:
-                if (!touchActive_) break;
+                if (!followed) break;
+                touchParts_.Add(e.position - touch_.position, Early(e));
                 touch_.position = e.position;
                 touchMoved = true;
                 break;
             case EventKind::TouchEnd:
-                if (!touchActive_) break;
+                if (!followed) break;
+                touchParts_.Add(e.position - touch_.position, Early(e));
                 touch_.position = e.position;
                 touchActive_ = false;
-                touchEnded = true;
-                break;
-            case EventKind::KeyDown:
-                if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
-                keysHeld_.insert(e.key);
-                break;
-            case EventKind::KeyUp:
-                if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
+                finger_ = -1;
+                // Lifted in the frame it came down: this frame shows it began, the next that it ended.
+                if (touchBeganThisFrame_) endNext_ = true;
+                else touchEnded = true;
                 break;
         }
     }
-    queued_.clear();
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(used));
 
     if (touchVisible_) {
-        touch_.deltaPosition = touchBeganThisFrame_ ? glm::vec2(0.0f) : touch_.position - touchStart;
-        if (touchEnded) touch_.phase = TouchPhase::Ended;
-        else if (touchBeganThisFrame_) touch_.phase = TouchPhase::Began;
+        touch_.deltaPosition = touch_.position - touchStart;
+        if (touchBeganThisFrame_) touch_.phase = TouchPhase::Began;
+        else if (touchEnded) touch_.phase = TouchPhase::Ended;
         else if (touchMoved && touch_.deltaPosition != glm::vec2(0.0f)) touch_.phase = TouchPhase::Moved;
         else touch_.phase = TouchPhase::Stationary;
     }
+}
+
+glm::vec2 InputState::pointerPosition() const {
+    if (touchVisible_) return touch_.phase == TouchPhase::Began ? touch_.pressPosition : touch_.position;
+    return mouseDown_ ? mouseDownPosition_ : mousePosition_;
 }
 
 float InputState::GetAxis(const std::string& name) const {

@@ -23,6 +23,11 @@ void Player::Init() {
     if (playerCombat) playerCombat->Init(*_data, playerLevel.TryGet(), playerControl.TryGet());
     if (playerControl) playerControl->Init(&currentPlayerState);
     playerFollower->followSpeed = _data->GameplayData().SpeedPlayer();
+    onVictory.Register(this, &Player::StopSteering);
+}
+
+void Player::StopSteering() {
+    if (playerControl) playerControl->SetEnabled(false);
 }
 
 void Player::Update() {

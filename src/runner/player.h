@@ -32,6 +32,8 @@ public:
     void Die();
     void Revive();
     void Reset();
+    // A won run takes no more steering: the runner stands at the finish until the next run.
+    void StopSteering();
 
     void Awake() override;
     void Start() override { Init(); }

@@ -5,15 +5,17 @@
 #include "runner/player_state.h"
 
 // Steering: the horizontal drag moves the runner's sideways offset, kept within half the
-// track's width, and the steered object glides toward it. Drags are measured in reference
-// units (the screen's width counts as 1080) so a finger's share of the screen steers the
-// same on every screen, and their gain does not follow the time scale so a hit-stop never
-// shortens a drag. A drag that begins on an interface control does not steer.
+// track's width, and the steered object glides toward it. A drag is measured as a share of the
+// screen's width, so it steers the same on every screen, and its gain does not follow the time
+// scale, so a hit-stop never shortens a drag. The glide eases by the game time that passed, not
+// by frames, so the same drag gives the same path at any frame rate. The arrow keys and A/D move
+// the offset at a steady pace. A drag that begins on an interface control does not steer.
 class PlayerControl : public Component {
 public:
-    float mobileSpeed = 3.0f;  // drag gain on touch: track metres per reference unit of drag, per 0.02 s
-    float pcSpeed = 2.0f;  // drag gain with a mouse: track metres per reference unit of drag, per 0.02 s
-    float xMultiplier = 5.0f;  // share of the gap to the steered offset closed per second, capped per step
+    float mobileSpeed = 20.0f;  // touch: track metres the offset moves per screen width dragged
+    float pcSpeed = 20.0f;      // mouse: track metres the offset moves per screen width dragged
+    float keySpeed = 12.5f;     // arrow keys and A/D: track metres per second of game time
+    float xMultiplier = 10.0f;  // glide rate, per second of game time: a gap shrinks to e^-xMultiplier of itself in a second
 
     void Init(const PlayerState* state) { _state = state; }
     void Reset();
@@ -22,13 +24,9 @@ public:
 
     glm::vec3 desiredLocal() const { return desiredLocalPosition; }
 
-    static constexpr float kReferenceWidth = 1080.0f;  // reference units across the screen
-    static constexpr float kDragStep = 0.02f;          // seconds; the drag gain's time base
-
     static void Describe(Fields& f);
 
 private:
-    glm::vec3 lastPosition{0.0f};
     glm::vec3 desiredLocalPosition{0.0f};  // the steered offset; its x stays within half the track's width
     const PlayerState* _state = nullptr;
     bool dragOnInterface_ = false;  // the held press began over an interface element

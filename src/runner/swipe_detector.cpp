@@ -21,8 +21,10 @@ void SwipeDetector::Update() {
     }
     if (Input::touchCount() == 0) return;
     Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) fingerUp = fingerDown = touch.position;
-    if (!detectSwipeAfterRelease && touch.phase == TouchPhase::Moved) {
+    // A swipe is measured from where the finger came down, also when it moved in that frame.
+    if (touch.phase == TouchPhase::Began) fingerUp = fingerDown = touch.pressPosition;
+    const bool moved = touch.phase == TouchPhase::Moved || (touch.phase == TouchPhase::Began && touch.deltaPosition != glm::vec2(0.0f));
+    if (!detectSwipeAfterRelease && moved) {
         fingerDown = touch.position;
         DetectSwipe();
     }

@@ -179,7 +179,7 @@ TEST_F(PlayerCombatTest, NoSteeringBetweenTheGateAndItsStickman) {
     PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 1)}, 15.0f);
     StartRun();
     Pointer(InputState::EventKind::PointerDown, 500.0f);
-    Pointer(InputState::EventKind::PointerMove, 525.0f);  // 25 px x 0.02 s x 2 = one unit right
+    Pointer(InputState::EventKind::PointerMove, 525.0f);  // 25 px of 1080 x 43.2 m = one unit right
     EXPECT_FLOAT_EQ(control().desiredLocal().x, 1.0f);
 
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(combat().currentGate); }, 5.0));

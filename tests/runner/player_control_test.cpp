@@ -1,6 +1,8 @@
 // Steering: the horizontal drag moves the desired sideways offset, clamped to half the track's
-// width, and the steered object glides toward it at xMultiplier x the fixed step per frame.
+// width, and the steered object glides toward it by the game time that passed.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -19,8 +21,10 @@
 
 namespace {
 
-// Steering works in fixed steps of 0.02 s whatever the frame time (here 1/60 s): pcSpeed 2,
-// mobileSpeed 3, xMultiplier 5 (a glide of 10% of the way per frame); the road is 8 wide.
+// The component's own gains: 20 m per screen width dragged (54 px of the 1080 make a metre),
+// keys 12.5 m/s, and a glide of 1 - e^(-10/60) of the gap per 1/60 s frame; the road is 8 wide.
+constexpr float kGlide = 0.15351827f;  // 1 - e^(-10/60)
+
 class PlayerControlTest : public GameFixture {
 protected:
     void Frames(int count) { GameFixture::Frames(count, 1.0 / 60.0); }
@@ -47,64 +51,121 @@ protected:
 
 TEST_F(PlayerControlTest, AMouseDragMovesTheOffsetInProportionAndTheRunnerGlidesAfterIt) {
     Press(500);
-    EXPECT_EQ(desired(), 0.0f);  // the press frame only takes the pointer's place
-    MoveTo(510);
-    EXPECT_NEAR(desired(), 10 * 0.02f * 2, 1e-5f);
-    EXPECT_NEAR(offset(), 0.4f * 0.1f, 1e-5f);
+    EXPECT_EQ(desired(), 0.0f);
+    MoveTo(554);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
+    EXPECT_NEAR(offset(), kGlide, 1e-5f);
     Frames(1);  // held still
-    EXPECT_NEAR(desired(), 0.4f, 1e-5f);
-    EXPECT_NEAR(offset(), 0.04f + (0.4f - 0.04f) * 0.1f, 1e-5f);
-    MoveTo(490);
-    EXPECT_NEAR(desired(), 0.4f - 0.8f, 1e-5f);
-    Release(490);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
+    EXPECT_NEAR(offset(), kGlide + (1.0f - kGlide) * kGlide, 1e-5f);
+    MoveTo(446);
+    EXPECT_NEAR(desired(), -1.0f, 1e-5f);
+    Release(446);
     MoveTo(900);  // the button is up: moving the pointer steers nothing
-    EXPECT_NEAR(desired(), -0.4f, 1e-5f);
+    EXPECT_NEAR(desired(), -1.0f, 1e-5f);
     Frames(100);
-    EXPECT_NEAR(offset(), -0.4f, 1e-4f);
+    EXPECT_NEAR(offset(), -1.0f, 1e-4f);
+}
+
+// Whatever part of a press falls within one frame counts: the way from where it came down,
+// and for a touch also its end.
+struct OneFrameCase {
+    const char* name;
+    std::vector<std::pair<InputState::EventKind, float>> events;  // sent together, before one frame
+    float metres;
+};
+
+class OneFramePresses : public PlayerControlTest, public ::testing::WithParamInterface<OneFrameCase> {};
+
+TEST_P(OneFramePresses, MoveTheOffsetByAllTheirMovement) {
+    for (const auto& [kind, x] : GetParam().events) Send(kind, {x, 900});
+    Frames(1);
+    EXPECT_NEAR(desired(), GetParam().metres, 1e-5f);
+    Frames(2);  // the end of a touch shows a frame later and moves nothing more
+    EXPECT_NEAR(desired(), GetParam().metres, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneFramePresses,
+    ::testing::Values(OneFrameCase{"MouseDownAndMove", {{InputState::EventKind::PointerDown, 500}, {InputState::EventKind::PointerMove, 608}}, 2.0f},
+                      OneFrameCase{"MouseDownMoveAndUp", {{InputState::EventKind::PointerDown, 500}, {InputState::EventKind::PointerMove, 554}, {InputState::EventKind::PointerUp, 608}}, 2.0f},
+                      OneFrameCase{"TouchDownAndMove", {{InputState::EventKind::TouchBegin, 500}, {InputState::EventKind::TouchMove, 446}}, -1.0f},
+                      OneFrameCase{"TouchFlick", {{InputState::EventKind::TouchBegin, 500}, {InputState::EventKind::TouchMove, 554}, {InputState::EventKind::TouchEnd, 662}}, 3.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerControlTest, TheArrowKeysAndADMoveTheOffsetSteadily) {
+    SendKey(Event::KeyDown, "right");
+    Frames(12);  // 0.2 s at 12.5 m/s
+    EXPECT_NEAR(desired(), 2.5f, 1e-4f);
+    SendKey(Event::KeyUp, "right");
+    SendKey(Event::KeyDown, "a");
+    Frames(6);
+    EXPECT_NEAR(desired(), 1.25f, 1e-4f);
+    SendKey(Event::KeyUp, "a");
+    Frames(120);
+    EXPECT_NEAR(desired(), 1.25f, 1e-4f);
+    EXPECT_NEAR(offset(), 1.25f, 1e-3f);
 }
 
 TEST_F(PlayerControlTest, TheOffsetStaysWithinHalfTheTracksWidth) {
     Press(500);
-    MoveTo(2000);  // 60 units to the right
+    MoveTo(800);  // over 5 m to the right
     EXPECT_EQ(desired(), 4.0f);
-    MoveTo(2500);
+    MoveTo(900);
     EXPECT_EQ(desired(), 4.0f);
     Frames(200);
     EXPECT_NEAR(offset(), 4.0f, 1e-4f);
-    MoveTo(-3000);
+    MoveTo(-300);
     EXPECT_EQ(desired(), -4.0f);
 }
 
 TEST_F(PlayerControlTest, WhenTheTrackNarrowsTheRunnerGlidesInsideOnTheNextFrame) {
     Press(500);
-    MoveTo(2000);
-    Release(2000);
+    MoveTo(800);
+    Release(800);
     Frames(300);
     ASSERT_NEAR(offset(), 4.0f, 1e-4f);
     SetWidth(2.0f);
     Frames(1);
     EXPECT_EQ(desired(), 1.0f);
-    EXPECT_NEAR(offset(), 4.0f + (1.0f - 4.0f) * 0.1f, 1e-4f);
+    EXPECT_NEAR(offset(), 4.0f + (1.0f - 4.0f) * kGlide, 1e-4f);
 }
 
-TEST_F(PlayerControlTest, TouchTakesPrecedenceOverTheMouseWhichStillTracksThePointer) {
+TEST_F(PlayerControlTest, TouchTakesPrecedenceOverTheMouse) {
     Press(500);
     Send(Event::TouchBegin, {100, 900});
     Frames(1);
-    Send(Event::TouchMove, {110, 900});
+    Send(Event::TouchMove, {154, 900});
     Send(Event::PointerMove, {600, 900});
     Frames(1);
-    EXPECT_NEAR(desired(), 10 * 0.02f * 3, 1e-5f);
-    Send(Event::TouchEnd, {110, 900});
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
+    Send(Event::TouchEnd, {154, 900});
     Frames(1);
     Frames(1);  // mouse alone again: it moved nothing since the last frame
-    EXPECT_NEAR(desired(), 0.6f, 1e-5f);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
+}
+
+// The game follows the first finger down; others neither steer nor take over when it lifts.
+TEST_F(PlayerControlTest, ASecondFingerSteersNothing) {
+    Send(Event::TouchBegin, {500, 900});
+    Frames(1);
+    engine.input().Queue({Event::TouchBegin, {200, 900}, "", 1});
+    engine.input().Queue({Event::TouchMove, {900, 900}, "", 1});
+    Send(Event::TouchMove, {554, 900});
+    Frames(1);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
+    Send(Event::TouchEnd, {554, 900});
+    engine.input().Queue({Event::TouchMove, {100, 900}, "", 1});
+    Frames(2);
+    engine.input().Queue({Event::TouchEnd, {100, 900}, "", 1});
+    Frames(1);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
 }
 
 TEST_F(PlayerControlTest, WithoutInputTheRotationEasesBackToNone) {
     control().transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     Frames(1);
-    EXPECT_NEAR(glm::degrees(glm::angle(control().transform().localRotation())), 90.0f * (1 - 0.02f * 4), 1e-2f);
+    EXPECT_NEAR(glm::degrees(glm::angle(control().transform().localRotation())), 90.0f * std::exp(-4.0f / 60.0f), 1e-2f);
     Frames(300);
     EXPECT_NEAR(glm::angle(control().transform().localRotation()), 0.0f, 1e-3f);
     EXPECT_EQ(desired(), 0.0f);
@@ -114,10 +175,10 @@ TEST_F(PlayerControlTest, ResetPutsTheRunnerOnTheCentreLineAtOnce) {
     Press(500);
     MoveTo(560);
     Frames(50);
-    ASSERT_GT(offset(), 2.0f);
+    ASSERT_GT(offset(), 1.0f);
     control().Reset();
     EXPECT_EQ(control().transform().localPosition(), glm::vec3(0.0f));
-    Frames(1);  // the pointer's place was taken anew: still held, nothing moves
+    Frames(1);  // still held, nothing moves
     EXPECT_EQ(offset(), 0.0f);
     EXPECT_EQ(desired(), 0.0f);
 }
@@ -141,22 +202,22 @@ class SteeringBySize : public PlayerControlTest, public ::testing::WithParamInte
 TEST_P(SteeringBySize, ATenthOfTheScreenMovesTheRunnerTheSameDistance) {
     const glm::ivec2 size = GetParam().size;
     engine.input().SetScreenSize(size);
-    SetWidth(12.0f);  // room for the whole drag
+    SetWidth(12.0f);
     const float tenth = 0.1f * static_cast<float>(size.x);
     const float y = 0.5f * static_cast<float>(size.y);
-    // 108 reference units at mouse gain 2, then again by touch at gain 3.
+    // A tenth of 20 m by mouse, then a tenth back by touch.
     Send(Event::PointerDown, {100, y});
     Frames(1);
     Send(Event::PointerMove, {100 + tenth, y});
     Frames(1);
-    EXPECT_NEAR(desired(), 108 * 0.02f * 2, 1e-4f);
+    EXPECT_NEAR(desired(), 2.0f, 1e-4f);
     Send(Event::PointerUp, {100 + tenth, y});
     Frames(1);
     Send(Event::TouchBegin, {100, y});
     Frames(1);
     Send(Event::TouchMove, {100 - tenth, y});
     Frames(1);
-    EXPECT_NEAR(desired(), 108 * 0.02f * 2 - 108 * 0.02f * 3, 1e-4f);
+    EXPECT_NEAR(desired(), 0.0f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SteeringBySize,
@@ -168,8 +229,8 @@ TEST_F(PlayerControlTest, ADragDuringAHitStopMovesTheRunnerAsFarAsAtNormalSpeed)
     Press(500);
     clock->SmallStop(1.0f, 0.05f);  // the time scale and the fixed step drop to a twentieth
     ASSERT_NEAR(Time::fixedDeltaTime(), 0.001f, 1e-6f);
-    MoveTo(600);
-    EXPECT_NEAR(desired(), 100 * 0.02f * 2, 1e-4f);
+    MoveTo(608);
+    EXPECT_NEAR(desired(), 2.0f, 1e-4f);
 }
 
 // The gear of the play screen sits where a player might start a drag.
@@ -195,8 +256,8 @@ TEST_F(PlayerControlTest, ADragThatBeginsOnAControlNeverSteers) {
     Send(Event::PointerUp, {600, 1920 - 90});
     Frames(1);
     Press(500);  // the next drag begins on the track and steers as usual
-    MoveTo(510);
-    EXPECT_NEAR(desired(), 10 * 0.02f * 2, 1e-5f);
+    MoveTo(554);
+    EXPECT_NEAR(desired(), 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -239,7 +239,8 @@ void PlaythroughBot::Steer() {
         return;
     }
     float wanted = TargetX() - control.desiredLocal().x;
-    pointer_.x += std::clamp(wanted / (0.02f * control.pcSpeed), -40.0f, 40.0f);
+    const float pixelsPerMetre = static_cast<float>(engine_.input().screenSize().x) / control.pcSpeed;
+    pointer_.x += std::clamp(wanted * pixelsPerMetre, -40.0f, 40.0f);
     engine_.input().Queue({InputState::EventKind::PointerMove, pointer_, {}});
 }
 

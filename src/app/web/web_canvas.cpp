@@ -29,6 +29,9 @@ std::string KeyName(const char* key) {
         return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     return "";
 }
+
+// An event's time stamp (milliseconds on the page's clock) in seconds on the game's web clock.
+double Seconds(double stamp) { return stamp / 1000.0; }
 }  // namespace
 
 // A device whose main pointer is a finger (phones, tablets; not a laptop that also has a touch
@@ -94,19 +97,20 @@ int WebCanvas::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto* self = static_cast<WebCanvas*>(data);
     using K = InputState::EventKind;
     const glm::vec2 at = self->ToPixels(e->targetX, e->targetY);
+    const double time = Seconds(e->timestamp);
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (e->button != 0) return EM_FALSE;
             self->mouseHeld_ = true;
-            self->input_->Queue({K::PointerDown, at, {}});
+            self->input_->Queue({K::PointerDown, at, {}, 0, time});
             break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: self->input_->Queue({K::PointerMove, at, {}}); break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: self->input_->Queue({K::PointerMove, at, {}, 0, time}); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
         case EMSCRIPTEN_EVENT_MOUSELEAVE:
             // Leaving the canvas with the button held lets go, or the drag would stick.
             if (!self->mouseHeld_ || (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button != 0)) return EM_FALSE;
             self->mouseHeld_ = false;
-            self->input_->Queue({K::PointerUp, at, {}});
+            self->input_->Queue({K::PointerUp, at, {}, 0, time});
             break;
         default: return EM_FALSE;
     }
@@ -116,22 +120,14 @@ int WebCanvas::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 int WebCanvas::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     auto* self = static_cast<WebCanvas*>(data);
     using K = InputState::EventKind;
+    // Every finger goes to the input, which follows the first one down.
+    const K kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? K::TouchBegin
+                   : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? K::TouchMove
+                                                        : K::TouchEnd;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        const glm::vec2 at = self->ToPixels(t.targetX, t.targetY);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (self->finger_ >= 0) continue;
-            self->finger_ = t.identifier;
-            self->input_->Queue({K::TouchBegin, at, {}});
-        } else if (t.identifier == self->finger_) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                self->input_->Queue({K::TouchMove, at, {}});
-            } else {
-                self->finger_ = -1;
-                self->input_->Queue({K::TouchEnd, at, {}});
-            }
-        }
+        self->input_->Queue({kind, self->ToPixels(t.targetX, t.targetY), {}, static_cast<int>(t.identifier), Seconds(e->timestamp)});
     }
     // Handled here, so the browser neither scrolls, zooms nor sends the mouse events it makes up
     // for pages that know no touch (a tap would otherwise press a button twice).

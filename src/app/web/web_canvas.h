@@ -35,7 +35,5 @@ private:
     InputState* input_ = nullptr;
     glm::ivec2 size_{1, 1};
     glm::dvec2 cssSize_{1.0, 1.0};
-    // The finger the game follows: the first one down while no other was; -1 when none.
-    long finger_ = -1;
     bool mouseHeld_ = false;
 };

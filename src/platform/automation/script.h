@@ -22,6 +22,7 @@ struct ScriptStep : Describable {
     double time = 0.0;    // game seconds
     Action action = Action::Call;
     float x = 0.0f, y = 0.0f;  // pointer and touch: pixels from the bottom left
+    int32_t finger = 0;        // touch: which finger, from 0
     std::string key;           // keyDown/keyUp key, setInt key
     int32_t value = 0;         // setInt
     std::string target;        // call: "object/path#Type"

@@ -32,6 +32,7 @@ void ScriptRunner::Call(const std::string& target, const std::string& method, co
 void ScriptRunner::BeforeFrame(Engine& engine) {
     long frame = static_cast<long>(engine.time().frameCount) + 1;
     double time = engine.time().time;
+    engine.input().SetClock(time);
     // A step runs when it is due, even if a step before it in the list still waits.
     for (size_t i = next_; i < script_.steps.size(); ++i) {
         const ScriptStep& step = script_.steps[i];
@@ -52,7 +53,8 @@ void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {
     using A = ScriptStep::Action;
     using K = InputState::EventKind;
     glm::vec2 p(step.x, step.y);
-    auto queue = [&](K kind) { engine.input().Queue({kind, p, step.key}); };
+    // A step due by game time happened then, however the frames fell.
+    auto queue = [&](K kind) { engine.input().Queue({kind, p, step.key, step.finger, step.atFrame ? -1.0 : step.time}); };
     switch (step.action) {
         case A::PointerDown: queue(K::PointerDown); break;
         case A::PointerMove: queue(K::PointerMove); break;

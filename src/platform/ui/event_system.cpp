@@ -5,8 +5,7 @@
 #include "platform/ui/ui_raycaster.h"
 
 bool EventSystem::IsPointerOverUi() {
-    const InputState& input = Engine::Current().input();
-    return IsPointerOverUi(input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition());
+    return IsPointerOverUi(Engine::Current().input().pointerPosition());
 }
 
 bool EventSystem::IsPointerOverUi(glm::vec2 pixel) { return UiRaycaster::Topmost(Engine::Current(), pixel) != nullptr; }
@@ -49,7 +48,7 @@ void EventSystem::UpdateMouse() {
         Press(mouse_, at);
         return;
     }
-    if (down) Press(mouse_, at);
+    if (down) Press(mouse_, input.mouseDownPosition());
     if (up) Release(mouse_, at, true);
 }
 
@@ -58,14 +57,12 @@ void EventSystem::UpdateTouch() {
     if (input.touchCount() == 0) return;
     Touch touch = input.GetTouch(0);
     switch (touch.phase) {
-        case TouchPhase::Began: Press(touch_, touch.position); break;
+        case TouchPhase::Began: Press(touch_, touch.pressPosition); break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             touch_.down = true;  // a finger already down when we started presses nothing
             break;
         case TouchPhase::Ended:
-            // A tap that began and ended within one frame reports only its end.
-            if (!touch_.down) Press(touch_, touch.position);
             Release(touch_, touch.position, true);
             break;
         case TouchPhase::Canceled: Release(touch_, touch.position, false); break;

@@ -14,8 +14,8 @@ class EventSystem : public Component {
 public:
     static constexpr int kExecutionOrder = -1000;
 
-    // Whether the pointer (the first touch when there is one, else the mouse) is over a raycast
-    // target of the UI.
+    // Whether the pointer (the first touch when there is one, else the mouse; a press where it
+    // came down) is over a raycast target of the UI.
     static bool IsPointerOverUi();
     static bool IsPointerOverUi(glm::vec2 pixel);
 

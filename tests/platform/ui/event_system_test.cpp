@@ -180,8 +180,11 @@ TEST(ButtonClick, PressAndReleaseWithinOneFrame) {
     tree.scene.Frame();
     EXPECT_EQ(tree.clicks(), 1);
 
+    // A touch shows its beginning in its one frame and its end in the next: the click comes then.
     tree.scene.Send(Kind::TouchBegin, kOnPlay);
     tree.scene.Send(Kind::TouchEnd, kOnPlay);
+    tree.scene.Frame();
+    EXPECT_EQ(tree.clicks(), 1);
     tree.scene.Frame();
     EXPECT_EQ(tree.clicks(), 2);
 
