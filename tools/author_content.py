@@ -616,9 +616,9 @@ def canvas():
         # Title high and control low, a light shade: the gate that won stays in view between them.
         shade("#33101440", blocks=False),
         label("Title", "YOU LOST!", (0, -330), (1000, 160), 110, anchor=(0.5, 1), outline=0.06, color="#ff6464", extra=[pop(fail + "/Title")]),
+        # One tap: the level is rebuilt and the run is under way again.
         button("Retry", "#ff8a3d", (0, 250), (560, 170), [
-            {"target": fail + "#FailedScreen", "method": "Restart"},
-            {"target": "Canvas#PlaytimeController", "method": "LoadMenuWindow"}], [label("Text", "TRY AGAIN", (0, 0), (520, 140), 76, outline=0.05)],
+            {"target": fail + "#FailedScreen", "method": "Restart"}], [label("Text", "TRY AGAIN", (0, 0), (520, 140), 76, outline=0.05)],
                anchor=(0.5, 0)),
     ])
     coins = obj("CoinLayer", [stretch(), comp("CoinFeedback", canvas="Canvas#RectTransform", entryPrefab="Canvas/CoinLayer/Coin#Transform",

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         BotSession session(content, store);
         for (int level = 0; level < levels; ++level) {
             wins += session.PlayLevel().won ? 1 : 0;
-            session.WaitForTheMenu();
+            session.WaitForTheNextRun();
             memory.push_back(ResidentKiB());
             objects.push_back(session.ObjectsBesideTheLevel());
             if (session.PiecesBuilt() != session.PiecesListed()) {

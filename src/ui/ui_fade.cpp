@@ -7,6 +7,13 @@
 #include "platform/tween/tween_player.h"
 #include "platform/ui/ui_group.h"
 
+void UiFade::Appear(UiGroup& group) {
+    group.alpha = 1.0f;
+    group.interactable = true;
+}
+
+void UiFade::Leave(UiGroup& group) { group.interactable = false; }
+
 void UiFade::Replay(const std::vector<Ref<TweenPlayer>>& tweens) {
     for (const auto& tween : tweens) {
         tween->PutAtTime(0.0f);

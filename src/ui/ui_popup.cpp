@@ -8,7 +8,7 @@
 #include "ui/ui_fade.h"
 
 void UiPopup::Show() {
-    canvasGroup->alpha = 1.0f;
+    UiFade::Appear(*canvasGroup);
     hide = false;
     gameObject().SetActive(true);
     Play();
@@ -17,6 +17,7 @@ void UiPopup::Show() {
 
 void UiPopup::Close() {
     hide = true;
+    UiFade::Leave(*canvasGroup);
     onClose.Call();
 }
 

@@ -18,7 +18,7 @@ void UiWindow::ShowScreen(UiWindow& target) {
 }
 
 void UiWindow::Show() {
-    canvasGroup->alpha = 1.0f;
+    UiFade::Appear(*canvasGroup);
     hide = false;
     gameObject().SetActive(true);
     Play();
@@ -27,6 +27,7 @@ void UiWindow::Show() {
 
 void UiWindow::Hide() {
     hide = true;
+    UiFade::Leave(*canvasGroup);
     onHide.Call();
 }
 

@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                              [] {
                                  if (Player::Instance().currentPlayerState == PlayerState::Alive) Player::Instance().Die();
                              },
-                             [] { Click("Canvas/Failed/Retry"); }}),
+                             [] {
+                                 // TRY AGAIN starts the run at once; the glide back is measured
+                                 // with the runner held at the start.
+                                 Click("Canvas/Failed/Retry");
+                                 Player::Instance().StopGame();
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace camera_reset_test

@@ -257,7 +257,7 @@ TEST_F(GameFlowTest, RestartRebuildsTheLevelAndRevivesTheRunnerButKeepsStateAndS
     std::vector<Chunk*> before = Pieces();
     const size_t reports = engine.journal().Channel("analytics").size();
 
-    FailedScreen::instance->Restart();
+    game().Restart();
     EXPECT_EQ(state(), State::FAILED);
     EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance.TryGet());
     EXPECT_EQ(engine.journal().Channel("analytics").size(), reports);

@@ -6,14 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
-#include "coins/coin_manager.h"
-#include "platform/application.h"
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/store/sqlite_store.h"
-#include "platform/store/temp_folder.h"
+#include "platform/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -21,52 +14,21 @@
 #include "ui/label_fit.h"
 #include "ui/menu_screen.h"
 #include "ui/rewarded_video_popup.h"
+#include "ui/shipped_game.h"
 #include "ui/victory_screen.h"
 
 namespace victory_screen_test {
 
 // The shipped game won on level 1 with the victory screen up, at a given screen size.
-class ShippedVictory {
+class ShippedVictory : public ShippedGame {
 public:
-    ShippedVictory(bool editor, glm::ivec2 size = {1080, 1920}, int gemUpgrade = 1) : engine_(1) {
-        Log::SetEcho(false);
-        Application::SetEditor(editor);
-        RegisterGameTypes();
-        store_ = std::make_unique<SqliteStore>((folder_.Path() / "progress.db").string());
-        store_->SetInt("GEM_UPGRADE", gemUpgrade);
-        engine_.SetStore(store_.get());
-        engine_.input().SetScreenSize(size);
-        content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine_);
-        engine_.LoadSceneNow(0);
+    ShippedVictory(bool editor, glm::ivec2 size = {1080, 1920}, int gemUpgrade = 1) : ShippedGame(editor, size, gemUpgrade) {
         Frames(240);  // past the wait before a rewarded video is available
         MenuScreen::Instance().StartGame();
         Frames(10);
         GameManager::Instance().Victory();
         Frames(1);
     }
-    ~ShippedVictory() { Application::SetEditor(false); }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_.Frame(1.0 / 60.0);
-    }
-    // A tap like a finger's on the middle of the object at `path`, in two frames.
-    void Tap(const std::string& path) {
-        GameObject* o = GameObject::FindByPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        UiRect r = o->GetComponent<RectTransform>()->ScreenRect();
-        glm::vec2 at{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
-        engine_.input().Queue({InputState::EventKind::PointerDown, at, {}});
-        Frames(1);
-        engine_.input().Queue({InputState::EventKind::PointerUp, at, {}});
-        Frames(1);
-    }
-    int Coins() { return CoinManager::Instance().coinCurrency.Value(); }
-
-private:
-    TempFolder folder_;
-    Engine engine_;
-    std::unique_ptr<SqliteStore> store_;
-    std::unique_ptr<ContentDb> content_;
 };
 
 enum class Press { Claim, Video, Watched, Closed };

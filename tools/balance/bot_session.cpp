@@ -26,15 +26,15 @@ BotSession::BotSession(const std::string& contentDir, KeyValueStore& store)
 
 RunResult BotSession::PlayLevel() {
     using S = GameManager::GameState;
-    WaitForTheMenu();
-    // Every third level buys what the coins allow, alternating the two upgrades.
-    if (played_ % 3 == 2) {
+    WaitForTheNextRun();
+    // Every third level on the menu buys what the coins allow, alternating the two upgrades.
+    if (played_ % 3 == 2 && GameManager::Instance().currentGameState == S::MENU) {
         PlayerUpgradeManager& shop = PlayerUpgradeManager::Instance();
         shop.TryUpgrade(played_ % 2 ? shop.currentGemUpgradeLevel : shop.currentWeaponUpgradeLevel);
     }
     const RunResult result = bot_.Run(Strategy::Greedy);
     if (result.won) bot_.Claim();
-    else if (GameManager::Instance().currentGameState == S::FAILED) Press("Canvas/Failed/Retry");
+    else if (GameManager::Instance().currentGameState == S::FAILED) Press("Canvas/Failed/Retry");  // the level again, at once
     else Engine::Current().LoadScene(0);  // neither won nor lost in time: start the game afresh
     ++played_;
     return result;
@@ -59,10 +59,14 @@ int BotSession::PiecesListed() const {
     return level ? static_cast<int>(level->Chunks.size()) + 2 : 0;
 }
 
-void BotSession::WaitForTheMenu() {
-    for (int frame = 0; frame < 600 && GameManager::Instance().currentGameState != GameManager::GameState::MENU; ++frame)
-        bot_.Wait(1);
-    bot_.Wait(2);
+void BotSession::WaitForTheNextRun() {
+    using S = GameManager::GameState;
+    auto ready = [] {
+        const S state = GameManager::Instance().currentGameState;
+        return state == S::MENU || state == S::INGAME;
+    };
+    for (int frame = 0; frame < 600 && !ready(); ++frame) bot_.Wait(1);
+    if (GameManager::Instance().currentGameState == S::MENU) bot_.Wait(2);
 }
 
 void BotSession::Press(const char* path) {

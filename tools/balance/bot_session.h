@@ -14,8 +14,9 @@ public:
 
     // One level, from the menu to the next menu.
     RunResult PlayLevel();
-    // Runs frames until the menu shows (objects destroyed on the way are gone then).
-    void WaitForTheMenu();
+    // Runs frames until the next run can be played: the menu shows, or a retried run is under
+    // way (objects destroyed on the way are gone then).
+    void WaitForTheNextRun();
     int levelsPlayed() const { return played_; }
     // Objects in the scene apart from the built level's (the interface, the runner, pools): the
     // level's own count follows its record and the runner's level, these do not.
