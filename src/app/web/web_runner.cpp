@@ -90,12 +90,19 @@ bool WebRunner::StartSound() {
 
 bool WebRunner::Frame() {
     // Until the first picture, drawn once every renderer of the scene has started, the next
-    // frame runs at once: waiting for the browser's next frame would only show it later.
+    // frame runs at once: waiting for the browser's next frame would only show it later. After
+    // it, frames keep to the game's target rate on displays that refresh faster.
     for (int frame = 0; frame < RenderSystem::kMaxUnshownFrames; ++frame) {
         const double now = NowSeconds();
+        if (held_ || contextLost_) {
+            last_ = now;
+            return true;
+        }
+        if (shown_ && !pacer_.Due(now, session_->engine().time().targetFrameRate)) return true;
+        // The frame stands for the time since the last one: the input's events are placed in it.
+        session_->engine().input().SetClock(last_);
         const double delta = now - last_;
         last_ = now;
-        if (held_ || contextLost_) return true;
         if (!Advance(delta)) return false;
         if (shown_) break;
     }
@@ -111,6 +118,7 @@ int WebRunner::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*
 
 bool WebRunner::Step(double seconds) {
     last_ = NowSeconds();
+    session_->engine().input().SetClock(-1.0);  // a held frame's time is the test's, not the clock's
     return Advance(seconds);
 }
 

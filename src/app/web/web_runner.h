@@ -4,6 +4,7 @@
 #include "app/game_session.h"
 #include "app/web/web_canvas.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/render/renderer.h"
 
 class KeyValueStore;
@@ -12,7 +13,8 @@ class RenderSystem;
 
 // The game in a web page: wires the browser's backends into the engine (canvas and input,
 // localStorage, vibration, console reports, OpenAL on Web Audio), loads the content packed into
-// the bundle, then runs one engine frame per animation frame of the browser.
+// the bundle, then runs engine frames on the browser's animation frames, at most at the game's
+// target rate.
 class WebRunner {
 public:
     static constexpr const char* kContentDir = "/content";
@@ -46,7 +48,8 @@ private:
     WebCanvas canvas_;
     Renderer renderer_;
     std::unique_ptr<RenderSystem> render_;
-    double last_ = 0.0;
+    FramePacer pacer_;
+    double last_ = 0.0;  // seconds: when the last frame ran
     bool shown_ = false;
     bool held_ = false;
     // No frame runs while the context is lost: the game waits, unseen, as it stood.
