@@ -29,10 +29,7 @@ void InputState::ApplyMouse(const Event& e) {
         mouseDownPosition_ = e.position;
     }
     if (e.kind == EventKind::PointerUp && mouseHeld_) mouseUp_ = true;
-    if (wasHeld) {
-        mouseDragDelta_ += e.position - mousePosition_;
-        mouseParts_.Add(e.position - mousePosition_, Early(e));
-    }
+    if (wasHeld) mouseParts_.Add(e.position - mousePosition_, Early(e));
     if (e.kind != EventKind::PointerMove) mouseHeld_ = e.kind == EventKind::PointerDown;
     mousePosition_ = e.position;
 }
@@ -48,7 +45,6 @@ void InputState::ApplyKey(const Event& e) {
 
 void InputState::BeginFrame() {
     mouseDown_ = mouseUp_ = false;
-    mouseDragDelta_ = glm::vec2(0.0f);
     mouseParts_.Clear();
     touchParts_.Clear();
     keysDown_.clear();

@@ -50,8 +50,7 @@ public:
     glm::vec2 mousePosition() const { return mousePosition_; }
     // Where the mouse button went down, this frame or earlier.
     glm::vec2 mouseDownPosition() const { return mouseDownPosition_; }
-    // Pixels the pointer moved this frame with the button held, from its press and up to its release.
-    glm::vec2 mouseDragDelta() const { return mouseDragDelta_; }
+    // What the pointer moved this frame with the button held, from its press up to its release.
     std::span<const DragPart> mouseDragParts() const { return {mouseParts_.data(), mouseParts_.size()}; }
     bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
     bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
@@ -102,7 +101,6 @@ private:
     std::vector<Event> queued_;
     glm::vec2 mousePosition_{0.0f};
     glm::vec2 mouseDownPosition_{0.0f};
-    glm::vec2 mouseDragDelta_{0.0f};
     Parts mouseParts_, touchParts_;
     double clock_ = -1.0;  // the events' clock at the frame's start; negative: not known
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;

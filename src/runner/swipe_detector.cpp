@@ -8,7 +8,7 @@
 void SwipeDetector::Update() {
     _minDistanceForSwipe = distanceForSwipe * static_cast<float>(Input::screenSize().x);
     if (!Input::isMobilePlatform()) {
-        if (Input::anyKeyDown()) fingerUp = fingerDown = Input::mousePosition();
+        if (Input::anyKeyDown()) fingerUp = fingerDown = Input::GetMouseButtonDown(0) ? Input::State().mouseDownPosition() : Input::mousePosition();
         if (!detectSwipeAfterRelease && Input::anyKey()) {
             fingerDown = Input::mousePosition();
             DetectSwipe();
