@@ -27,10 +27,13 @@ BotSession::BotSession(const std::string& contentDir, KeyValueStore& store)
 RunResult BotSession::PlayLevel() {
     using S = GameManager::GameState;
     WaitForTheNextRun();
-    // Every third level on the menu buys what the coins allow, alternating the two upgrades.
-    if (played_ % 3 == 2 && GameManager::Instance().currentGameState == S::MENU) {
+    // Every third level buys what the coins allow, alternating the two upgrades, on the menu:
+    // after a retry, at the next visit to it.
+    if (played_ % 3 == 2) purchaseOwed_ = true;
+    if (purchaseOwed_ && GameManager::Instance().currentGameState == S::MENU) {
         PlayerUpgradeManager& shop = PlayerUpgradeManager::Instance();
         shop.TryUpgrade(played_ % 2 ? shop.currentGemUpgradeLevel : shop.currentWeaponUpgradeLevel);
+        purchaseOwed_ = false;
     }
     const RunResult result = bot_.Run(Strategy::Greedy);
     if (result.won) bot_.Claim();
@@ -66,7 +69,7 @@ void BotSession::WaitForTheNextRun() {
         return state == S::MENU || state == S::INGAME;
     };
     for (int frame = 0; frame < 600 && !ready(); ++frame) bot_.Wait(1);
-    if (GameManager::Instance().currentGameState == S::MENU) bot_.Wait(2);
+    bot_.Wait(2);  // a retry's rebuild destroys the old pieces at the end of its frame
 }
 
 void BotSession::Press(const char* path) {

@@ -30,4 +30,5 @@ private:
 
     PlaythroughBot bot_;
     int played_ = 0;
+    bool purchaseOwed_ = false;  // an upgrade is due at the next menu
 };
