@@ -69,7 +69,8 @@ void InputState::BeginFrame() {
             case EventKind::KeyDown:
             case EventKind::KeyUp: ApplyKey(e); break;
             case EventKind::TouchBegin:
-                if (touchActive_) break;  // another finger is followed
+                // Another finger is followed; the followed one coming down again lost its end: it starts anew.
+                if (touchActive_ && e.finger != finger_) break;
                 finger_ = e.finger;
                 touch_.fingerId = e.finger;
                 touch_.position = touch_.pressPosition = touchStart = e.position;

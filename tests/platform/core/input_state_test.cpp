@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The next touch waits a frame, so the end of the one before is shown first.
         TouchCase{"TwoTapsInOneFrame", {{Begin(10), End(10), Begin(90), Move(95)}},
                   {{1, TouchPhase::Began, 0}, {1, TouchPhase::Ended, 0}, {1, TouchPhase::Began, 5}, {1, TouchPhase::Stationary, 0}}},
+        // A finger whose end was lost comes down again: a new touch, no jump from the old place.
+        TouchCase{"AnEndLost", {{Begin(10)}, {Move(20)}, {Begin(300)}, {Move(310)}},
+                  {{1, TouchPhase::Began, 0}, {1, TouchPhase::Moved, 10}, {1, TouchPhase::Began, 0}, {1, TouchPhase::Moved, 10}}},
         TouchCase{"ASecondFingerIsNotFollowed", {{Begin(10)}, {Begin(200, 1), Move(20), Move(300, 1)}, {End(20), Move(400, 1)}, {Move(500, 1), End(500, 1)}},
                   {{1, TouchPhase::Began, 0}, {1, TouchPhase::Moved, 10}, {1, TouchPhase::Ended, 0}, {0, TouchPhase::Ended, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
