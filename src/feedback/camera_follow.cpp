@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/approach.h"
 #include "platform/field_codecs.h"
 #include "platform/graphics/camera.h"
 #include "platform/spline/track_follower.h"
@@ -35,8 +36,8 @@ void CameraFollow::LateUpdate() {
         t.SetPositionAndRotation(goal, facing);
         return;
     }
-    const float move = std::clamp(dt * speed, 0.0f, 1.0f);
-    const float turn = std::clamp(dt * speedRotation, 0.0f, 1.0f);
+    const float move = ApproachShare(speed, dt);
+    const float turn = ApproachShare(speedRotation, dt);
     t.SetPosition(t.position() + (goal - t.position()) * move);
     t.SetRotation(glm::slerp(t.rotation(), facing, turn));
 }
@@ -95,10 +96,10 @@ void CameraFollow::Describe(Fields& f) {
         .Add("offset", &CameraFollow::offset)
         .Doc("world metres from the target to the camera's goal, not turned with the target")
         .Add("speed", &CameraFollow::speed)
-        .Doc("share of the gap to the goal closed per second (capped at all of it per frame)")
+        .Doc("ease rate per second of game time: a gap to the goal shrinks to e^-speed of itself in a second")
         .Range(0, 1e6)
         .Add("speedRotation", &CameraFollow::speedRotation)
-        .Doc("share of the turn towards the target's facing made per second, capped per frame")
+        .Doc("ease rate per second of game time of the turn towards the road ahead")
         .Range(0, 1e6)
         .Add("jumpDistance", &CameraFollow::jumpDistance)
         .Doc("metres the target may move in one frame before the move counts as a jump, met at once")

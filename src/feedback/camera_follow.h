@@ -19,8 +19,9 @@ public:
     Ref<Transform> target;  // the transform followed
     // World metres from the target to the camera's goal, not turned with the target.
     glm::vec3 offset{0.0f, 6.0f, -8.0f};
-    float speed = 5.0f;  // share of the gap to the goal closed per second (capped at all of it per frame)
-    // Share of the turn towards the target's facing made per second, capped per frame.
+    // Ease rates per second of game time, the same curve at any frame rate: a gap to the goal
+    // (or the turn towards the road ahead) shrinks to e^-rate of itself in a second.
+    float speed = 5.0f;
     float speedRotation = 5.0f;
     // A move of the target longer than this within one frame is a jump, not a run.
     float jumpDistance = 6.0f;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/approach.h"
 #include "platform/field_codecs.h"
 #include "platform/input.h"
 #include "platform/time.h"
@@ -13,11 +14,6 @@
 #include "runner/player.h"
 
 namespace {
-// The share of a gap an ease at `rate` per second closes in `seconds`: applied frame after
-// frame it gives the same curve whatever the frames' lengths. Negative seconds give the
-// (negative) share still owed by a gap that opens that long after the frame's start.
-float Ease(float rate, float seconds) { return 1.0f - std::exp(-std::max(0.0f, rate) * seconds); }
-
 constexpr float kTurnBackRate = 4.0f;  // per second: how fast a turn left by a gate eases back to none
 
 float ScreenShare(float pixels) {
@@ -45,7 +41,7 @@ void PlayerControl::Update() {
         dragOnInterface_ ? std::span<const InputState::DragPart>{} : touched ? input.touchDragParts() : input.mouseDragParts();
     const float gain = touched ? mobileSpeed : pcSpeed;
     if (!input.PointerHeld()) dragOnInterface_ = false;
-    if (!input.anyKey()) transform().SetLocalRotation(glm::slerp(transform().localRotation(), glm::quat(1, 0, 0, 0), Ease(kTurnBackRate, dt)));
+    if (!input.anyKey()) transform().SetLocalRotation(glm::slerp(transform().localRotation(), glm::quat(1, 0, 0, 0), ApproachShare(kTurnBackRate, dt)));
 
     // Before the first piece is attached there is no track to measure.
     const TrackFollower* follower = Player::Instance().playerFollower.TryGet();
@@ -59,7 +55,7 @@ void PlayerControl::Update() {
     for (const InputState::DragPart& part : parts) {
         const float metres = ScreenShare(part.delta.x) * gain;
         dragged += metres;
-        headStart += metres * Ease(xMultiplier, std::max(part.early * Time::timeScale(), -dt));
+        headStart += metres * ApproachShare(xMultiplier, std::max(part.early * Time::timeScale(), -dt));
     }
     const float before = desiredLocalPosition.x;
     desiredLocalPosition.x = std::clamp(before + dragged, -halfWidth, halfWidth);
@@ -69,7 +65,7 @@ void PlayerControl::Update() {
     glm::vec3 local = transform().localPosition();
     local.x += headStart * std::clamp(kept, 0.0f, 1.0f);
     const glm::vec3 target(desiredLocalPosition.x, local.y, local.z);
-    transform().SetLocalPosition(local + (target - local) * Ease(xMultiplier, dt));
+    transform().SetLocalPosition(local + (target - local) * ApproachShare(xMultiplier, dt));
 }
 
 void PlayerControl::Describe(Fields& f) {

@@ -1,4 +1,6 @@
 // The camera's follower and shakers, and the label anchor that rides on the runner's body.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtx/quaternion.hpp>
@@ -35,17 +37,18 @@ protected:
     CameraFollow* follow = nullptr;
 };
 
-TEST_F(CameraFollowTest, ALongFrameLandsOnTheTargetPlusTheUnturnedOffset) {
-    Frames(1, 0.25);  // 0.25 x 5 >= 1
-    EXPECT_EQ(camera().position(), glm::vec3(10, 5, 15));
-    EXPECT_NEAR(glm::angle(glm::inverse(target->transform().rotation()) * camera().rotation()), 0.0f, 1e-3f);
-}
-
-TEST_F(CameraFollowTest, AShortFrameMovesAndTurnsThatFractionOfTheWay) {
+TEST_F(CameraFollowTest, EasesTowardsTheTargetPlusTheUnturnedOffsetAlongOneCurveAtAnyFrameRate) {
     follow->speedRotation = 2.5f;
-    Frames(1, 0.02);  // a tenth of the way, a twentieth of the turn
-    EXPECT_NEAR(glm::distance(camera().position(), glm::vec3(10, 5, 15) * 0.1f), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::degrees(glm::angle(camera().rotation())), 90.0f * 0.05f, 1e-2f);
+    const glm::vec3 goal(10, 5, 15);
+    // Half a second of game time cut into frames of 30 to 144 a second.
+    for (const int fps : {30, 60, 90, 120, 144}) {
+        SCOPED_TRACE(fps);
+        camera().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        Frames(fps / 2, 1.0 / fps);
+        const float moved = 1.0f - std::exp(-5.0f * 0.5f), turned = 1.0f - std::exp(-2.5f * 0.5f);
+        EXPECT_NEAR(glm::distance(camera().position(), goal * moved), 0.0f, 2e-3f);
+        EXPECT_NEAR(glm::degrees(glm::angle(camera().rotation())), 90.0f * turned, 0.1f);
+    }
 }
 
 TEST_F(CameraFollowTest, StoppedTimeHoldsTheCamera) {
