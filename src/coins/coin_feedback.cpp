@@ -34,15 +34,14 @@ glm::vec3 CoinFeedback::ConvertWorldPositionToUIPosition(glm::vec3 worldPosition
 
 void CoinFeedback::GetCoinFromPosition(int count, glm::vec3 position) {
     int n = std::clamp(count, 0, static_cast<int>(entries.size()));
-    int unpaid = std::max(count, 0);
     for (int i = 0; i < n; ++i) {
         auto idle = std::find_if(entries.begin(), entries.end(), [](const Ref<Transform>& e) { return !e->gameObject().activeSelf(); });
         if (idle == entries.end()) continue;
         StartFeedback(**idle, position, FinalPosition(), totalTime + 0.01f * static_cast<float>(i));
-        --unpaid;
     }
-    // The reward shown is the reward paid: coins without an image are credited at once.
-    if (unpaid > 0) CoinManager::Instance().EarnCoins(unpaid);
+    // The counters hold back the coins now in the air.
+    CoinManager::Instance().onCoinChange.Call();
+    if (coinWidget) coinWidget->UpdateWidget();
 }
 
 void CoinFeedback::StartFeedback(Transform& entryTransform, glm::vec3 position, glm::vec3 finalPosition, float flightTime) {
@@ -64,10 +63,11 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
         if (t >= 1.0f) UiPosition::Set(*coin, finalPosition);
         co_await WaitMilliseconds{1};
     }
-    CoinManager::Instance().EarnCoins(1);
-    SoundManager::Instance().PlayAudioWithPitch("coin", 1.0f, 0.02f, 1.6f, 0.3f);
-    self->coinWidget->UpdateWidget();
+    // The coins were credited before they flew: landing only lets the counters show one more.
     coin->gameObject().SetActive(false);
+    SoundManager::Instance().PlayAudioWithPitch("coin", 1.0f, 0.02f, 1.6f, 0.3f);
+    CoinManager::Instance().onCoinChange.Call();
+    self->coinWidget->UpdateWidget();
 }
 
 glm::vec3 CoinFeedback::FinalPosition() const {

@@ -11,7 +11,8 @@
 class RectTransform;
 class CoinWidget;
 
-// Pays coins as a burst of coin images that fly into the counter; each arrival credits one.
+// Shows a payment as a burst of coin images that fly into the counter. The wallet has saved the
+// coins before they fly (CoinManager::EarnCoinFromPosition); the counters show each as it lands.
 // Positions are local to the coins' parent: anchored positions for interface elements.
 class CoinFeedback : public SceneSingleton<CoinFeedback> {
 public:
@@ -34,6 +35,7 @@ public:
     // finalLocation in the coins' own frame, read afresh: the counter keeps its anchoring on
     // every screen shape, so the coins follow it there.
     glm::vec3 FinalPosition() const;
+    // Coins in the air: credited already, not shown on the counters yet.
     int InFlight() const;
     static void Describe(Fields& f);
 

@@ -1,6 +1,8 @@
 #include "coins/coin_manager.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "coins/coin_feedback.h"
 #include "platform/field_codecs.h"
@@ -8,21 +10,29 @@
 #include "platform/method_table.h"
 #include "platform/saturating.h"
 
-void CoinManager::EarnCoins(int coinIncrease) {
-    if (coinCurrency.Value(SaturatingAdd(coinCurrency.Value(), coinIncrease))) onCoinChange.Call();
+bool CoinManager::Change(int64_t delta, bool announce) {
+    // Added to the balance the store holds now: another copy of the game may have changed it.
+    const bool changed = PersistentInt::Update({&coinCurrency}, [&](const std::vector<int32_t>& stored) {
+        return std::optional(std::vector<int32_t>{SaturatingAdd(stored[0], delta)});
+    });
+    if (changed && announce) onCoinChange.Call();
+    return changed;
 }
 
-void CoinManager::SpendCoins(int coinDecrease) {
-    if (coinCurrency.Value(SaturatingAdd(coinCurrency.Value(), -int64_t{coinDecrease}))) onCoinChange.Call();
-}
+void CoinManager::EarnCoins(int coinIncrease) { Change(coinIncrease, true); }
+
+void CoinManager::SpendCoins(int coinDecrease) { Change(-int64_t{coinDecrease}, true); }
 
 void CoinManager::EarnCoinFromPosition(int quantity, glm::vec3 position, bool isWorldPosition) {
-    // Coins earned are never lost to a missing effect: without the flight they are credited at once.
+    // The whole reward is saved at once, in one write: the flight only shows it arriving, so closing
+    // the game while coins fly loses nothing.
+    if (quantity <= 0 || !Change(quantity, false)) return;
     if (!CoinFeedback::Exists()) {
         Log::Error("No CoinFeedback in the scene: " + std::to_string(quantity) + " coins credited without their flight");
-        EarnCoins(quantity);
+        onCoinChange.Call();
         return;
     }
+    // The flight announces the change once its coins are in the air, so no counter jumps ahead.
     CoinFeedback::Instance().EarnCoinFromPosition(quantity, position, isWorldPosition);
 }
 

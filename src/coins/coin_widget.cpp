@@ -1,5 +1,10 @@
 #include "coins/coin_widget.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
@@ -16,7 +21,9 @@ void CoinWidget::UpdateWidget() {
         scaleAnimation->PutAtTime(0.0f);
         scaleAnimation->PlayForward();
     }
-    coinText->SetText(std::to_string(CoinManager::Instance().coinCurrency.Value()));
+    // The balance is saved whole when a reward is claimed; coins still flying to a counter are not shown yet.
+    const int64_t flying = CoinFeedback::Exists() ? CoinFeedback::Instance().InFlight() : 0;
+    coinText->SetText(std::to_string(std::max<int64_t>(0, CoinManager::Instance().coinCurrency.Value() - flying)));
 }
 
 void CoinWidget::Describe(Fields& f) {

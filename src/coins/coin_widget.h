@@ -5,7 +5,7 @@
 class TextLabel;
 class TweenPlayer;
 
-// An on-screen coin counter: shows the balance and pops on every change.
+// An on-screen coin counter: shows the balance, less the coins still flying to it, and pops on every change.
 class CoinWidget : public Component {
 public:
     Ref<TextLabel> coinText;  // shows the balance

@@ -1,10 +1,11 @@
 #include "flow/level_manager.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "platform/engine.h"
@@ -37,16 +38,20 @@ void LevelManager::CreateLevelCreators() {
 int LevelManager::Level() { return persistentLevel.Value(); }
 
 void LevelManager::NextLevel() {
-    const int level = Level();
-    int next = level + 1;
-    if (level == std::numeric_limits<int>::max()) {
-        // One more would wrap: go back one lap of the play order, which selects the same next level.
-        const int lap = std::max<int>(1, static_cast<int>(_data->LevelsData().LevelsToPlay().size()));
-        next = level - lap + 1;
-        Log::Info("The level counter is at its top: it goes back one lap of " + std::to_string(lap) + " levels to " +
-                  std::to_string(next));
-    }
-    if (persistentLevel.Value(next)) onIncreaseLevel.Call();
+    // One more than the stored counter, read inside the write: another copy's win is not undone.
+    const bool advanced = PersistentInt::Update({&persistentLevel}, [&](const std::vector<int32_t>& stored) {
+        const int level = stored[0];
+        int next = level + 1;
+        if (level == std::numeric_limits<int>::max()) {
+            // One more would wrap: go back one lap of the play order, which selects the same next level.
+            const int lap = std::max<int>(1, static_cast<int>(_data->LevelsData().LevelsToPlay().size()));
+            next = level - lap + 1;
+            Log::Info("The level counter is at its top: it goes back one lap of " + std::to_string(lap) +
+                      " levels to " + std::to_string(next));
+        }
+        return std::optional(std::vector<int32_t>{next});
+    });
+    if (advanced) onIncreaseLevel.Call();
 }
 
 // Counted in 64 bits, so the top counter shows as the level after it rather than wrapping.

@@ -1,5 +1,8 @@
 #include "runner/player_upgrade_manager.h"
 
+#include <optional>
+#include <vector>
+
 #include "coins/coin_manager.h"
 #include "feedback/vibration_manager.h"
 #include "platform/field_codecs.h"
@@ -8,19 +11,30 @@
 #include "runner/player.h"
 #include "runner/player_level.h"
 
-int PlayerUpgradeManager::Cost(PersistentInt& level) { return ClampToInt32(int64_t{level.Value()} * 10 + 10); }
+int PlayerUpgradeManager::Cost(PersistentInt& level) { return PriceAt(level.Value()); }
+
+int PlayerUpgradeManager::PriceAt(int32_t level) { return ClampToInt32(int64_t{level} * 10 + 10); }
+
+bool PlayerUpgradeManager::Affordable(int32_t level, int32_t maximum, int32_t balance) {
+    const int cost = PriceAt(level);
+    return cost >= 0 && level < maximum && balance >= cost;
+}
 
 bool PlayerUpgradeManager::CanUpgrade(PersistentInt& playerPref) {
-    const int cost = Cost(playerPref);
-    return cost >= 0 && playerPref.Value() < playerPref.maximum() &&
-           CoinManager::Instance().coinCurrency.Value() >= cost;
+    return Affordable(playerPref.Value(), playerPref.maximum(), CoinManager::Instance().coinCurrency.Value());
 }
 
 void PlayerUpgradeManager::TryUpgrade(PersistentInt& playerPref) {
     if (!CanUpgrade(playerPref)) return;
     CoinManager& wallet = CoinManager::Instance();
-    const int32_t balance = wallet.coinCurrency.Value() - Cost(playerPref);
-    if (!PersistentInt::WriteTogether({{&wallet.coinCurrency, balance}, {&playerPref, playerPref.Value() + 1}})) return;
+    // Priced and paid from what the store holds inside the purchase's transaction: another copy of the
+    // game may have spent the coins or bought the level since this one last read them.
+    const bool bought = PersistentInt::Update({&wallet.coinCurrency, &playerPref}, [&](const std::vector<int32_t>& stored) {
+        const int32_t balance = stored[0], level = stored[1];
+        if (!Affordable(level, playerPref.maximum(), balance)) return std::optional<std::vector<int32_t>>();
+        return std::optional(std::vector<int32_t>{balance - PriceAt(level), level + 1});
+    });
+    if (!bought) return;
     wallet.onCoinChange.Call();
     Log::Info("NEW VALUE -> " + std::to_string(playerPref.Value()));
     Player::Instance().playerLevel->Reset();

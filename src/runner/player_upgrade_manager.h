@@ -18,11 +18,17 @@ public:
     PersistentInt currentGemUpgradeLevel{"GEM_UPGRADE", 1, 1, kMaxLevel};
 
     void Awake() override { Manager<PlayerUpgradeManager>::Awake(); }
-    // Coins and level are one write: a kill or a failed write never takes the coins without the level.
+    // Coins and level are one transaction on the stored values: a kill, a failed write or another copy of
+    // the game never takes the coins without the level.
     virtual void TryUpgrade(PersistentInt& playerPref);
     virtual int Cost(PersistentInt& level);
     // Also false at the top level, and for a price below zero: a purchase never raises the balance.
     bool CanUpgrade(PersistentInt& playerPref);
 
     static void Describe(Fields& f);
+
+private:
+    static int PriceAt(int32_t level);
+    // Whether `balance` buys the step after `level` below `maximum`.
+    static bool Affordable(int32_t level, int32_t maximum, int32_t balance);
 };

@@ -20,11 +20,34 @@ void AlertPopup::Show() {
     closing_ = StartRoutine(CloseLater());
 }
 
+std::string AlertPopup::SalvageText(int kept, int lost) {
+    if (lost == 0) return "Damaged save repaired: all " + std::to_string(kept) + " values kept";
+    return "Damaged save: kept " + std::to_string(kept) + " of " + std::to_string(kept + lost) + " values";
+}
+
 void AlertPopup::OnStoreFailure() {
     StoreFailures& failures = Engine::Current().storeFailures();
-    if (!PopupManager::instance.TryGet() || !failures.TakeAnnouncement()) return;
-    if (message) message->SetText(failures.noStorage() ? kNoStorageText : kSaveFailedText);
-    AddPopup();
+    PopupManager* popups = PopupManager::instance.TryGet();
+    if (!popups) return;
+    const std::optional<StoreFailures::Notice> notice = failures.TakeAnnouncement();
+    if (!notice) return;
+    if (message) {
+        switch (*notice) {
+            case StoreFailures::Notice::NotSaved: message->SetText(kSaveFailedText); break;
+            case StoreFailures::Notice::KeptForSession: message->SetText(kKeptForSessionText); break;
+            case StoreFailures::Notice::NoStorage: message->SetText(kNoStorageText); break;
+            case StoreFailures::Notice::Salvaged:
+                message->SetText(SalvageText(failures.salvagedKept(), failures.salvagedLost()));
+                break;
+        }
+    }
+    // Already up: it stays, with the new text, for its full time again.
+    if (popups->currentPopup.TryGet() == this && !hide) {
+        closing_.Stop();
+        closing_ = StartRoutine(CloseLater());
+    } else {
+        AddPopup();
+    }
 }
 
 Routine AlertPopup::CloseLater() {

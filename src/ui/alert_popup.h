@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/singleton.h"
@@ -6,13 +8,18 @@
 
 class TextLabel;
 
-// A short notice above the screens. It tells the player, once per run, that progress could not be
-// saved (or, with no storage at all, that it will not be), and closes itself after `showSeconds` of
-// real time (slow motion does not stretch it).
+// A short notice above the screens. It tells the player each time progress could not be saved, or
+// was kept only until the game closes; once that nothing will be saved, with no storage at all; and,
+// after a damaged save was replaced, how much of it was kept. It closes itself after `showSeconds`
+// of real time (slow motion does not stretch it); a new failure while it shows restarts that time.
 class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {
 public:
     static constexpr const char* kSaveFailedText = "Progress could not be saved";
+    static constexpr const char* kKeptForSessionText = "Progress is kept only until the game closes";
     static constexpr const char* kNoStorageText = "Progress will not be saved";
+
+    // "Damaged save: kept 3 of 4 values" and the like.
+    static std::string SalvageText(int kept, int lost);
 
     Ref<TextLabel> message;  // the notice's text
     float showSeconds = 3.0f;  // real seconds the notice stays before it closes itself

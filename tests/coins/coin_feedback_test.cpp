@@ -1,5 +1,5 @@
-// Paying coins as images that fly into the counter: one coin credited per arrival, and the
-// coins that find no idle image credited at once, so the reward shown is the reward paid.
+// Paying coins as images that fly into the counter: the whole payment is saved at once, and the
+// counter shows one more per arrival; coins that find no idle image are shown at once.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,14 +22,16 @@ protected:
         Find<CoinFeedback>("Canvas/CoinLayer").quantity = pool;
         Frames(1);
         CoinManager::Instance().onCoinChange.Register([this] {
-            int32_t now = Balance();
+            int32_t now = Shown();
             steps.push_back(now - last);
-            arrivals.push_back(Time::time());
+            if (now > last) arrivals.push_back(Time::time());
             last = now;
         });
     }
     CoinFeedback& feedback() { return CoinFeedback::Instance(); }
     static int32_t Balance() { return CoinManager::Instance().coinCurrency.Value(); }
+    // What the menu's counter shows.
+    int32_t Shown() { return std::stoi(Find<CoinWidget>("Canvas/Menu/Coins").coinText->text); }
     void Pay(int coins) { CoinManager::Instance().EarnCoinFromPosition(coins, {0.0f, 120.0f, 0.0f}, false); }
     void RunUntilLanded() {
         ASSERT_TRUE(RunUntil([&] { return feedback().InFlight() == 0; }, 3.0));
@@ -45,14 +47,19 @@ protected:
     std::vector<double> arrivals;
 };
 
-TEST_F(CoinFeedbackTest, EachFlyingCoinIsCreditedOnArrival) {
+TEST_F(CoinFeedbackTest, ThePaymentIsSavedAtOnceAndShownCoinByCoin) {
     StartWithPool(30);
     Pay(20);
     EXPECT_EQ(feedback().InFlight(), 20);
-    EXPECT_EQ(Balance(), 0) << "nothing is credited before a coin lands";
+    EXPECT_EQ(Balance(), 20) << "saved whole before anything flies";
+    EXPECT_EQ(Saved("COINS"), 20);
+    EXPECT_EQ(Shown(), 0);
     RunUntilLanded();
     EXPECT_EQ(Balance(), 20);
-    EXPECT_EQ(steps, std::vector<int32_t>(20, 1));
+    EXPECT_EQ(Shown(), 20);
+    std::vector<int32_t> expected(21, 1);
+    expected[0] = 0;  // the payment itself, with every coin still to land
+    EXPECT_EQ(steps, expected);
 }
 
 struct PayCase {
@@ -61,7 +68,6 @@ struct PayCase {
     int first;
     int second;  // paid while the first is in flight; 0 for none
     int flying;  // images in flight after the requests
-    int atOnce;  // credited when asked
     int paid;
 };
 
@@ -69,24 +75,27 @@ void PrintTo(const PayCase& c, std::ostream* out) { *out << c.name; }
 
 class Payments : public CoinFeedbackTest, public ::testing::WithParamInterface<PayCase> {};
 
-TEST_P(Payments, CoinsWithoutAnIdleImageAreCreditedAtOnce) {
+TEST_P(Payments, CoinsWithoutAnIdleImageAreShownAtOnce) {
     const PayCase& c = GetParam();
     StartWithPool(c.pool);
     Pay(c.first);
     Frames(3);
     if (c.second > 0) Pay(c.second);
     EXPECT_EQ(feedback().InFlight(), c.flying);
-    EXPECT_EQ(Balance(), c.atOnce);
+    EXPECT_EQ(Balance(), c.paid);
+    EXPECT_EQ(Saved("COINS").value_or(0), c.paid);
+    EXPECT_EQ(Shown(), c.paid - c.flying);
     RunUntilLanded();
     EXPECT_EQ(Balance(), c.paid);
-    EXPECT_EQ(Singles(), c.flying) << "one change of one per landed coin";
+    EXPECT_EQ(Shown(), c.paid);
+    EXPECT_EQ(Singles(), c.flying) << "one step of one per landed coin";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, Payments,
-                         ::testing::Values(PayCase{"MoreThanThePool", 30, 35, 0, 30, 5, 35},
-                                           PayCase{"SecondWhileTwentyFly", 30, 20, 20, 30, 10, 40},
-                                           PayCase{"NoPool", 0, 20, 0, 0, 20, 20}, PayCase{"Nothing", 30, 0, 0, 0, 0, 0},
-                                           PayCase{"Negative", 30, -5, 0, 0, 0, 0}),
+                         ::testing::Values(PayCase{"MoreThanThePool", 30, 35, 0, 30, 35},
+                                           PayCase{"SecondWhileTwentyFly", 30, 20, 20, 30, 40},
+                                           PayCase{"NoPool", 0, 20, 0, 0, 20}, PayCase{"Nothing", 30, 0, 0, 0, 0},
+                                           PayCase{"Negative", 30, -5, 0, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Coin i flies 0.01 x i s longer than coin 0, so they land one after another.

@@ -43,11 +43,12 @@ TEST_F(CoinManagerTest, EveryChangeIsStoredAndAnnouncedOnce) {
     };
     const Change changes[] = {
         {"EarnCoins(100)", [&] { wallet.EarnCoins(100); }, 100, "100"},
-        {"SpendCoins()", [&] { wallet.SpendCoins(); }, -400, "-400"},
-        {"EarnCoins()", [&] { wallet.EarnCoins(); }, 100, "100"},
-        {"EarnCoins(-30)", [&] { wallet.EarnCoins(-30); }, 70, "70"},
-        {"SpendCoins(75)", [&] { wallet.SpendCoins(75); }, -5, "-5"},
-        {"EarnCoins(0)", [&] { wallet.EarnCoins(0); }, -5, "-5"},
+        // The balance never goes below nothing: a spend beyond it stops at 0.
+        {"SpendCoins()", [&] { wallet.SpendCoins(); }, 0, "0"},
+        {"EarnCoins()", [&] { wallet.EarnCoins(); }, 500, "500"},
+        {"EarnCoins(-30)", [&] { wallet.EarnCoins(-30); }, 470, "470"},
+        {"SpendCoins(475)", [&] { wallet.SpendCoins(475); }, 0, "0"},
+        {"EarnCoins(0)", [&] { wallet.EarnCoins(0); }, 0, "0"},
     };
     int expectedAnnouncements = 0;
     for (const Change& change : changes) {
@@ -87,7 +88,7 @@ TEST_F(CoinManagerTest, TheBalanceSurvivesARestart) {
     engine.SetStore(&save);
 }
 
-// Sums stop at the 32-bit limits instead of wrapping round to the other sign.
+// Sums stop at 0 and at the 32-bit top instead of wrapping round to the other sign.
 TEST_F(CoinManagerTest, SumsStopAtTheLimits) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
     CoinManager& wallet = CoinManager::Instance();
@@ -100,8 +101,9 @@ TEST_F(CoinManagerTest, SumsStopAtTheLimits) {
         {2147483640, [&] { wallet.EarnCoins(20); }, kMax},
         {kMax, [&] { wallet.EarnCoins(kMax); }, kMax},
         {kMax, [&] { wallet.SpendCoins(kMin); }, kMax},
-        {kMin + 10, [&] { wallet.EarnCoins(-20); }, kMin},
-        {kMin, [&] { wallet.SpendCoins(kMax); }, kMin},
+        {10, [&] { wallet.EarnCoins(-20); }, 0},
+        {0, [&] { wallet.SpendCoins(kMax); }, 0},
+        {kMax, [&] { wallet.EarnCoins(kMin); }, 0},
         {kMax, [&] { wallet.EarnCoins(-1); }, kMax - 1},
     };
     for (const Case& c : cases) {

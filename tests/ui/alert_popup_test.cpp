@@ -1,5 +1,5 @@
 // The shipped game on a store that refuses writes (a full disk, a locked file): it plays on, shows what is
-// saved, and tells the player once.
+// saved, and tells the player each time progress is not kept.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,7 +43,7 @@ protected:
     std::unique_ptr<ContentDb> content;
 };
 
-TEST_F(StoreFailureInPlayTest, RefusedWritesChangeNothingAndAlertOnce) {
+TEST_F(StoreFailureInPlayTest, RefusedWritesChangeNothingAndAlertEachTime) {
     ASSERT_FALSE(AlertShown());
     failing.failWrites = true;
     CoinManager::Instance().EarnCoins(10);
@@ -72,11 +72,19 @@ TEST_F(StoreFailureInPlayTest, RefusedWritesChangeNothingAndAlertOnce) {
     EXPECT_EQ(failing.refusedWrites, 3);
     EXPECT_EQ(CountLog(LogLevel::Error, {"saved progress"}), 3);
 
-    // It closes by itself on real time, and later failures do not bring it back.
+    // It closes by itself on real time; a later failure brings it back, and one while it shows keeps
+    // it up for its full time again.
     Frames(int(alert->showSeconds * 60) + 30, 1.0 / 60.0);
     EXPECT_FALSE(AlertShown());
     CoinManager::Instance().EarnCoins(1);
     Frames(30, 1.0 / 60.0);
+    EXPECT_TRUE(AlertShown());
+    EXPECT_EQ(alert->message->text, AlertPopup::kSaveFailedText);
+    Frames(int(alert->showSeconds * 60) - 60, 1.0 / 60.0);
+    CoinManager::Instance().EarnCoins(1);
+    Frames(90, 1.0 / 60.0);
+    EXPECT_TRUE(AlertShown());
+    Frames(int(alert->showSeconds * 60), 1.0 / 60.0);
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(CountLog(LogLevel::Exception), 0) << JournalText();
 }

@@ -420,6 +420,7 @@ TEST_F(GameFlowTest, ALevelTheCatalogueLacksLeavesTheMenuUpWithAMessageAndNoWayT
     EXPECT_FALSE(follower().follow);
 }
 
+// A win counts from what is stored, so erased progress does not come back with the next win.
 TEST_F(GameFlowTest, DeletePrefsErasesTheWholeStoreWhileLiveServicesKeepWhatTheyRead) {
     save.SetInt("COINS", 40);
     save.SetInt("WEAPON_UPGRADE", 3);
@@ -430,7 +431,8 @@ TEST_F(GameFlowTest, DeletePrefsErasesTheWholeStoreWhileLiveServicesKeepWhatThey
     EXPECT_TRUE(save.Entries().empty());
     EXPECT_EQ(levels().Level(), 4);
     levels().NextLevel();
-    EXPECT_EQ(Saved("Level"), 5);
+    EXPECT_EQ(Saved("Level"), 1);
+    EXPECT_EQ(levels().Level(), 1);
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ constexpr const char* kColumnsQuery =
 constexpr const char* kBadRowsQuery =
     "SELECT count(*) FROM entries WHERE typeof(key) <> 'text' OR typeof(value) <> 'integer' "
     "OR value NOT BETWEEN -2147483648 AND 2147483647";
-// Long enough to ride out a checkpoint by a tool reading the file; a second running game still fails.
-constexpr int kBusyTimeoutMs = 2000;
+// How long a write waits for another connection's transaction (a second copy of the game on the same
+// save, a tool's checkpoint): each holds the lock for one short commit.
+constexpr int kBusyTimeoutMs = 5000;
 
 // Only these say the file itself is not a database SQLite can read. Everything else (no file handles left,
 // a -wal that cannot be created, a full disk, another instance holding the lock) comes from around the
@@ -122,6 +123,7 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::Open() {
         {&delete_, "DELETE FROM entries WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM entries"},
         {&entries_, "SELECT key, value FROM entries ORDER BY key"},
+        {&version_, "PRAGMA data_version"},
     };
     for (const auto& [statement, sql] : statements) {
         code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -166,7 +168,7 @@ SqliteStore::OpenFailure SqliteStore::FailOpen(int code) {
 }
 
 void SqliteStore::Close() {
-    for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &deleteAll_, &entries_}) {
+    for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &deleteAll_, &entries_, &version_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -229,15 +231,38 @@ void SqliteStore::SetInt(const std::string& key, int32_t value) {
 }
 
 void SqliteStore::SetInts(const Writes& writes) {
+    InTransaction([&] {
+        for (const auto& [key, value] : writes) SetInt(key, value);
+    });
+}
+
+void SqliteStore::Update(const std::vector<std::string>& keys, const Change& change) {
+    InTransaction([&] {
+        Stored stored;
+        for (const std::string& key : keys) stored.push_back(GetInt(key));
+        for (const auto& [key, value] : change(stored)) SetInt(key, value);
+    });
+}
+
+void SqliteStore::InTransaction(const std::function<void()>& work) {
+    // IMMEDIATE takes the write lock before the first read, so what is read is still what is stored
+    // when the writes land, whatever another connection does meanwhile.
     Exec("BEGIN IMMEDIATE", "start a transaction");
     try {
-        for (const auto& [key, value] : writes) SetInt(key, value);
+        work();
         Exec("COMMIT", "commit a transaction");
     } catch (...) {
         // A failed COMMIT may have rolled back already; otherwise nothing of the batch may stay.
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+uint64_t SqliteStore::Version() {
+    const int code = sqlite3_step(version_);
+    const uint64_t version = code == SQLITE_ROW ? static_cast<uint64_t>(sqlite3_column_int64(version_, 0)) : 0;
+    Finish(version_, code, "ask for other writers' commits");
+    return version;
 }
 
 void SqliteStore::Exec(const char* sql, const char* action) {

@@ -1,9 +1,12 @@
 #pragma once
 // The desktop save file: one SQLite database, WAL journal, every write its own synced transaction.
+// Several copies of the game may run on one file: every read-modify-write is an Update, one
+// transaction that holds the write lock from its first read, so no copy overwrites another's change.
 // A file that is not a readable store of ours is moved aside as `<name>.damaged-<YYYYMMDD-HHMMSS>`
 // (with its -wal/-shm files), logged as an error, and replaced by an empty database. Any other failure
 // to open leaves the file where it is and throws.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,9 @@ public:
     std::optional<int32_t> GetInt(const std::string& key) override;
     void SetInt(const std::string& key, int32_t value) override;
     void SetInts(const Writes& writes) override;
+    void Update(const std::vector<std::string>& keys, const Change& change) override;
+    // SQLite's data_version: moves when another connection commits.
+    uint64_t Version() override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
@@ -45,6 +51,7 @@ private:
     void BindKey(sqlite3_stmt* statement, const std::string& key);
     void Run(sqlite3_stmt* statement, const char* action);
     void Exec(const char* sql, const char* action);
+    void InTransaction(const std::function<void()>& work);
     // Resets a kept statement for its next use and throws if its last step failed.
     void Finish(sqlite3_stmt* statement, int code, const char* action);
     [[noreturn]] void Fail(const char* action) const;
@@ -56,4 +63,5 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* entries_ = nullptr;
+    sqlite3_stmt* version_ = nullptr;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "platform/persistent_int.h"
 #include "platform/store/failing_store.h"
@@ -125,20 +127,21 @@ TEST_F(RefusingStoreTest, ValuesWrittenTogetherLandTogetherOrNotAtAll) {
     PersistentInt coins("COINS", 0), upgrade("WEAPON_UPGRADE", 1);
     failing.held.SetInt("COINS", 25);
     failing.failWrites = true;
-    EXPECT_FALSE(PersistentInt::WriteTogether({{&coins, 5}, {&upgrade, 2}}));
+    const auto buy = [](const std::vector<int32_t>& stored) { return std::optional(std::vector<int32_t>{stored[0] - 20, stored[1] + 1}); };
+    EXPECT_FALSE(PersistentInt::Update({&coins, &upgrade}, buy));
     EXPECT_EQ(coins.Value(), 25);
     EXPECT_EQ(upgrade.Value(), 1);
     EXPECT_EQ(failing.held.Entries(), (std::map<std::string, int32_t>{{"COINS", 25}}));
 
     failing.failWrites = false;
-    EXPECT_TRUE(PersistentInt::WriteTogether({{&coins, 5}, {&upgrade, 2}}));
+    EXPECT_TRUE(PersistentInt::Update({&coins, &upgrade}, buy));
     EXPECT_EQ(failing.held.Entries(), (std::map<std::string, int32_t>{{"COINS", 5}, {"WEAPON_UPGRADE", 2}}));
     EXPECT_EQ(coins.Value(), 5);
     EXPECT_EQ(upgrade.Value(), 2);
 }
 
-// Only the first failure is announced for the player; every failure is logged.
-TEST_F(RefusingStoreTest, ThePlayerIsToldOnce) {
+// Each refused write is progress the player may lose, so each is announced; every failure is logged.
+TEST_F(RefusingStoreTest, ThePlayerIsToldEachTime) {
     PersistentInt coins("COINS", 0);
     int calls = 0, announcements = 0;
     engine.storeFailures().onFailure.Register([&] {
@@ -149,8 +152,34 @@ TEST_F(RefusingStoreTest, ThePlayerIsToldOnce) {
     failing.failWrites = true;
     for (int i = 0; i < 3; ++i) coins.Value(i);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(announcements, 3);
+    EXPECT_FALSE(engine.storeFailures().TakeAnnouncement());
     EXPECT_EQ(CountLog(LogLevel::Error, {"cannot write COINS"}), 3);
+}
+
+// An update works on what the store holds when it runs, not on what this copy read before.
+TEST_F(PersistentIntTest, UpdateStartsFromTheStoredValue) {
+    PersistentInt coins("COINS", 0), level("Level", 0, 0);
+    store.SetInt("COINS", 10);
+    EXPECT_EQ(coins.Value(), 10);
+    store.SetInt("COINS", 100);  // another copy of the game
+    const auto add = [](int32_t n) {
+        return [n](const std::vector<int32_t>& stored) { return std::optional(std::vector<int32_t>{stored[0] + n}); };
+    };
+    EXPECT_TRUE(PersistentInt::Update({&coins}, add(20)));
+    EXPECT_EQ(store.GetInt("COINS"), 120);
+    EXPECT_EQ(coins.Value(), 120);
+    // Declining writes nothing; stored values out of range arrive in range, as reads bring them.
+    store.SetInt("Level", -4);
+    std::vector<int32_t> seen;
+    EXPECT_FALSE(PersistentInt::Update({&level, &coins}, [&](const std::vector<int32_t>& stored) {
+        seen = stored;
+        return std::optional<std::vector<int32_t>>();
+    }));
+    EXPECT_EQ(seen, (std::vector<int32_t>{0, 120}));
+    EXPECT_EQ(store.GetInt("Level"), -4);
+    EXPECT_TRUE(PersistentInt::Update({&level}, add(-7)));
+    EXPECT_EQ(store.GetInt("Level"), 0) << "written values are brought into range too";
 }
 
 }  // namespace persistent_int_test
