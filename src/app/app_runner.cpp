@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -54,6 +55,12 @@ int StartGame(const Options& options, bool dumps, Game& game) {
     game.audit = std::make_unique<ContentAudit>(options.contentDir);
     game.session = std::make_unique<GameSession>(options.seed, *game.store);
     Engine& engine = game.session->engine();
+    // The store has logged what a damaged save gave; the player hears of it on the first screen.
+    if (const std::optional<SqliteStore::Salvage>& salvage = game.store->salvage()) {
+        engine.storeFailures().ReportSalvage("the damaged save was moved to " + salvage->aside.string(),
+                                             static_cast<int>(salvage->kept.size()),
+                                             salvage->unreadable ? -1 : static_cast<int>(salvage->lost.size()));
+    }
     engine.journal().SetRecording(dumps);
     Application::SetEditor(options.editor);
     AnalyticsService::SetReportFile((std::filesystem::path(options.dataDir) / "analytics.jsonl").string());

@@ -21,8 +21,9 @@ void AlertPopup::Show() {
 }
 
 std::string AlertPopup::SalvageText(int kept, int lost) {
-    if (lost == 0) return "Damaged save repaired: all " + std::to_string(kept) + " values kept";
-    return "Damaged save: kept " + std::to_string(kept) + " of " + std::to_string(kept + lost) + " values";
+    if (lost < 0) return "Save damaged: kept " + std::to_string(kept) + ", rest lost";
+    if (lost == 0) return "Save repaired: all " + std::to_string(kept) + " kept";
+    return "Save damaged: kept " + std::to_string(kept) + " of " + std::to_string(kept + lost);
 }
 
 void AlertPopup::OnStoreFailure() {

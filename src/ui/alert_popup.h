@@ -15,10 +15,10 @@ class TextLabel;
 class AlertPopup : public SceneSingleton<AlertPopup, UiPopup> {
 public:
     static constexpr const char* kSaveFailedText = "Progress could not be saved";
-    static constexpr const char* kKeptForSessionText = "Progress is kept only until the game closes";
+    static constexpr const char* kKeptForSessionText = "Not saved, kept until closed";
     static constexpr const char* kNoStorageText = "Progress will not be saved";
 
-    // "Damaged save: kept 3 of 4 values" and the like.
+    // "Save damaged: kept 3 of 4" and the like; `lost` -1 when how much is lost is unknown.
     static std::string SalvageText(int kept, int lost);
 
     Ref<TextLabel> message;  // the notice's text

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -64,6 +66,75 @@ bool Exists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
+
+constexpr char kMagic[] = "SQLite format 3";  // the first 16 bytes of every database, with its NUL
+
+uint32_t BigEndian(const std::string& bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The page size a database header gives, 0 when it gives none that SQLite allows.
+uint32_t PageSize(const std::string& header) {
+    if (header.size() < 100) return 0;
+    const uint32_t size = BigEndian(header, 16, 2);
+    if (size == 1) return 65536;
+    return size >= 512 && size <= 32768 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+std::string Head(const std::filesystem::path& path, size_t size) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// SQLite reads the missing end of a short file as zeros, without an error: a value there would
+// silently read as 0. A database file is whole pages, and without a journal holds every page its
+// header counts.
+std::optional<std::string> ShortFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0) return std::nullopt;
+    const std::string header = Head(file, 100);
+    if (header.size() < 100 || header.compare(0, 16, std::string(kMagic, 16)) != 0) return std::nullopt;
+    const uint32_t pageSize = PageSize(header);
+    if (pageSize == 0) return std::nullopt;  // SQLite refuses the header itself
+    if (size % pageSize != 0) {
+        return "the file ends inside a page: " + std::to_string(size) + " bytes in pages of " + std::to_string(pageSize);
+    }
+    const uint32_t pages = BigEndian(header, 28, 4);
+    const bool countValid = pages > 0 && BigEndian(header, 92, 4) == BigEndian(header, 24, 4);
+    const uintmax_t journal = std::filesystem::file_size(file.string() + "-wal", error);
+    if (countValid && (error || journal == 0) && size < uintmax_t{pages} * pageSize) {
+        return "the file holds " + std::to_string(size / pageSize) + " of its " + std::to_string(pages) + " pages";
+    }
+    return std::nullopt;
+}
+
+// Each row the scan reaches, in the scan's order, until the end or the first damaged page; true
+// when the scan reached the end.
+bool ScanRows(sqlite3* db, const char* sql, std::map<std::string, std::optional<int32_t>>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const std::string name = key ? std::string(key, sqlite3_column_bytes(statement, 0)) : "";
+        const bool usable = sqlite3_column_int(statement, 2) == 1;
+        rows.emplace(name, usable ? std::optional<int32_t>(sqlite3_column_int(statement, 1)) : std::nullopt);
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE;
+}
+
+std::string Names(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    return names.empty() ? "none" : names;
+}
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -79,9 +150,16 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code error;
     if (failure && failure->damaged && std::filesystem::is_regular_file(file_, error)) {
         const std::filesystem::path aside = MoveAside();
-        Log::Error("save file " + file_.string() + " is damaged (" + failure->reason + "); moved it to " +
-                   aside.string() + " and started a new one");
+        const std::string damage = "save file " + file_.string() + " is damaged (" + failure->reason + "); moved it to " +
+                                   aside.string() + " and started a new one";
         failure = Open();
+        if (failure) {
+            Log::Error(damage);
+        } else {
+            salvage_ = Rescue(aside);
+            Log::Error(damage + "; kept from it: " + Names(salvage_->kept) + "; lost: " + Names(salvage_->lost) +
+                       (salvage_->unreadable ? ", and whatever its unreadable part held" : ""));
+        }
     }
     if (failure) throw std::runtime_error("cannot open the save database " + file_.string() + ": " + failure->reason);
 }
@@ -89,6 +167,7 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
 SqliteStore::~SqliteStore() { Close(); }
 
 std::optional<SqliteStore::OpenFailure> SqliteStore::Open() {
+    if (std::optional<std::string> reason = ShortFile(file_)) return OpenFailure{true, *reason};
     int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return FailOpen(code);
     // SQLite falls back to read-only without an error; every SetInt would then fail later.
@@ -193,6 +272,64 @@ std::filesystem::path SqliteStore::MoveAside() const {
         }
     }
     return target;
+}
+
+SqliteStore::Salvage SqliteStore::Rescue(const std::filesystem::path& aside) {
+    Salvage salvage{aside, {}, {}, false};
+    // Read from a copy, so the set-aside file stays exactly as it was found; SQLite may need to write
+    // to recover its journal.
+    const std::string copy = file_.string() + ".salvage";
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix, error);
+    std::filesystem::copy_file(aside, copy, error);
+    if (!error && Exists(aside.string() + "-wal")) std::filesystem::copy_file(aside.string() + "-wal", copy + "-wal", error);
+    const uintmax_t size = error ? 0 : std::filesystem::file_size(copy, error);
+    std::string bytes = error ? std::string() : Head(copy, static_cast<size_t>(size));
+    if (error || bytes.empty()) {
+        salvage.unreadable = true;
+        return salvage;
+    }
+    // A damaged name or a cut-off last page would stop SQLite reading anything at all.
+    if (bytes.size() >= 100) bytes.replace(0, 16, std::string(kMagic, 16));
+    if (const uint32_t pageSize = PageSize(bytes)) {
+        if (bytes.size() % pageSize != 0) bytes.resize(bytes.size() - bytes.size() % pageSize);
+        // SQLite reads nothing of a file shorter than its header says; told the pages there are, it
+        // reads up to the first one missing.
+        const uint32_t pages = static_cast<uint32_t>(bytes.size() / pageSize);
+        if (pages != BigEndian(bytes, 28, 4)) salvage.unreadable = true;
+        for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<char>(pages >> (24 - 8 * i));
+    }
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::map<std::string, std::optional<int32_t>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        constexpr const char* kRows =
+            "SELECT key, value, typeof(key) = 'text' AND typeof(value) = 'integer' "
+            "AND value BETWEEN -2147483648 AND 2147483647 FROM entries ORDER BY key ";
+        // From both ends: a damaged page in the middle stops each scan only at its own side.
+        const bool whole = ScanRows(db, (std::string(kRows) + "ASC").c_str(), rows);
+        if (!whole) ScanRows(db, (std::string(kRows) + "DESC").c_str(), rows);
+        salvage.unreadable = salvage.unreadable || !whole;
+    } else {
+        salvage.unreadable = true;
+    }
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix, error);
+
+    Writes writes;
+    for (const auto& [key, value] : rows) {
+        if (value) writes.emplace_back(key, *value);
+        (value ? salvage.kept : salvage.lost).push_back(key);
+    }
+    try {
+        if (!writes.empty()) SetInts(writes);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("save file: the entries read from the damaged one could not be written: ") + e.what());
+        salvage.lost.insert(salvage.lost.end(), salvage.kept.begin(), salvage.kept.end());
+        salvage.kept.clear();
+    }
+    return salvage;
 }
 
 void SqliteStore::BindKey(sqlite3_stmt* statement, const std::string& key) {

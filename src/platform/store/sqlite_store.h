@@ -2,13 +2,16 @@
 // The desktop save file: one SQLite database, WAL journal, every write its own synced transaction.
 // Several copies of the game may run on one file: every read-modify-write is an Update, one
 // transaction that holds the write lock from its first read, so no copy overwrites another's change.
-// A file that is not a readable store of ours is moved aside as `<name>.damaged-<YYYYMMDD-HHMMSS>`
-// (with its -wal/-shm files), logged as an error, and replaced by an empty database. Any other failure
-// to open leaves the file where it is and throws.
+// A file that is not a readable store of ours (SQLite finds it damaged, it ends short of its pages,
+// it holds rows that are not ours) is moved aside as `<name>.damaged-<YYYYMMDD-HHMMSS>` (with its
+// -wal/-shm files) and replaced by a new database, into which every entry that still reads from a
+// copy of it is carried; the log names what was kept and what was lost. Any other failure to open
+// leaves the file where it is and throws.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/key_value_store.h"
 
@@ -20,6 +23,16 @@ public:
     // Creates the parent folder if missing. Throws std::runtime_error when no usable database can be had
     // at `file` (folder not writable, no file handles, -wal not creatable, disk full, locked, read-only).
     explicit SqliteStore(std::filesystem::path file);
+
+    // What a damaged save still gave when it was replaced.
+    struct Salvage {
+        std::filesystem::path aside;    // where the damaged file went
+        std::vector<std::string> kept;  // keys carried into the new save
+        std::vector<std::string> lost;  // keys found whose rows could not be used
+        bool unreadable = false;        // part of the file could not be read: it may have held more
+    };
+    // Set when this open replaced a damaged file.
+    const std::optional<Salvage>& salvage() const { return salvage_; }
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -48,6 +61,7 @@ private:
     OpenFailure FailOpen(int code);
     void Close();
     std::filesystem::path MoveAside() const;
+    Salvage Rescue(const std::filesystem::path& aside);
     void BindKey(sqlite3_stmt* statement, const std::string& key);
     void Run(sqlite3_stmt* statement, const char* action);
     void Exec(const char* sql, const char* action);
@@ -57,6 +71,7 @@ private:
     [[noreturn]] void Fail(const char* action) const;
 
     std::filesystem::path file_;
+    std::optional<Salvage> salvage_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

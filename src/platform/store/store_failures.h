@@ -20,19 +20,20 @@ public:
     // There is no store to keep progress in at all (the run plays on a memory store): reported
     // like a failure, and the notice then says that nothing will be kept.
     void ReportNoStorage(const std::string& what);
-    // A damaged save was set aside and `kept` of its entries carried into the new one, `lost` not.
+    // A damaged save was set aside and `kept` of its entries carried into the new one, `lost` not (-1:
+    // part of it could not be read, so how much is lost is not known).
     void ReportSalvage(const std::string& what, int kept, int lost);
     bool noStorage() const { return noStorage_; }
     // The notice for the latest failure not told yet, once; nothing when all were told.
     std::optional<Notice> TakeAnnouncement();
     int count() const { return count_; }
     int salvagedKept() const { return salvagedKept_; }  // entries a damaged save still gave
-    int salvagedLost() const { return salvagedLost_; }  // entries of a damaged save that could not be read
+    int salvagedLost() const { return salvagedLost_; }  // entries of a damaged save lost, -1 when unknown
 
 private:
     int count_ = 0;
     std::optional<Notice> pending_;
     bool noStorage_ = false;
     int salvagedKept_ = 0;
-    int salvagedLost_ = 0;
+    int salvagedLost_ = 0;  // -1: unknown
 };

@@ -223,40 +223,99 @@ struct FileCase {
 
 void PrintTo(const FileCase& fileCase, std::ostream* out) { *out << fileCase.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
+// A damaged file and what of it must come through: `kept` exactly, or, where the damage takes an unknown
+// share of the rows, at least `atLeast` of them, each with the value it had in `source`.
+struct SalvageCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    std::map<std::string, int32_t> kept;
+    std::vector<std::string> lost;  // keys whose rows were read but could not be used
+    bool unreadable;                // part of the file could not be read at all
+    size_t atLeast = 0;
+    std::map<std::string, int32_t> (*source)() = nullptr;
+};
 
-class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<FileCase> {};
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(DamagedFileTest, IsSetAsideIntactAndReplacedByAnEmptyStore) {
+class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<SalvageCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideIntactAndWhatStillReadsIsKept) {
+    const SalvageCase& c = GetParam();
     fs::create_directories(data);
-    GetParam().make(file);
+    c.make(file);
     const std::string damagedBytes = ReadBytes(file);
 
+    std::map<std::string, int32_t> kept;
     {
         SqliteStore store(file);
-        EXPECT_TRUE(store.Entries().empty());
-        store.SetInt("COINS", 3);
-        EXPECT_EQ(store.GetInt("COINS"), 3);
+        kept = store.Entries();
+        ASSERT_TRUE(store.salvage());
+        EXPECT_EQ(store.salvage()->kept.size(), kept.size());
+        EXPECT_EQ(store.salvage()->lost, c.lost);
+        EXPECT_EQ(store.salvage()->unreadable, c.unreadable);
+        store.SetInt("PROBE", 3);
     }
+    if (c.source) {
+        const std::map<std::string, int32_t> source = c.source();
+        EXPECT_GE(kept.size(), c.atLeast);
+        for (const auto& [key, value] : kept) EXPECT_EQ(source.at(key), value) << key;
+    } else {
+        EXPECT_EQ(kept, c.kept);
+    }
+    std::printf("%s: %zu kept, %zu lost%s\n", c.name, kept.size(), c.lost.size(),
+                c.unreadable ? ", part unreadable" : "");
 
     const std::vector<fs::path> copies = DamagedCopies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadBytes(copies[0]), damagedBytes);
+    EXPECT_FALSE(fs::exists(file.string() + ".salvage"));
+    // One line names the file, its copy and what came through.
     EXPECT_EQ(Errors(), 1u);
     EXPECT_EQ(ErrorsNaming(file.string() + " "), 1u);
     EXPECT_EQ(ErrorsNaming(copies[0].string()), 1u);
+    EXPECT_EQ(ErrorsNaming("kept from it: "), 1u);
 
-    // The replacement is a good file: it reopens with its entry and nothing more is set aside.
-    EXPECT_EQ(SqliteStore(file).Entries(), (std::map<std::string, int32_t>{{"COINS", 3}}));
+    // The replacement is a good file: it reopens with its entries and nothing more is set aside.
+    kept["PROBE"] = 3;
+    EXPECT_EQ(SqliteStore(file).Entries(), kept);
     EXPECT_EQ(DamagedCopies().size(), 1u);
     EXPECT_EQ(Errors(), 1u);
 }
 
-const FileCase kDamagedFiles[] = {
-    {"Garbage", [](const fs::path& file) { WriteBytes(file, Garbage(3000)); }},
-    {"TextShorterThanAHeader", [](const fs::path& file) { WriteBytes(file, "hello"); }},
+// Our table with `rows` (SQL values) in a file of its own, no journal beside it.
+void MakeOurs(const fs::path& file, const std::string& rows) {
+    MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES " + rows + ";");
+}
+
+const char* kThousands = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO entries SELECT 'key ' || i, i FROM n;";
+
+std::map<std::string, int32_t> Thousands() {
+    std::map<std::string, int32_t> rows;
+    for (int32_t i = 1; i <= 3000; ++i) rows["key " + std::to_string(i)] = i;
+    return rows;
+}
+
+std::map<std::string, int32_t> Session() {
+    MemoryStore expected;
+    PlaySession(expected);
+    return expected.Entries();
+}
+
+void ChangeByte(const fs::path& file, size_t at, char to) {
+    std::string bytes = ReadBytes(file);
+    bytes[at] = to;
+    WriteBytes(file, bytes);
+}
+
+const std::map<std::string, int32_t> kProgress{{"COINS", 120}, {"GEM_UPGRADE", 2}, {"Level", 9}};
+void MakeProgress(const fs::path& file) { MakeOurs(file, "('COINS', 120), ('GEM_UPGRADE', 2), ('Level', 9)"); }
+
+const SalvageCase kDamagedFiles[] = {
+    {"Garbage", [](const fs::path& file) { WriteBytes(file, Garbage(3000)); }, {}, {}, true},
+    {"TextShorterThanAHeader", [](const fs::path& file) { WriteBytes(file, "hello"); }, {}, {}, true},
     {"HeaderThenGarbage",
-     [](const fs::path& file) { WriteBytes(file, std::string("SQLite format 3", 16) + Garbage(8192)); }},
+     [](const fs::path& file) { WriteBytes(file, std::string("SQLite format 3", 16) + Garbage(8192)); }, {}, {}, true},
     {"CorruptPage",
      [](const fs::path& file) {
          {
@@ -267,34 +326,61 @@ const FileCase kDamagedFiles[] = {
          ASSERT_GE(bytes.size(), 8192u);
          std::fill(bytes.begin() + 4096, bytes.begin() + 8192, char(0xA5));
          WriteBytes(file, bytes);
-     }},
-    {"Truncated",
+     },
+     {}, {}, true, 0, Session},
+    {"CutInHalf",
      [](const fs::path& file) {
-         MakeDatabase(file, std::string(kOurTable) +
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                "INSERT INTO entries SELECT 'key ' || i, i FROM n;");
+         MakeDatabase(file, std::string(kOurTable) + kThousands);
          const std::string bytes = ReadBytes(file);
-         WriteBytes(file, bytes.substr(0, bytes.size() / 2));
-     }},
+         WriteBytes(file, bytes.substr(0, bytes.size() / 2 / 4096 * 4096));
+     },
+     {}, {}, true, 1000, Thousands},
+    // One byte short: the cut page goes, every whole one stays.
+    {"OneByteShort",
+     [](const fs::path& file) {
+         MakeDatabase(file, std::string(kOurTable) + kThousands);
+         const std::string bytes = ReadBytes(file);
+         WriteBytes(file, bytes.substr(0, bytes.size() - 1));
+     },
+     {}, {}, true, 2700, Thousands},
+    // A damaged page among many: the scans from both ends stop at it, the rows on either side stay.
+    {"CorruptPageAmongMany",
+     [](const fs::path& file) {
+         MakeDatabase(file, std::string(kOurTable) + kThousands);
+         std::string bytes = ReadBytes(file);
+         std::fill(bytes.begin() + 6 * 4096, bytes.begin() + 7 * 4096, char(0xA5));
+         WriteBytes(file, bytes);
+     },
+     {}, {}, true, 2700, Thousands},
+    // A small save is one page of rows: cut short, it holds nothing that can be trusted, and says so.
+    {"SmallSaveOneByteShort",
+     [](const fs::path& file) {
+         MakeProgress(file);
+         const std::string bytes = ReadBytes(file);
+         WriteBytes(file, bytes.substr(0, bytes.size() - 1));
+     },
+     {}, {}, true},
+    {"HeaderNameByte", [](const fs::path& file) { MakeProgress(file); ChangeByte(file, 0, 'X'); }, kProgress, {}, false},
+    {"HeaderFreelistCount", [](const fs::path& file) { MakeProgress(file); ChangeByte(file, 39, 7); }, kProgress, {},
+     false},
     {"TableWithOtherColumns",
      [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE entries (name TEXT, score REAL); INSERT INTO entries VALUES ('a', 1.5);");
-     }},
+     },
+     {}, {}, true},
     {"OnlyOtherTables",
      [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
-     }},
-    {"ValueBeyond32Bits",
-     [](const fs::path& file) {
-         MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES ('COINS', 5000000000);");
-     }},
-    {"TextValue",
-     [](const fs::path& file) {
-         MakeDatabase(file, std::string(kOurTable) + "INSERT INTO entries VALUES ('COINS', 'many');");
-     }},
+     },
+     {}, {}, true},
+    {"ValueBeyond32Bits", [](const fs::path& file) { MakeOurs(file, "('COINS', 5000000000), ('Level', 3)"); },
+     {{"Level", 3}}, {"COINS"}, false},
+    {"TextValue", [](const fs::path& file) { MakeOurs(file, "('COINS', 'many'), ('GEM_UPGRADE', 2), ('Level', 9)"); },
+     {{"GEM_UPGRADE", 2}, {"Level", 9}}, {"COINS"}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class AcceptedFileTest : public SqliteStoreTest,
                          public ::testing::WithParamInterface<std::pair<FileCase, std::map<std::string, int32_t>>> {};
