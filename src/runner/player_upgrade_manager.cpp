@@ -29,10 +29,12 @@ void PlayerUpgradeManager::TryUpgrade(PersistentInt& playerPref) {
     CoinManager& wallet = CoinManager::Instance();
     // Priced and paid from what the store holds inside the purchase's transaction: another copy of the
     // game may have spent the coins or bought the level since this one last read them.
-    const bool bought = PersistentInt::Update({&wallet.coinCurrency, &playerPref}, [&](const std::vector<int32_t>& stored) {
-        const int32_t balance = stored[0], level = stored[1];
+    // The level is written first: a store without transactions that refuses a write part-way then
+    // leaves the coins as they were.
+    const bool bought = PersistentInt::Update({&playerPref, &wallet.coinCurrency}, [&](const std::vector<int32_t>& stored) {
+        const int32_t level = stored[0], balance = stored[1];
         if (!Affordable(level, playerPref.maximum(), balance)) return std::optional<std::vector<int32_t>>();
-        return std::optional(std::vector<int32_t>{balance - PriceAt(level), level + 1});
+        return std::optional(std::vector<int32_t>{level + 1, balance - PriceAt(level)});
     });
     if (!bought) return;
     wallet.onCoinChange.Call();

@@ -8,19 +8,15 @@ import { after, before, describe, test } from 'node:test';
 
 import { openGame, PHONE, waitForFirstFrame } from '../../tools/web/browser.mjs';
 import {
-  call, colourStats, differingShare, drag, hold, openSpot, PATIENCE, PLAYED_PHONE, servedBundle, startRun, state, step,
-  stepUntil, storage, touch, waitForState,
+  call, colourStats, differingShare, drag, FLOW, GAME_MANAGER, hold, KEPT_FOR_SESSION, openSpot, PATIENCE, PLAYED_PHONE,
+  servedBundle, startRun, state, step, stepUntil, storage, STORE_PREFIX, touch, VICTORY, waitForState,
 } from './game_page.mjs';
 
 const served = servedBundle();
 const { bundle, output } = served;
 
 // Authored names the test reaches the game through (content/scenes/main.json).
-const GAME_MANAGER = 'Services#GameManager';
 const VIBRATION = 'Services#VibrationManager';
-const FLOW = 'Canvas#PlaytimeController';
-const VICTORY = 'Canvas/Victory#VictoryScreen';
-const STORE_PREFIX = 'gate-runner/store/';
 const REPORTS = 'gate-runner/reports';
 
 // Records what the page asks of the vibration motor, and keeps every AudioContext it makes as a
@@ -61,7 +57,6 @@ function holdAtFirstFrame() {
 }
 
 // The game's notices about saved progress, as the alert shows them.
-const SAVE_FAILED = 'Progress could not be saved';
 const NO_STORAGE = 'Progress will not be saved';
 // The alert closes after three seconds of game frames; a second for the menu to settle after it.
 const NOTICE_FRAMES = 4 * 60;
@@ -207,7 +202,7 @@ function fillStorage(progress) {
   }
 }
 
-test('with storage full before load the saved progress is read, and refused writes are told once and play goes on', async () => {
+test('with storage full before load the saved progress is read, and each refused write is told and play goes on', async () => {
   const level = 2;
   const { context, page, consoleLines } = await openGame(served.browser, served.url, {
     phone: PLAYED_PHONE,
@@ -231,17 +226,19 @@ test('with storage full before load the saved progress is read, and refused writ
     await stepUntil(page, st => st.gameState === 'VICTORY', 'the level is won');
     assert.ok(await call(page, VICTORY, 'EarnCoinsFromVictory', [0]));
     const told = await stepUntil(page, st => st.notice !== null, 'the player is told');
-    assert.equal(told.notice, SAVE_FAILED);
-    assert.equal(told.store.COINS, undefined, 'nothing half-kept');
+    assert.equal(told.notice, KEPT_FOR_SESSION);
+    assert.ok(told.store.COINS > 0, 'the reward is kept while the page is open');
+    assert.equal(await storage(page, STORE_PREFIX + 'COINS'), null, 'and not in storage');
 
-    // The notice goes away by itself, the menu takes a tap, and the next refusal is not told again.
+    // The notice goes away by itself, the menu takes a tap, and the next refusal is told again.
     await stepUntil(page, st => st.notice === null && st.gameState === 'MENU', 'the notice closes', NOTICE_FRAMES);
     await step(page, 60);
     await startRun(page, cdp, spot);
     assert.ok(await call(page, GAME_MANAGER, 'Victory'));
     await stepUntil(page, st => st.gameState === 'VICTORY', 'the next level is won');
     assert.ok(await call(page, VICTORY, 'EarnCoinsFromVictory', [0]));
-    for (let i = 0; i < 30; ++i) assert.equal((await step(page)).notice, null, 'told once');
+    const again = await stepUntil(page, st => st.notice !== null, 'told again');
+    assert.equal(again.notice, KEPT_FOR_SESSION);
     assert.ok(!consoleLines.some(l => l.startsWith('pageerror')), consoleLines.join('\n'));
   } finally {
     await context.close();

@@ -25,6 +25,14 @@ export function servedBundle() {
   return served;
 }
 
+// Authored names the tests reach the game through (content/scenes/main.json).
+export const GAME_MANAGER = 'Services#GameManager';
+export const FLOW = 'Canvas#PlaytimeController';
+export const VICTORY = 'Canvas/Victory#VictoryScreen';
+export const STORE_PREFIX = 'gate-runner/store/';
+// The alert's notice when a write is kept only while the page is open.
+export const KEPT_FOR_SESSION = 'Not saved, kept until closed';
+
 // The phone at a pixel ratio of 1 for the tests that play: ANGLE's software renderer fills a
 // phone's full resolution at a few frames a second only, and every touch event waits for a frame.
 export const PLAYED_PHONE = { ...PHONE, deviceScaleFactor: 1 };

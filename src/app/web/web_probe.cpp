@@ -1,5 +1,7 @@
 #include "app/web/web_probe.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "feedback/time_manager.h"
@@ -26,7 +28,12 @@ std::string WebProbe::State(Engine& engine) {
                             {"mobile", input.isMobilePlatform()},
                             {"touchCount", input.touchCount()},
                             {"size", {input.screenSize().x, input.screenSize().y}},
-                            {"store", engine.store().Entries()}};
+                            {"store", nullptr}};
+    // A storage that cannot be read shows as none; the game has reported it already where it read.
+    try {
+        state["store"] = engine.store().Entries();
+    } catch (const std::exception&) {
+    }
     // Found, not made: Manager::Instance would add a service the scene lacks.
     if (GameManager* game = engine.FindFirst<GameManager>()) state["gameState"] = EnumName(game->currentGameState);
     if (PlaytimeController* flow = PlaytimeController::instance.TryGet())
