@@ -35,7 +35,8 @@ target_compile_options(gr_platform PRIVATE ${GR_WEB_COMPILE})
 target_compile_options(gr_platform PUBLIC ${GR_WEB_EH})
 target_compile_definitions(gr_platform PUBLIC GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)
 
-add_library(gr_game STATIC ${GR_GAME_SOURCES} src/app/game_session.cpp)
+# The session runs the content check at start, as every runner does.
+add_library(gr_game STATIC ${GR_GAME_SOURCES} src/app/content_audit.cpp src/app/game_session.cpp)
 target_compile_options(gr_game PRIVATE ${GR_WEB_COMPILE})
 target_link_libraries(gr_game PUBLIC gr_platform)
 

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/content_audit.h"
 #include "app/game_session.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/window_runner.h"
@@ -40,7 +39,6 @@ bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
 // What a run plays on, in the order it is made (and unmade in reverse).
 struct Game {
     std::unique_ptr<SqliteStore> store;
-    std::unique_ptr<ContentAudit> audit;  // what hot reload checks beyond loading
     std::unique_ptr<GameSession> session;
 };
 
@@ -52,7 +50,6 @@ int StartGame(const Options& options, bool dumps, Game& game) {
         std::fprintf(stderr, "gate-runner: saved progress: %s\n", e.what());
         return 1;
     }
-    game.audit = std::make_unique<ContentAudit>(options.contentDir);
     game.session = std::make_unique<GameSession>(options.seed, *game.store);
     Engine& engine = game.session->engine();
     // The store has logged what a damaged save gave; the player hears of it on the first screen.
@@ -127,7 +124,7 @@ int RunApp(const Options& options) {
     GameSession& session = *game.session;
     Engine& engine = session.engine();
     // The authoring mode picks up content edits while the game runs.
-    if (options.editor) session.WatchContent(ContentFaultNotice::Report, game.audit.get());
+    if (options.editor) session.WatchContent(ContentFaultNotice::Report);
 
     ScriptRunner runner(script ? *script : Script{});
     runner.onDump = [&](const std::string& file) {

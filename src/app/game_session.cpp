@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/content_audit.h"
 #include "ui/settings_widget.h"
 #include "ui/ui_types.h"
 #include "platform/audio/silent_backend.h"
@@ -41,13 +42,17 @@ void GameSession::EnterBackground() {
 void GameSession::LeaveBackground() { AudioToolkit::SetSuspended(false); }
 
 void GameSession::Load(const std::string& contentDir) {
-    content_ = std::make_unique<ContentDb>(contentDir, engine_);
+    auto content = std::make_unique<ContentDb>(contentDir, engine_);
+    ContentAudit::Check(*content);
+    content_ = std::move(content);
     engine_.LoadSceneNow(0);
 }
 
-void GameSession::WatchContent(std::function<void(const std::string& message)> onError, ContentChecks* checks) {
+void GameSession::WatchContent(std::function<void(const std::string& message)> onError) {
     if (reloader_) return;
-    reloader_ = std::make_unique<ContentReloader>(engine_, content_, checks);
+    reloader_ = std::make_unique<ContentReloader>(engine_, content_, &ContentAudit::Check);
     reloader_->onError = std::move(onError);
     engine_.AddSystem(reloader_.get());
 }
+
+size_t GameSession::RetiredContentCount() const { return reloader_ ? reloader_->RetiredCount() : 0; }

@@ -8,7 +8,6 @@
 #include "platform/engine.h"
 
 class AudioBackend;
-class ContentChecks;
 class ContentDb;
 class ContentReloader;
 class KeyValueStore;
@@ -27,13 +26,14 @@ public:
     // Starts the content folder's sounds on `backend` (silent when null). Before Load, the
     // scene's first sounds play; the web starts them after the first frame, at the first gesture.
     void StartSound(std::unique_ptr<AudioBackend> backend, const std::string& contentDir);
-    // Reads the content folder and builds scene 0; throws ContentError naming the file, the
-    // object path and the field.
+    // Reads and checks the whole content folder (ContentAudit::Check, as the validator does)
+    // and builds scene 0; throws ContentError naming the file, the object path and the field.
     void Load(const std::string& contentDir);
-    // From now on an edit of the content folder rebuilds the scene; a faulty edit (or one that
-    // `checks`, which must outlive the session, refuses) goes to `onError` and the last good
-    // content stays.
-    void WatchContent(std::function<void(const std::string& message)> onError, ContentChecks* checks = nullptr);
+    // From now on an edit of the content folder rebuilds the scene; an edit the same check
+    // refuses goes to `onError` and the last good content stays.
+    void WatchContent(std::function<void(const std::string& message)> onError);
+    // Replaced content sets the hot reload still keeps (0 without it).
+    size_t RetiredContentCount() const;
     void Frame(double unscaledDelta) { engine_.Frame(unscaledDelta); }
     // The player left the game (the page hidden, the window unfocused or iconified): a run in
     // play pauses as the in-game gear pauses it, and sound stops. Back, the sound plays on; the

@@ -4,5 +4,6 @@
 
 void GameplayData::Describe(Fields& f) {
     f.Add("_speedPlayer", &GameplayData::_speedPlayer)
-        .Doc("the runner's speed along the track, world units per second");
+        .Doc("the runner's speed along the track, world units per second")
+        .Range(kMinSpeed, kMaxSpeed);
 }

@@ -13,6 +13,10 @@ void LevelData::Describe(Fields& f) {
         .Doc("derived: seconds to run the length at the runner's speed")
         .Add("Chunks", &LevelData::Chunks)
         .Doc("the level's track pieces in order, without the shared start and finish")
+        .Rule<LevelData>("Chunks", [](const LevelData& l) {
+            if (l.Chunks.size() <= kMaxPieces) return std::string();
+            return std::to_string(l.Chunks.size()) + " pieces, more than a level may have (" + std::to_string(kMaxPieces) + ")";
+        })
         .Add("_gameplayData", &LevelData::_gameplayData)
         .Doc("the tuning whose runner speed times the level")
         .Add("_palette", &LevelData::_palette)

@@ -10,6 +10,10 @@
 // One level: its track pieces in order (without the shared start and finish pieces).
 class LevelData : public Record {
 public:
+    // Pieces a level may list: ten times the longest planned level, far below what a phone
+    // can hold built at once.
+    static constexpr size_t kMaxPieces = 200;
+
     std::string Id;                 // the level's name in the order of play
     float Length = 0.0f;            // derived: path length of the level's own pieces
     float TimeToComplete = 0.0f;    // derived: Length / the runner's speed

@@ -1,5 +1,7 @@
 #include "data/levels_data.h"
 
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include "platform/field_codecs.h"
@@ -9,6 +11,26 @@ void LevelsData::Describe(Fields& f) {
         .Doc("the order of play by level id; it wraps around after the last")
         .Add("_levelsData", &LevelsData::_levelsData)
         .Doc("every level record the order may name")
+        .Set()
+        .Rule<LevelsData>("_levelsData", [](const LevelsData& d) {
+            if (d._levelsData.size() > kMaxLevels || d._levelsToPlay.size() > kMaxLevels)
+                return Fields::Fault{"", "more than " + std::to_string(kMaxLevels) + " levels"};
+            std::map<std::string, size_t> firstWithId;
+            for (size_t i = 0; i < d._levelsData.size(); ++i)
+                if (auto [it, fresh] = firstWithId.emplace(d._levelsData[i]->Id, i); !fresh)
+                    return Fields::Fault{"[" + std::to_string(i) + "]", "level id '" + d._levelsData[i]->Id +
+                                                                            "' is already used by _levelsData[" + std::to_string(it->second) + "]"};
+            return Fields::Fault{};
+        })
+        .Rule<LevelsData>("_levelsToPlay", [](const LevelsData& d) {
+            if (d._levelsToPlay.empty()) return Fields::Fault{"", "the play order is empty"};
+            std::set<std::string> ids;
+            for (const LevelData* level : d._levelsData) ids.insert(level->Id);
+            for (size_t i = 0; i < d._levelsToPlay.size(); ++i)
+                if (!ids.count(d._levelsToPlay[i].Id()))
+                    return Fields::Fault{"[" + std::to_string(i) + "]._id", "'" + d._levelsToPlay[i].Id() + "' names no level of _levelsData"};
+            return Fields::Fault{};
+        })
         .Add("length", &LevelsData::length)
         .Doc("carried in the record; nothing reads it")
         .Add("_startPrefab", &LevelsData::_startPrefab)

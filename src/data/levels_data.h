@@ -11,6 +11,9 @@
 // The catalogue: the order of play, the pool of levels and the pieces every level shares.
 class LevelsData : public Record {
 public:
+    // Levels the pool and the play order may hold each.
+    static constexpr size_t kMaxLevels = 1000;
+
     const std::vector<LevelSelectData>& LevelsToPlay() const { return _levelsToPlay; }
     const std::vector<const LevelData*>& Levels() const { return _levelsData; }
     std::vector<const LevelData*>& Levels() { return _levelsData; }

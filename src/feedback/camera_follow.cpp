@@ -93,6 +93,7 @@ void CameraFollow::Goal(glm::vec3& position, glm::quat& rotation) const {
 void CameraFollow::Describe(Fields& f) {
     f.Add("target", &CameraFollow::target)
         .Doc("the transform followed")
+        .Set()
         .Add("offset", &CameraFollow::offset)
         .Doc("world metres from the target to the camera's goal, not turned with the target")
         .Add("speed", &CameraFollow::speed)

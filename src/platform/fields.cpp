@@ -51,9 +51,29 @@ Fields& Fields::Required() {
     return *this;
 }
 
+Fields& Fields::Set() {
+    list_.back().mustBeSet = true;
+    return *this;
+}
+
 Fields& Fields::Inherit(const Fields& base) {
     list_.insert(list_.begin(), base.list_.begin(), base.list_.end());
+    rules_.insert(rules_.begin(), base.rules_.begin(), base.rules_.end());
     return *this;
+}
+
+std::optional<Fields::Fault> Fields::FindFault(const Describable& target, bool placed) const {
+    for (const auto& f : list_) {
+        if (!f.mustBeSet || !f.firstUnset) continue;
+        const long unset = f.firstUnset(target, f);
+        if (unset < 0) continue;
+        if (f.refList) return Fault{f.name + "[" + std::to_string(unset) + "]", "empty entry"};
+        return Fault{f.name, "missing" + (f.doc.empty() ? std::string() : " (" + f.doc + ")")};
+    }
+    for (const auto& r : rules_)
+        if (Fault fault = placed || !r.aboutParent ? r.check(target) : Fault{}; !fault.message.empty())
+            return Fault{r.field + fault.field, fault.message + r.subject};
+    return std::nullopt;
 }
 
 void Fields::LoadObject(Describable& target, const nlohmann::json& j, LoadContext& ctx,

@@ -2,7 +2,9 @@
 // Field lists: one description per authored type drives loading, copying with reference
 // remapping, the state dump and validation.
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@
 
 template <class M>
 struct FieldCodec;
+template <class T>
+class Ref;
 
 struct FieldInfo {
     std::string name;
@@ -28,6 +32,11 @@ struct FieldInfo {
     void (*load)(Describable&, const nlohmann::json&, LoadContext&, const FieldInfo&) = nullptr;
     nlohmann::json (*save)(const Describable&, DumpContext&, const FieldInfo&) = nullptr;
     void (*copy)(Describable&, const Describable&, RemapTable&, const FieldInfo&) = nullptr;
+    // For a reference or a list of references: the first entry that names nothing (0 for a
+    // single reference), or -1 when all are set. Null for other kinds.
+    long (*firstUnset)(const Describable&, const FieldInfo&) = nullptr;
+    bool refList = false;    // firstUnset looks at a list
+    bool mustBeSet = false;  // the content check refuses an unset reference (see Set)
     alignas(std::max_align_t) unsigned char slot[sizeof(int Describable::*)] = {};
 };
 
@@ -39,6 +48,10 @@ public:
         FieldInfo& f = Push(name, true, member);
         f.load = &LoadMember<Owner, M>;
         f.copy = &CopyMember<Owner, M>;
+        if constexpr (IsRefList<M>::value) {
+            f.firstUnset = &FirstUnset<Owner, M>;
+            f.refList = !IsRefList<M>::single;
+        }
         return *this;
     }
 
@@ -84,6 +97,52 @@ public:
     Fields& Doc(const char* text);
     Fields& Range(double min, double max);
     Fields& Required();
+    // The reference (or every entry of the list of references) must name a live target once
+    // the content is loaded; code may then use it without a check.
+    Fields& Set();
+
+    // A fault found by a structural rule: the field it concerns and what is wrong.
+    struct Fault {
+        std::string field;
+        std::string message;
+    };
+    // A structural rule of the type that the content check enforces on every authored object
+    // or record of it: `check` (a captureless lambda taking const Owner&) returns the fault's
+    // message, or an empty text when the rule holds; or a Fault whose field is a part within
+    // `field` ("[2].level"). Code relies on what the rules promise.
+    template <class Owner, class F>
+    Fields& Rule(const char* field, F) {
+        static_assert(std::is_empty_v<F>, "the rule captures nothing");
+        rules_.push_back({field, [](const Describable& d) {
+                              auto result = F{}(static_cast<const Owner&>(d));
+                              if constexpr (std::is_same_v<decltype(result), Fault>) return result;
+                              else return Fault{"", std::string(std::move(result))};
+                          }});
+        return *this;
+    }
+    // The owner component's object must have a parent carrying a `Parent` component, wherever
+    // it is placed (a prefab's own root is placed by whoever copies it, and is not held to it).
+    template <class Owner, class Parent>
+    Fields& NeedsParent(const char* parentType) {
+        rules_.push_back({"", [](const Describable& d) {
+                              const auto* parent = static_cast<const Owner&>(d).transform().parent();
+                              const bool met = parent && parent->gameObject().template GetComponent<Parent>();
+                              return Fault{"", met ? "" : "needs a parent with a "};
+                          }, parentType, true});
+        return *this;
+    }
+    // The owner component's object must carry a `Sibling` component as well.
+    template <class Owner, class Sibling>
+    Fields& NeedsSibling(const char* siblingType) {
+        rules_.push_back({"", [](const Describable& d) {
+                              const bool met = static_cast<const Owner&>(d).gameObject().template GetComponent<Sibling>();
+                              return Fault{"", met ? "" : "needs a "};
+                          }, siblingType});
+        return *this;
+    }
+    // The first fault of `target` against the set references and the rules, if any; `placed`
+    // false (a prefab's root) leaves out the rules about the parent.
+    std::optional<Fault> FindFault(const Describable& target, bool placed = true) const;
 
     // The fields of `base` first (a registered base type's list).
     Fields& Inherit(const Fields& base);
@@ -141,7 +200,45 @@ private:
         return f;
     }
 
+    template <class M>
+    struct IsRefList : std::false_type {};
+    template <class T>
+    struct IsRefList<Ref<T>> : std::true_type {
+        static constexpr bool single = true;
+    };
+    template <class T>
+    struct IsRefList<const T*> : std::true_type {  // a record
+        static constexpr bool single = true;
+    };
+    template <class T>
+    struct IsRefList<std::vector<T>> : IsRefList<T> {
+        static constexpr bool single = false;
+    };
+    template <class T>
+    static bool Live(const Ref<T>& r) { return r.TryGet() != nullptr; }
+    template <class T>
+    static bool Live(const T* p) { return p != nullptr; }
+    template <class Owner, class M>
+    static long FirstUnset(const Describable& d, const FieldInfo& f) {
+        const M& m = MemberOf<Owner, M>(d, f);
+        if constexpr (IsRefList<M>::single) {
+            return Live(m) ? -1 : 0;
+        } else {
+            for (size_t i = 0; i < m.size(); ++i)
+                if (!Live(m[i])) return static_cast<long>(i);
+            return -1;
+        }
+    }
+
+    struct StoredRule {
+        std::string field;
+        std::function<Fault(const Describable&)> check;
+        std::string subject;  // for a needed component: its type, ending the message
+        bool aboutParent = false;
+    };
+
     std::vector<FieldInfo> list_;
+    std::vector<StoredRule> rules_;
 };
 
 // The field list of a type with a static Describe(Fields&), built once.

@@ -13,6 +13,13 @@ void Scheduler::Add(std::shared_ptr<RoutineState> state, WaitKind kind, double a
     waiting_.push_back({std::move(state), kind, now.frameCount + 1, base + amount});
 }
 
+std::vector<std::shared_ptr<RoutineState>> Scheduler::Waiting() const {
+    std::vector<std::shared_ptr<RoutineState>> out;
+    out.reserve(waiting_.size());
+    for (const Entry& e : waiting_) out.push_back(e.state);
+    return out;
+}
+
 bool Scheduler::OwnerGone(const RoutineState& s) {
     if (!s.owned) return false;
     if (s.ownerLife.expired()) return true;

@@ -15,6 +15,8 @@ public:
     void Add(std::shared_ptr<RoutineState> state, WaitKind kind, double amount, const TimeState& now);
     void ResumeDue(const TimeState& now);
     size_t WaitingCount() const { return waiting_.size(); }
+    // Every waiting routine, in the order they began waiting.
+    std::vector<std::shared_ptr<RoutineState>> Waiting() const;
 
 private:
     struct Entry {

@@ -8,9 +8,11 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/method_table.h"
+#include "platform/physics/collider.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_occupancy.h"
+#include "runner/gate_group.h"
 #include "runner/gate_stickman.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
@@ -159,7 +161,10 @@ void Gate::Describe(Fields& f) {
         .Add("beatColor", &Gate::beatColor)
         .Doc("the number while the runner beats the gate")
         .Add("loseColor", &Gate::loseColor)
-        .Doc("the number while the gate would win");
+        .Doc("the number while the gate would win")
+        // The runner's contact finds the row through the gate's parent, and closes it by collider.
+        .NeedsParent<Gate, GateGroup>("GateGroup")
+        .NeedsSibling<Gate, Collider>("Collider");
 }
 
 void Gate::Methods(MethodTable& m) { m.Add("Activate", &Gate::Activate).Add("Victory", &Gate::Victory); }

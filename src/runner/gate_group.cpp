@@ -87,8 +87,18 @@ void GateGroup::Describe(Fields& f) {
         .Range(0, 1e9)
         .Add("gates", &GateGroup::gates)
         .Doc("one per gate, left to right; possibleGates holds at least as many")
+        .Rule<GateGroup>("gates", [](const GateGroup& g) {
+            return g.gates.size() >= 2 && g.gates.size() <= 3
+                       ? std::string()
+                       : "a gate group needs two or three configurations, it has " + std::to_string(g.gates.size());
+        })
         .Add("possibleGates", &GateGroup::possibleGates)
         .Doc("the gate objects, left to right; the unused ones stay hidden")
+        .Set()
+        .Rule<GateGroup>("possibleGates", [](const GateGroup& g) {
+            if (g.possibleGates.size() >= g.gates.size()) return std::string();
+            return std::to_string(g.possibleGates.size()) + " gates for " + std::to_string(g.gates.size()) + " configurations";
+        })
         .Add("forceValues", &GateGroup::forceValues)
         .Doc("true: each gate's level is its config's level, not an offset from the runner's")
         .Add("setup", &GateGroup::setup)

@@ -73,6 +73,7 @@ void GateStickman::Describe(Fields& f) {
         .Doc("played when the figure joins the runner")
         .Add("bodies", &GateStickman::bodies)
         .Doc("one body per evolution step, the weakest first")
+        .Set()
         .Add("currentPlayerBody", &GateStickman::currentPlayerBody)
         .Doc("index into bodies of the body shown; set from the gate's level");
 }

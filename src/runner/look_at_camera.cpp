@@ -44,6 +44,7 @@ void LookAtCamera::KeepOnScreen() {
 
 void LookAtCamera::Describe(Fields& f) { f.Add("playerLevel", &LookAtCamera::playerLevel)
         .Doc("the runner whose level locator is followed")
+        .Set()
         .Add("offset", &LookAtCamera::offset)
         .Doc("world metres from the level locator")
         .Add("screenMargin", &LookAtCamera::screenMargin)

@@ -4,6 +4,7 @@
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
+#include "platform/spline/track_follower.h"
 #include "runner/player_body.h"
 #include "runner/player_combat.h"
 #include "runner/player_control.h"
@@ -70,12 +71,20 @@ void Player::Describe(Fields& f) {
         .Doc("alive, dead or won")
         .Add("playerControl", &Player::playerControl)
         .Doc("the steering")
+        .Set()
         .Add("playerCombat", &Player::playerCombat)
         .Doc("the gate and item contacts")
+        .Set()
         .Add("playerLevel", &Player::playerLevel)
         .Doc("the runner's level and bodies")
+        .Set()
         .Add("playerFollower", &Player::playerFollower)
-        .Doc("carries the runner along the track");
+        .Doc("carries the runner along the track")
+        .Set()
+        .Rule<Player>("playerFollower", [](const Player& p) {
+            const TrackFollower* follower = p.playerFollower.TryGet();
+            return follower && follower->follow ? "its follow switch must be authored off; a run switches it on" : "";
+        });
 }
 
 void Player::Methods(MethodTable& m) {

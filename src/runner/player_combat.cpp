@@ -50,7 +50,11 @@ void PlayerCombat::EnterGate(Collider& other) {
     if (!other.enabled()) return;
     Gate* touched = other.gameObject().GetComponent<Gate>();
     if (!touched) return;
-    GateGroup* group = touched->transform().parent()->gameObject().GetComponent<GateGroup>();
+    // Content rules give every placed gate a parent with its group; a gate copied elsewhere at
+    // run time has no row to close.
+    Transform* parent = touched->transform().parent();
+    GateGroup* group = parent ? parent->gameObject().GetComponent<GateGroup>() : nullptr;
+    if (!group) return;
     // The runner's collider may overlap two gates at a seam; its centre alone decides.
     float x = group->transform().InverseTransformPoint(transform().position()).x;
     Gate* gate = group->GateAt(x);

@@ -62,9 +62,22 @@ void FinishLine::Describe(Fields& f) {
         .Doc("authored: the template step only; built: one per step")
         .Add("count", &FinishLine::count)
         .Doc("how many steps are built; endLevelConfigs holds at least as many")
-        .Range(0, 1e9)
+        .Range(0, 100)
         .Add("endLevelConfigs", &FinishLine::endLevelConfigs)
         .Doc("one per step, from the line's start outwards")
+        .Rule<FinishLine>("endLevelConfigs", [](const FinishLine& l) -> std::string {
+            if (static_cast<int>(l.endLevelConfigs.size()) >= l.count) return "";
+            return std::to_string(l.endLevelConfigs.size()) + " steps described for a count of " + std::to_string(l.count);
+        })
+        .Rule<FinishLine>("endLevelConfigs", [](const FinishLine& l) {
+            // A ladder climbs: each step needs at least the level of the one before.
+            for (size_t i = 1; i < l.endLevelConfigs.size(); ++i)
+                if (l.endLevelConfigs[i].level < l.endLevelConfigs[i - 1].level)
+                    return Fields::Fault{"[" + std::to_string(i) + "].level",
+                                         "step " + std::to_string(i + 1) + " needs level " + std::to_string(l.endLevelConfigs[i].level) +
+                                             ", below the previous step's " + std::to_string(l.endLevelConfigs[i - 1].level)};
+            return Fields::Fault{};
+        })
         .Show("lastLocalPosition", &FinishLine::lastLocalPosition)
         .Doc("the far edge of the last step laid, line-local metres")
         .Show("activateMultiplier", &FinishLine::activateMultiplier)

@@ -45,6 +45,11 @@ void TextPool::Describe(Fields& f) {
         .Doc("the template the texts are copied from")
         .Add("poolsize", &TextPool::poolsize)
         .Doc("texts added when every text is busy; doubles after each growth")
+        .Rule<TextPool>("poolsize", [](const TextPool& p) {
+            // It doubles after each growth: a big start would fill the memory in a few.
+            return p.poolsize >= 1 && p.poolsize <= 1000 ? std::string()
+                                                          : "a text pool needs a size of 1 to 1000, it has " + std::to_string(p.poolsize);
+        })
         .Show("instantiatedPrefabs", &TextPool::instantiatedPrefabs)
         .Doc("the texts made so far");
 }

@@ -43,6 +43,7 @@ void UiPopup::Describe(Fields& f) {
         .Doc("its alpha fades the popup")
         .Add("tweens", &UiPopup::tweens)
         .Doc("replayed on every show")
+        .Set()
         .Add("hide", &UiPopup::hide)
         .Doc("true while fading out")
         .Add("hideSpeed", &UiPopup::hideSpeed)

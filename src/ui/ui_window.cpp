@@ -53,6 +53,7 @@ void UiWindow::Describe(Fields& f) {
         .Doc("its alpha fades the screen")
         .Add("tweens", &UiWindow::tweens)
         .Doc("replayed on every show")
+        .Set()
         .Add("hide", &UiWindow::hide)
         .Doc("true while fading out")
         .Add("hideSpeed", &UiWindow::hideSpeed)

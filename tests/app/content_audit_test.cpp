@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/content_audit.h"
+#include "app/content_mutants.h"
 #include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
@@ -55,19 +56,19 @@ std::function<void(json&)> OnComponent(const char* type, std::function<void(json
 const Fault kFaults[] = {
     {"GateGroupWithOneConfiguration", "prefabs/track/gate2.json",
      OnComponent("GateGroup", [](json& c) { c["gates"].erase(1); }),
-     {"gate2.json", "object 'Gate2/GateGroup'", "GateGroup.field 'gates'", "at least two configurations, it has 1"}},
+     {"gate2.json", "object 'Gate2/GateGroup'", "GateGroup.field 'gates'", "two or three configurations, it has 1"}},
     {"FinishLadderShorterThanItsCount", "prefabs/track/finish_steps.json",
      OnComponent("FinishLine", [](json& c) { c["count"] = c["endLevelConfigs"].size() + 1; }),
      {"finish_steps.json", "FinishLine.field 'endLevelConfigs'", "6 steps described for a count of 7"}},
     {"EmptyTweenOfAScreen", "scenes/main.json",
      OnComponent("MenuScreen", [](json& c) { c["tweens"].push_back(nullptr); }),
-     {"main.json", "object 'Canvas/Menu'", "UiWindow.field 'tweens[1]'", "empty entry"}},
+     {"main.json", "object 'Canvas/Menu'", "MenuScreen.field 'tweens[1]'", "empty entry"}},
     {"EmptyTweenOfAPopup", "scenes/main.json",
      OnComponent("SettingsPopup", [](json& c) { c["tweens"] = json::array({nullptr}); }),
-     {"main.json", "object 'Canvas/Popups/Settings'", "UiPopup.field 'tweens[0]'", "empty entry"}},
+     {"main.json", "object 'Canvas/Popups/Settings'", "SettingsPopup.field 'tweens[0]'", "empty entry"}},
     {"TextPoolOfSizeZero", "scenes/main.json",
      [](json& doc) { doc["objects"][0]["components"].push_back({{"type", "TextPool"}, {"poolsize", 0}}); },
-     {"main.json", "object 'Services'", "TextPool.field 'poolsize'", "at least 1, it has 0"}},
+     {"main.json", "object 'Services'", "TextPool.field 'poolsize'", "1 to 1000, it has 0"}},
     {"GateStickmanBodiesShortOfTheThresholds", "records/evolution_data.json",
      [](json& doc) { doc["LevelUpConfig"] = {5, 10, 15, 20, 25, 30, 35}; },
      {"gate2.json", "object 'Gate2/GateGroup/Gate0/Stickman'", "GateStickman.field 'bodies'", "6 bodies for 7 evolution thresholds"}},
@@ -78,13 +79,29 @@ const Fault kFaults[] = {
     {"DuplicateLevelIds", "records/levels/level_03.json", [](json& doc) { doc["Id"] = "level_01"; },
      {"levels_data.json", "field '_levelsData[2]'", "level id 'level_01' is already used by _levelsData[0]"}},
     {"RunnerFollowAuthoredOn", "prefabs/runner.json", OnComponent("TrackFollower", [](json& c) { c["follow"] = true; }),
-     {"runner.json", "object 'Runner'", "TrackFollower.field 'follow'", "authored off"}},
+     {"runner.json", "object 'Runner'", "Player.field 'playerFollower'", "authored off"}},
     {"CameraWithoutTarget", "scenes/main.json", OnComponent("CameraFollow", [](json& c) { c.erase("target"); }),
      {"main.json", "object 'CameraRig'", "CameraFollow.field 'target'", "missing"}},
     {"LevelLabelWithoutPlayerLevel", "prefabs/runner.json", OnComponent("LookAtCamera", [](json& c) { c.erase("playerLevel"); }),
      {"runner.json", "object 'Runner/LevelLabel'", "LookAtCamera.field 'playerLevel'", "missing"}},
     {"SoundRecipeOutOfRange", "audio/sounds.json", [](json& doc) { doc["items"]["blip"]["volume"] = 3; },
      {"sounds.json", "item 'blip'", "field 'volume'"}},
+    // Touching a gate whose parent holds no group used to end the process.
+    {"GatesNestedOneObjectDeeper", "prefabs/track/gate2.json",
+     [](json& doc) {
+         for (auto& mutant : ContentMutants::Make(GR_SOURCE_CONTENT, 0, 0))
+             if (mutant.name == "nested_gates") mutant.edit(doc);
+     },
+     {"gate2.json", "object 'Gate2/GateGroup/Holder/Gate0'", "Gate: needs a parent with a GateGroup"}},
+    {"RunnerWithoutItsLevel", "prefabs/runner.json", OnComponent("Player", [](json& c) { c.erase("playerLevel"); }),
+     {"runner.json", "object 'Runner'", "Player.field 'playerLevel'", "missing"}},
+    {"LevelOfMorePiecesThanALevelMayHave", "records/levels/level_02.json",
+     [](json& doc) {
+         json pieces = json::array();
+         for (size_t i = 0; i < 201; ++i) pieces.push_back(doc["Chunks"][i % doc["Chunks"].size()]);
+         doc["Chunks"] = pieces;
+     },
+     {"level_02.json", "LevelData.field 'Chunks'", "201 pieces, more than a level may have (200)"}},
     {"LadderStepBelowThePreviousOne", "prefabs/track/finish_steps.json",
      OnComponent("FinishLine", [](json& c) { c["endLevelConfigs"][2]["level"] = 5; }),
      {"finish_steps.json", "FinishLine.field 'endLevelConfigs[2].level'", "step 3 needs level 5, below the previous step's 12"}},
@@ -99,8 +116,7 @@ std::string Validate(const fs::path& dir) {
     engine.SetStore(&store);
     try {
         ContentDb content(dir.string(), engine);
-        ContentAudit audit(dir.string());
-        content.ValidateAll(&audit);
+        ContentAudit::Check(content);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -130,6 +146,22 @@ TEST_P(ContentAuditTest, IsRefusedWithFileObjectAndField) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentAuditTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// Speeds at which the runner never moves, or crosses the finish between two physics steps.
+class FreezingSpeed : public testing::TestWithParam<double> {};
+
+TEST_P(FreezingSpeed, IsRefusedAsOutOfRange) {
+    TempFolder folder;
+    fs::path dir = folder.Path() / "content";
+    fs::copy(GR_SOURCE_CONTENT, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "records/gameplay_data.json") << json({{"type", "GameplayData"}, {"_speedPlayer", GetParam()}}).dump();
+    const std::string message = Validate(dir);
+    EXPECT_NE(message.find("gameplay_data.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("_speedPlayer"), std::string::npos) << message;
+    EXPECT_NE(message.find("outside 1 to 50"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FreezingSpeed, testing::Values(0.0, -5.0, 1e-300, 0.5, 50.5, 3.4e38, 1.8e19));
 
 TEST(ContentAuditShipped, TheShippedContentHasNoAuthoringFault) {
     EXPECT_EQ(Validate(GR_SOURCE_CONTENT), "");

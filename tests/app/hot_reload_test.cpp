@@ -46,8 +46,7 @@ protected:
         engine.input().SetScreenSize({1080, 1920});
         content = std::make_unique<ContentDb>(contentDir().string(), engine);
         engine.LoadSceneNow(0);
-        audit = std::make_unique<ContentAudit>(contentDir().string());
-        reloader = std::make_unique<ContentReloader>(engine, content, audit.get());
+        reloader = std::make_unique<ContentReloader>(engine, content, &ContentAudit::Check);
         reloader->onError = ContentFaultNotice::Report;
         engine.AddSystem(reloader.get());
     }
@@ -101,7 +100,6 @@ protected:
     Engine engine;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<ContentDb> content;
-    std::unique_ptr<ContentAudit> audit;
     std::unique_ptr<ContentReloader> reloader;
 };
 

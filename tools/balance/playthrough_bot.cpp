@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/content_audit.h"
 #include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
@@ -56,7 +57,9 @@ PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, 
     store_.SetInt("WEAPON_UPGRADE", startLevel);
     engine_.SetStore(&store_);
     engine_.input().SetScreenSize({1080, 1920});
+    // The bot plays only what the game would start with.
     content_ = std::make_unique<ContentDb>(contentDir, engine_);
+    ContentAudit::Check(*content_);
     engine_.LoadSceneNow(0);
 }
 

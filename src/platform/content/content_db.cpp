@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <typeindex>
 
 #include "platform/audio/sound_recipes.h"
 #include "platform/content/content_checks.h"
@@ -37,6 +38,21 @@ struct SceneList : Describable {
         f.Add("scenes", &SceneList::scenes).Required().Doc("scene file names in order; the game starts in the first");
     }
 };
+
+std::string FaultText(const Fields::Fault& fault) {
+    return (fault.field.empty() ? "" : "field '" + fault.field + "': ") + fault.message;
+}
+
+// The structural rules of every component in the tree, depth first. A prefab's root is not placed.
+void CheckRules(const std::string& file, const std::string& path, const GameObject& object, bool placed) {
+    for (const auto& c : object.components())
+        if (c->type().fields)
+            if (auto fault = c->type().fields->FindFault(*c, placed))
+                throw ContentError(file + ": object '" + path + "': " + c->type().name + (fault->field.empty() ? ": " : ".") +
+                                       FaultText(*fault),
+                                   true);
+    for (const auto& child : object.children()) CheckRules(file, path + "/" + child->name, *child, true);
+}
 }  // namespace
 
 ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)), engine_(engine) {
@@ -46,9 +62,11 @@ ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)),
     try {
         FieldsOf<SceneList>().LoadObject(list, JsonFile::Read(ctx.file, "the content folder's scene list"), ctx);
         // The game starts in the first scene, so an empty list is a fault of the file.
-        if (list.scenes.empty()) {
+        if (list.scenes.empty() || list.scenes.size() > kMaxScenes) {
             auto scope = ctx.EnterField("scenes");
-            throw ContentError(ctx.Where() + ": the list needs at least one scene", true);
+            throw ContentError(ctx.Where() + ": the list needs 1 to " + std::to_string(kMaxScenes) + " scenes, it has " +
+                                   std::to_string(list.scenes.size()),
+                               true);
         }
     } catch (const ContentError& e) {
         if (e.Located()) throw;
@@ -163,8 +181,9 @@ void ContentDb::ValidateAll(ContentChecks* checks) {
         try {
             if (!fs::exists(dir)) return;
             // Folders may be links into another content folder; paths stay as the game spells them.
+            // A .json entry that is not a folder is read, so one that is no regular file is refused.
             for (const auto& e : fs::recursive_directory_iterator(dir, fs::directory_options::follow_directory_symlink))
-                if (e.is_regular_file() && e.path().extension() == ".json")
+                if (!e.is_directory() && e.path().extension() == ".json")
                     files.push_back(e.path().lexically_relative(root_).generic_string());
         } catch (const fs::filesystem_error& e) {
             throw ContentError(dir.string() + ": cannot be listed: " + e.code().message(), true);
@@ -172,24 +191,32 @@ void ContentDb::ValidateAll(ContentChecks* checks) {
         std::sort(files.begin(), files.end());
         for (const auto& f : files) load(f);
     };
+    // The game reads the sounds first, before any scene, and cannot run without them.
+    SoundRecipes::Read(FullPath("audio/sounds.json"));
     // Materials too: one that nothing refers to yet is still shipped and must load.
     auto record = [&](const std::string& f) {
         const Record* loaded = LoadRecord(f);
-        if (checks && loaded) checks->CheckRecord(FullPath(f), *loaded);
+        if (!loaded) return;
+        const TypeInfo* type = TypeRegistry::Get().Find(std::type_index(typeid(*loaded)));
+        if (auto fault = type && type->fields ? type->fields->FindFault(*loaded) : std::nullopt)
+            throw ContentError(FullPath(f) + ": " + type->name + "." + FaultText(*fault), true);
+        if (checks) checks->CheckRecord(FullPath(f), *loaded);
+    };
+    auto tree = [&](const std::string& f, const GameObject& root, bool placed) {
+        CheckRules(FullPath(f), root.name, root, placed);
+        if (checks) checks->CheckTree(FullPath(f), root);
     };
     each("records", record);
     each("materials", record);
     each("prefabs", [&](const std::string& f) {
-        GameObject* root = LoadPrefab(f);
-        if (checks && root) checks->CheckTree(FullPath(f), *root);
+        if (GameObject* root = LoadPrefab(f)) tree(f, *root, false);
     });
+    // A scene listed twice is the same file: checked once.
+    std::set<std::string> checked;
     for (const auto& scene : scenes_) {
+        if (!checked.insert(scene).second) continue;
         ObjectList scratch;
         LoadSceneObjects(scene, scratch);
-        if (checks)
-            for (const auto& root : scratch) checks->CheckTree(FullPath(scene), *root);
+        for (const auto& root : scratch) tree(scene, *root, true);
     }
-    // The game reads the sounds from the same folder at start and cannot run without them.
-    SoundRecipes::Read(FullPath("audio/sounds.json"));
-    if (checks) checks->CheckFolder();
 }

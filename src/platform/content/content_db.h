@@ -18,6 +18,9 @@ class Record;
 // and kept for the program's life. Records and prefab assets are never live objects.
 class ContentDb : public SceneSource {
 public:
+    // More scenes than the game could ever switch between is a fault of scenes.json.
+    static constexpr size_t kMaxScenes = 64;
+
     ContentDb(std::string root, Engine& engine);
     ~ContentDb() override;
 

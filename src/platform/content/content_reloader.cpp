@@ -1,26 +1,48 @@
 #include "platform/content/content_reloader.h"
 
+#include <algorithm>
+
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/log.h"
+#include "platform/scheduler.h"
 
-ContentReloader::ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, ContentChecks* checks)
-    : engine_(engine), content_(content), checks_(checks), watcher_(content->root()), lastPoll_(engine.time().realtime) {}
+ContentReloader::ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, Check check)
+    : engine_(engine), content_(content), check_(std::move(check)), watcher_(content->root()), lastPoll_(engine.time().realtime) {}
 
 ContentReloader::~ContentReloader() = default;
 
 void ContentReloader::Advance() {
+    FreeRetired();
     double now = engine_.time().realtime;
     if (now - lastPoll_ < kPollSeconds) return;
     lastPoll_ = now;
     if (watcher_.Changed()) Reload();
 }
 
+void ContentReloader::FreeRetired() {
+    for (Retired& r : retired_) {
+        if (r.rebuilt) continue;
+        // Systems advance after the frame's callbacks, and the rebuild a reload asks for comes at
+        // the end of its frame: by now the old scene is gone, and what still waits without a
+        // live owner may hold its content.
+        r.rebuilt = true;
+        for (const auto& state : engine_.scheduler().Waiting())
+            if (!state->owned || Scheduler::OwnerGone(*state)) r.holders.push_back(state);
+    }
+    std::erase_if(retired_, [](const Retired& r) {
+        return r.rebuilt && std::all_of(r.holders.begin(), r.holders.end(), [](const std::weak_ptr<RoutineState>& h) {
+                   const auto state = h.lock();
+                   return !state || state->finished;
+               });
+    });
+}
+
 void ContentReloader::Reload() {
     std::unique_ptr<ContentDb> fresh;
     try {
         fresh = std::make_unique<ContentDb>(content_->root(), engine_);
-        fresh->ValidateAll(checks_);
+        check_(*fresh);
     } catch (const ContentError& e) {
         // The failed folder claimed the scene source when it was made; the good one keeps it.
         fresh.reset();
@@ -31,7 +53,7 @@ void ContentReloader::Reload() {
         return;
     }
     Log::Info("content reloaded from " + content_->root());
-    retired_.push_back(std::move(content_));
+    retired_.push_back({std::move(content_), false, {}});
     content_ = std::move(fresh);
     engine_.LoadScene(engine_.activeSceneIndex());
     if (onReload) onReload();

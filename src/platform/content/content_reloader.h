@@ -7,8 +7,8 @@
 #include "platform/content/content_watcher.h"
 #include "platform/engine.h"
 
-class ContentChecks;
 class ContentDb;
+struct RoutineState;
 
 // Authoring mode: picks up edits to the content folder while the game runs. Twice a second of
 // real time (headless: of frames x dt, so a run is repeatable) it looks at the folder; after a
@@ -17,9 +17,12 @@ class ContentDb;
 // stays. A faulty folder leaves the last good content in play and reports the fault.
 class ContentReloader : public FrameSystem {
 public:
-    // `content` is the game's current content; a reload replaces what it holds. `checks`, if
-    // given, must pass as well before new content is taken.
-    ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, ContentChecks* checks = nullptr);
+    // Loads and checks a whole folder, throwing its first ContentError.
+    using Check = std::function<void(ContentDb&)>;
+
+    // `content` is the game's current content; a reload replaces what it holds. `check` must
+    // pass before new content is taken (the game gives the same check it starts with).
+    ContentReloader(Engine& engine, std::unique_ptr<ContentDb>& content, Check check);
     ~ContentReloader() override;
 
     void Advance() override;
@@ -31,15 +34,26 @@ public:
 
     static constexpr double kPollSeconds = 0.5;
 
+    // Replaced content sets not yet freed.
+    size_t RetiredCount() const { return retired_.size(); }
+
 private:
     void Reload();
+    void FreeRetired();
+
+    // Replaced content stays until the scene built from it is gone (the rebuild at the end of
+    // the frame) and every routine that was waiting then has ended: a staged sequence of the
+    // old scene may still read its records.
+    struct Retired {
+        std::unique_ptr<ContentDb> content;
+        bool rebuilt = false;  // the old scene has been replaced; `holders` are known
+        std::vector<std::weak_ptr<RoutineState>> holders;
+    };
 
     Engine& engine_;
     std::unique_ptr<ContentDb>& content_;
-    ContentChecks* checks_;
+    Check check_;
     ContentWatcher watcher_;
     double lastPoll_ = 0.0;
-    // Replaced content stays alive: records and prefab assets may still be referenced by
-    // objects that outlive the scene rebuild.
-    std::vector<std::unique_ptr<ContentDb>> retired_;
+    std::vector<Retired> retired_;
 };

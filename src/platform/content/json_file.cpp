@@ -145,9 +145,14 @@ std::string Render(const json& v, bool nested, size_t limit) {
 
 json JsonFile::Read(const std::string& path) {
     std::string text;
-    const WholeFile::Status status = WholeFile::Read(path, text);
-    if (status == WholeFile::Status::Missing) throw ContentError(path + ": cannot be read");
-    if (status == WholeFile::Status::Failed) throw ContentError(path + ": cannot be read", true);
+    switch (WholeFile::Read(path, text, kMaxBytes)) {
+        case WholeFile::Status::Ok: break;
+        case WholeFile::Status::Missing: throw ContentError(path + ": cannot be read");
+        case WholeFile::Status::Failed: throw ContentError(path + ": cannot be read", true);
+        case WholeFile::Status::NotRegular: throw ContentError(path + ": not a regular file", true);
+        case WholeFile::Status::TooBig:
+            throw ContentError(path + ": bigger than the " + std::to_string(kMaxBytes >> 20) + " MiB a file may have", true);
+    }
     return Parse(text, path);
 }
 

@@ -12,9 +12,12 @@ public:
     static constexpr int kMaxDepth = 64;
     // Characters of a value quoted in an error message.
     static constexpr size_t kQuoteLength = 48;
+    // Bytes of one file: forty times the biggest shipped file, small enough to read at once.
+    static constexpr size_t kMaxBytes = 4u << 20;
 
     // A file that cannot be opened throws an unlocated ContentError ("<path>: cannot be read"),
-    // so whoever refers to it can add its own place.
+    // so whoever refers to it can add its own place. One that is not a regular file, or is
+    // bigger than kMaxBytes, is refused with a located ContentError naming it.
     static nlohmann::json Read(const std::string& path);
     // The same, for a file nothing else refers to (a script, the sound recipes): every fault
     // is located and starts with what the file is ("script: <path>: cannot be read").

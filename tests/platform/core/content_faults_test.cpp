@@ -2,6 +2,8 @@
 // ContentError (never another exception, never a crash) that names the right file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,10 +26,20 @@ const char* const kSounds = R"({"items": {"blip": {"waveform": "sine", "startFre
 
 std::string Nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
 
+// What stands at a file's name: text, or something a reader must refuse without reading it.
+enum class Kind { Text, Pipe, DeviceLink, Sparse };
+
 struct File {
     const char* name;
     std::string text;
+    Kind kind = Kind::Text;
 };
+
+std::string SceneListed(int times) {
+    std::string list = R"({"scenes": [)";
+    for (int i = 0; i < times; ++i) list += std::string(i ? "," : "") + R"("scenes/main.json")";
+    return list + "]}";
+}
 
 struct FaultCase {
     const char* label;
@@ -58,7 +70,7 @@ const FaultCase kFaults[] = {
      {{"scenes/main.json",
        R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "count": 18446744073709551615}]}]})"}},
      {"scenes/main.json", "'count'", "18446744073709551615", "32-bit integer"}},
-    {"empty_scene_list", {{"scenes.json", R"({"scenes": []})"}}, {"scenes.json", "'scenes'", "at least one"}},
+    {"empty_scene_list", {{"scenes.json", R"({"scenes": []})"}}, {"scenes.json", "'scenes'", "1 to 64 scenes, it has 0"}},
     {"scene_list_of_numbers", {{"scenes.json", R"({"scenes": [3]})"}}, {"scenes.json", "'scenes'[0]", "file name"}},
     {"scene_list_number_beyond_double", {{"scenes.json", R"({"scenes": 1e400})"}}, {"scenes.json", "scenes", "1e400"}},
     {"missing_scene_file", {{"scenes.json", R"({"scenes": ["scenes/gone.json"]})"}}, {"scenes.json", "scenes/gone.json", "cannot be read"}},
@@ -77,6 +89,14 @@ const FaultCase kFaults[] = {
      {"audio/sounds.json", "'blip'", "duration"},
      true},
     {"sound_file_missing", {{"audio/sounds.json", ""}}, {"audio/sounds.json", "cannot be read"}, true},
+    // A pipe would block the reader for ever, a device or a sparse giant fill the memory.
+    {"scene_is_a_pipe", {{"scenes/main.json", "", Kind::Pipe}}, {"scenes/main.json", "not a regular file"}},
+    {"prefab_links_to_a_device",
+     {{"scenes/main.json", R"({"objects": [{"name": "World", "prefab": "prefabs/p.json"}]})"}, {"prefabs/p.json", "", Kind::DeviceLink}},
+     {"prefabs/p.json", "not a regular file"}},
+    {"unreferenced_record_is_a_pipe", {{"records/r.json", "", Kind::Pipe}}, {"records/r.json", "not a regular file"}, true},
+    {"scene_bigger_than_a_file_may_be", {{"scenes/main.json", "", Kind::Sparse}}, {"scenes/main.json", "bigger than the 4 MiB"}},
+    {"one_scene_listed_100000_times", {{"scenes.json", SceneListed(100000)}}, {"scenes.json", "'scenes'", "1 to 64 scenes, it has 100000"}},
 };
 
 class ContentFaults : public EngineFixture, public ::testing::WithParamInterface<FaultCase> {
@@ -89,8 +109,20 @@ protected:
         Write("audio/sounds.json", kSounds);
         // An empty text removes the file.
         for (const File& f : GetParam().files) {
-            if (f.text.empty()) fs::remove(folder.Path() / f.name);
-            else Write(f.name, f.text);
+            const fs::path path = folder.Path() / f.name;
+            fs::create_directories(path.parent_path());
+            fs::remove(path);
+            switch (f.kind) {
+                case Kind::Text:
+                    if (!f.text.empty()) Write(f.name, f.text);
+                    break;
+                case Kind::Pipe: EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+                case Kind::DeviceLink: fs::create_symlink("/dev/zero", path); break;
+                case Kind::Sparse:
+                    std::ofstream(path) << "{";
+                    fs::resize_file(path, JsonFile::kMaxBytes + 1);
+                    break;
+            }
         }
     }
     void Write(const std::string& name, const std::string& text) const {
