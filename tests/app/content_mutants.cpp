@@ -91,7 +91,12 @@ std::vector<ContentMutants::Mutant> ContentMutants::Make(const fs::path& source,
         out.push_back({"random_" + std::to_string(i) + " " + file + (at.empty() ? "/" : at) + (remove ? " removed" : " = " + value.dump()),
                        file, [at, value, remove](json& d) {
                            if (at.empty()) d = value;
-                           else if (remove) d[json::json_pointer(at).parent_pointer()].erase(json::json_pointer(at).back());
+                           else if (remove) {
+                               json& parent = d[json::json_pointer(at).parent_pointer()];
+                               const std::string last = json::json_pointer(at).back();
+                               if (parent.is_array()) parent.erase(std::stoul(last));
+                               else parent.erase(last);
+                           }
                            else d[json::json_pointer(at)] = value;
                        }});
     }

@@ -1,15 +1,21 @@
 #include "balance/playthrough_bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/content_audit.h"
 #include "ui/ui_types.h"
 #include "coins/coin_manager.h"
+#include "data/chunk.h"
+#include "data/game_data.h"
+#include "data/gameplay_data.h"
+#include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "platform/content/content_db.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
+#include "platform/spline/track_spline.h"
 #include "platform/ui/rect_transform.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
@@ -50,7 +56,8 @@ bool HoldsALane(Strategy strategy) {
     return strategy != Strategy::Greedy && strategy != Strategy::Cautious && strategy != Strategy::WrongAt;
 }
 
-PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel) : engine_(7) {
+PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel)
+    : engine_(7), levelCounter_(levelCounter) {
     Log::SetEcho(false);
     RegisterGameTypes();
     store_.SetInt("Level", levelCounter);
@@ -110,6 +117,18 @@ RunResult PlaythroughBot::Run(Strategy strategy, int wrongRow, bool forgiving, i
     }
     if (result.failed) result.failRow = LevelManager::Instance().GateRowReached() - 1;
     return result;
+}
+
+int PlaythroughBot::FrameBound() const {
+    auto length = [](const ChunkData& piece) {
+        const Chunk* chunk = piece.Chunk();
+        return chunk && chunk->ChunkSpline ? chunk->ChunkSpline->CalculateLength(0.0, 1.0) : 0.0f;
+    };
+    const auto* game = content_->Load<GameData>("records/game_data.json");
+    const LevelsData& levels = game->LevelsData();
+    double track = length(levels.StartPrefab()) + length(levels.FinishPrefab());
+    for (const ChunkData& piece : levels.GetLevelData(levelCounter_)->Chunks) track += length(piece);
+    return static_cast<int>(std::ceil((2.0 * track / game->GameplayData().SpeedPlayer() + 30.0) / kDt));
 }
 
 int PlaythroughBot::Claim() {

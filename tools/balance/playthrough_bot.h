@@ -61,6 +61,11 @@ public:
     // maxFrames (neither won nor failed).
     RunResult Run(Strategy strategy, int wrongRow = -1, bool forgiving = false, int maxFrames = 60 * 150);
 
+    // Frames (at the bot's 60 a second) a run of its level may take: the track with its start
+    // and finish at the runner's speed, twice over for the pulls into gates and the slow
+    // motions, plus 30 s for the start tap and the finish's sequence.
+    int FrameBound() const;
+
     // After a win: presses the victory screen's claim control like a player and lets the coins
     // land; the coins the wallet gained (-1 without the control).
     int Claim();
@@ -81,6 +86,7 @@ private:
 
     Engine engine_;
     MemoryStore store_;
+    int levelCounter_ = 0;
     std::unique_ptr<ContentDb> content_;
     glm::vec2 pointer_{540.0f, 900.0f};
     bool held_ = false;

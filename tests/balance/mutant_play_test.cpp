@@ -1,0 +1,42 @@
+// Content that validates always plays: each mutant of the shipped content that the game's check
+// accepts is played by the balancing bot through its first level, and every run ends (won or
+// lost) within a bound taken from the track's length and the runner's speed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/ui_types.h"
+#include "app/content_mutants.h"
+#include "balance/playthrough_bot.h"
+#include "platform/content_error.h"
+#include "platform/log.h"
+#include "platform/store/temp_folder.h"
+
+namespace mutant_play_test {
+
+namespace fs = std::filesystem;
+
+TEST(MutantPlay, EveryAcceptedMutantPlaysItsFirstLevelToAnEnd) {
+    Log::SetEcho(false);
+    RegisterGameTypes();
+    int played = 0;
+    for (const auto& mutant : ContentMutants::Make(GR_SOURCE_CONTENT, 200, 29)) {
+        TempFolder folder;
+        const fs::path dir = folder.Path() / "content";
+        ContentMutants::Write(GR_SOURCE_CONTENT, dir, mutant);
+        std::unique_ptr<PlaythroughBot> bot;
+        try {
+            bot = std::make_unique<PlaythroughBot>(dir.string(), 0, 1);
+        } catch (const ContentError&) {
+            continue;  // refused before play, as the game refuses it
+        }
+        const int bound = bot->FrameBound();
+        const RunResult run = bot->Run(Strategy::Greedy, -1, false, bound);
+        EXPECT_TRUE(run.won || run.failed) << mutant.name << ": no end within " << bound << " frames";
+        ++played;
+        Log::ClearJournal();
+    }
+    EXPECT_GT(played, 10) << "few mutants were played";
+}
+
+}  // namespace mutant_play_test
