@@ -2,6 +2,8 @@
 // shipped content whose first level record is edited on disk mid-run, frames stepped headless.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +150,25 @@ TEST_F(HotReloadTest, AFaultyEditIsShownAndTheLastGoodContentStays) {
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->activeSelf()) << "the rebuilt scene shows no fault";
     EXPECT_EQ(store->GetInt("COINS"), std::optional<int32_t>(123));
+}
+
+// Each reload replaces every record and prefab; the replaced set is freed once the scene built
+// from it is gone, so a long authoring session does not grow.
+TEST_F(HotReloadTest, ReplacedContentIsFreedAndMemoryStaysFlatOverAHundredReloads) {
+    Frames(5);
+    size_t inUseAfterWarmUp = 0;
+    for (int reload = 1; reload <= 100; ++reload) {
+        EditFirstRow(-reload, reload);
+        Frames(31);
+        ASSERT_EQ(FirstRowOffsets(), (std::vector<int>{-reload, reload})) << "reload " << reload;
+        EXPECT_LE(reloader->RetiredCount(), 1u) << "reload " << reload;
+        if (reload == 10) inUseAfterWarmUp = mallinfo2().uordblks;
+    }
+    Frames(120);
+    EXPECT_EQ(reloader->RetiredCount(), 0u) << "the menu's staged sequences are over";
+    // One content set is about 2 MB: keeping every tenth would show.
+    const size_t inUse = mallinfo2().uordblks;
+    EXPECT_LT(inUse, inUseAfterWarmUp + (1u << 20)) << inUseAfterWarmUp << " bytes in use after 10 reloads, " << inUse << " after 100";
 }
 
 }  // namespace hot_reload_test
