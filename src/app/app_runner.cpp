@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,13 +26,12 @@ namespace {
 bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
     DumpContext ctx;
     ctx.assetOf = [&db](const GameObject& root) { return db.AssetOf(root); };
-    std::ofstream out(file);
-    if (!out) {
-        Log::Error("dump: cannot write " + file);
-        return false;
-    }
-    out << StateDumper::Dump(engine, ctx).dump(1) << "\n";
-    return true;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    // A full disk shows at the last flush or at closing, so both count.
+    const bool written = out && StateDumper::Write(engine, ctx, out);
+    const bool closed = out && std::fclose(out) == 0;
+    if (!written || !closed) Log::Error("dump: cannot write " + file);
+    return written && closed;
 }
 
 // What a run plays on, in the order it is made (and unmade in reverse).
@@ -142,7 +140,10 @@ int RunApp(const Options& options) {
 #endif
     }
     if (code != 0) return code;
-    if (!options.dumpFile.empty() && !WriteDump(engine, session.content(), options.dumpFile)) return 1;
+    if (!options.dumpFile.empty() && !WriteDump(engine, session.content(), options.dumpFile)) {
+        std::fprintf(stderr, "gate-runner: dump: cannot write %s\n", options.dumpFile.c_str());
+        return 1;
+    }
     // The run goes to its end either way; a step that failed makes it a failed run.
     for (const ScriptRunner::Failure& f : runner.failures())
         std::fprintf(stderr, "gate-runner: script %s, step %zu: %s\n", options.scriptFile.c_str(), f.step, f.message.c_str());

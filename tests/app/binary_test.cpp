@@ -175,6 +175,7 @@ const FailedStep kFailedSteps[] = {
      "SetAlpha failed"},
     {"DumpThatCannotBeWritten", {{"frame", 2}, {"do", "dump"}, {"file", "/nonexistent/dir/mid.json"}},
      "cannot write /nonexistent/dir/mid.json"},
+    {"DumpToAFullDisk", {{"frame", 2}, {"do", "dump"}, {"file", "/dev/full"}}, "cannot write /dev/full"},
 };
 
 TEST_P(FailedSteps, TheRunEndsThenExitsWithTwoNamingTheStep) {
@@ -196,6 +197,11 @@ TEST_P(FailedSteps, TheRunEndsThenExitsWithTwoNamingTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSteps, ::testing::ValuesIn(kFailedSteps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BinaryTest, ADumpThatCannotBeWrittenExitsWithOneAndSaysWhich) {
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--content", kFixtures + "/app_script", "--dump", "/dev/full"}), 1);
+    EXPECT_NE(stderrText.find("dump: cannot write /dev/full"), std::string::npos) << stderrText;
+}
 
 TEST_F(BinaryTest, BrokenReferenceInContentExitsWithOneAndSaysWhere) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_broken_reference"}), 1);

@@ -67,7 +67,58 @@ nlohmann::json StateDumper::DumpObject(const GameObject& object, DumpContext& ct
 nlohmann::json StateDumper::Dump(Engine& engine, DumpContext& ctx) {
     nlohmann::json objects = nlohmann::json::array();
     engine.ForEachObject([&](GameObject& o) { objects.push_back(DumpObject(o, ctx)); });
+    nlohmann::json out = Rest(engine);
+    out["objects"] = std::move(objects);
+    return out;
+}
 
+bool StateDumper::Write(Engine& engine, DumpContext& ctx, std::FILE* out) {
+    bool ok = true;
+    auto put = [&](std::string_view text) { ok = ok && std::fwrite(text.data(), 1, text.size(), out) == text.size(); };
+    // A value at `depth` inside the document, indented as dump(1) indents it there.
+    auto value = [&](const nlohmann::json& v, size_t depth) {
+        const std::string text = v.dump(1);
+        const std::string indent(depth, ' ');
+        size_t from = 0;
+        for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
+            put(std::string_view(text).substr(from, at + 1 - from));
+            put(indent);
+        }
+        put(std::string_view(text).substr(from));
+    };
+    const nlohmann::json rest = Rest(engine);
+    put("{");
+    bool first = true;
+    // The keys in the order a JSON object keeps them; the objects go between the others.
+    auto key = [&](const std::string& name) {
+        put(first ? "\n \"" : ",\n \"");
+        first = false;
+        put(name);
+        put("\": ");
+    };
+    bool objectsWritten = false;
+    auto objects = [&] {
+        key("objects");
+        bool any = false;
+        engine.ForEachObject([&](GameObject& o) {
+            put(any ? ",\n  " : "[\n  ");
+            any = true;
+            if (ok) value(DumpObject(o, ctx), 2);
+        });
+        put(any ? "\n ]" : "[]");
+        objectsWritten = true;
+    };
+    for (const auto& [name, v] : rest.items()) {
+        if (!objectsWritten && name > std::string("objects")) objects();
+        key(name);
+        value(v, 1);
+    }
+    if (!objectsWritten) objects();
+    put("\n}\n");
+    return ok && std::fflush(out) == 0 && !std::ferror(out);
+}
+
+nlohmann::json StateDumper::Rest(Engine& engine) {
     nlohmann::json store = nlohmann::json::object();
     for (const auto& [key, value] : engine.store().Entries()) store[Printable(key)] = value;
 
@@ -78,6 +129,5 @@ nlohmann::json StateDumper::Dump(Engine& engine, DumpContext& ctx) {
         journal[channel] = engine.journal().Channel(channel);
 
     const TimeState& t = engine.time();
-    return {{"frame", t.frameCount}, {"time", t.time},       {"realtime", t.realtime},
-            {"objects", objects},    {"store", store},       {"journal", journal}};
+    return {{"frame", t.frameCount}, {"time", t.time}, {"realtime", t.realtime}, {"store", store}, {"journal", journal}};
 }

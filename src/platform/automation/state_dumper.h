@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,15 @@ class Engine;
 class StateDumper {
 public:
     static nlohmann::json Dump(Engine& engine, DumpContext& ctx);
+    // The same document, as Dump(...).dump(1) spells it, written to `out` one object at a time
+    // so that a big scene never stands whole in memory; false when anything failed to be written.
+    static bool Write(Engine& engine, DumpContext& ctx, std::FILE* out);
     static nlohmann::json DumpObject(const class GameObject& object, DumpContext& ctx);
     // `text` with every byte that is not part of well-formed UTF-8 written as \xNN: JSON holds only
     // UTF-8, and a save key from elsewhere may be any bytes.
     static std::string Printable(std::string_view text);
+
+private:
+    // Everything but the objects: clocks, store and journals.
+    static nlohmann::json Rest(Engine& engine);
 };

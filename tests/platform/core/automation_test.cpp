@@ -186,4 +186,36 @@ TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
     EXPECT_EQ(dump["journal"]["log"].back(), json({{"level", "info"}, {"text", "hello"}}));
 }
 
+// The streamed dump spells the document as the whole tree would, with objects or without.
+TEST_F(AutomationTest, AStreamedDumpIsTheDocumentByteForByteAndReportsAFullDisk) {
+    auto streamed = [&] {
+        DumpContext ctx;
+        std::string text;
+        std::FILE* out = tmpfile();
+        EXPECT_TRUE(StateDumper::Write(engine, ctx, out));
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+        std::fclose(out);
+        return text;
+    };
+    auto whole = [&] {
+        DumpContext ctx;
+        return StateDumper::Dump(engine, ctx).dump(1) + "\n";
+    };
+    Frames(1);
+    EXPECT_EQ(streamed(), whole()) << "no objects";
+    GameObject* world = GameObject::Create("World");
+    GameObject::Create("Player", &world->transform())->AddComponent<HolderComponent>()->count = 4;
+    Log::Info("text with \"quotes\"\nand a line break");
+    Frames(1);
+    EXPECT_EQ(streamed(), whole());
+
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    DumpContext ctx;
+    const bool written = StateDumper::Write(engine, ctx, full);
+    const bool closed = std::fclose(full) == 0;
+    EXPECT_FALSE(written && closed);
+}
+
 }  // namespace automation_test
