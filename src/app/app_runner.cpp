@@ -140,6 +140,7 @@ int RunApp(const Options& options) {
 #endif
     }
     if (code != 0) return code;
+    runner.Finish(engine);
     if (!options.dumpFile.empty() && !WriteDump(engine, session.content(), options.dumpFile)) {
         std::fprintf(stderr, "gate-runner: dump: cannot write %s\n", options.dumpFile.c_str());
         return 1;

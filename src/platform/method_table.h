@@ -1,7 +1,9 @@
 #pragma once
 // The methods of a component type that authored events and automation scripts may call,
 // by name, with arguments from JSON.
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/content/json_file.h"
 
 class Component;
 
@@ -63,27 +67,40 @@ public:
 private:
     template <class C, class R, class... A, size_t... I>
     static void Invoke(C& target, R (C::*method)(A...), const nlohmann::json& args, std::index_sequence<I...>) {
-        if (sizeof...(A) > 0 && (!args.is_array() || args.size() < sizeof...(A)))
-            throw std::invalid_argument("expected " + std::to_string(sizeof...(A)) + " argument(s)");
+        // Every argument is used and of the parameter's kind: 1.5 is no integer, and an extra
+        // argument would be dropped without a word.
+        if (!args.is_array() || args.size() != sizeof...(A))
+            throw std::invalid_argument("takes " + std::to_string(sizeof...(A)) + " argument(s), given " +
+                                        std::to_string(args.is_array() ? args.size() : 1));
+        (CheckOne<std::decay_t<A>>(args[I], I), ...);
         (target.*method)(args.at(I).template get<std::decay_t<A>>()...);
     }
 
     template <class X>
     static const char* Kind() {
         if constexpr (std::is_same_v<X, bool>) return "a boolean";
+        else if constexpr (std::is_integral_v<X>) return "a whole number in the parameter's range";
         else if constexpr (std::is_arithmetic_v<X>) return "a number";
         else if constexpr (std::is_same_v<X, std::string>) return "a string";
         else return "a value of the parameter's type";
     }
     template <class X>
     static void CheckOne(const nlohmann::json& arg, size_t index) {
-        const bool fits = std::is_same_v<X, bool>          ? arg.is_boolean()
-                          : std::is_arithmetic_v<X>        ? arg.is_number()
-                          : std::is_same_v<X, std::string> ? arg.is_string()
-                                                           : true;
+        bool fits = true;
+        if constexpr (std::is_same_v<X, bool>) {
+            fits = arg.is_boolean();
+        } else if constexpr (std::is_integral_v<X>) {
+            const double v = arg.is_number() ? arg.template get<double>() : 0.5;
+            fits = std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<X>::min()) &&
+                   v <= static_cast<double>(std::numeric_limits<X>::max());
+        } else if constexpr (std::is_arithmetic_v<X>) {
+            fits = arg.is_number();
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            fits = arg.is_string();
+        }
         if (!fits)
             throw std::invalid_argument("argument " + std::to_string(index + 1) + ": expected " + Kind<X>() + ", found " +
-                                        arg.type_name());
+                                        JsonFile::Quote(arg));
     }
     // An empty list leaves the arguments to the caller (an event handing its own values).
     template <class... A, size_t... I>

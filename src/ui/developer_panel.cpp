@@ -1,5 +1,6 @@
 #include "ui/developer_panel.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "coins/coin_manager.h"
@@ -10,30 +11,41 @@
 #include "ui/ad_manager.h"
 #include "ui/playtime_controller.h"
 
+namespace {
+// The panel's tools work in the authoring mode only; reached otherwise (a script's call, a stray
+// event) they refuse, so that nothing passes for done.
+void NeedEditor(const char* tool) {
+    if (!Application::isEditor()) throw std::logic_error(std::string(tool) + " works with --editor only");
+}
+}  // namespace
+
 void DeveloperPanel::Start() {
     if (!Application::isEditor()) gameObject().SetActive(false);
 }
 
 void DeveloperPanel::EarnCoins() {
-    if (Application::isEditor()) CoinManager::Instance().EarnCoins();
+    NeedEditor("EarnCoins");
+    CoinManager::Instance().EarnCoins();
 }
 
 void DeveloperPanel::SpendCoins() {
-    if (Application::isEditor()) CoinManager::Instance().SpendCoins();
+    NeedEditor("SpendCoins");
+    CoinManager::Instance().SpendCoins();
 }
 
 void DeveloperPanel::DeletePrefs() {
-    if (Application::isEditor()) PlaytimeController::instance->DeletePrefs();
+    NeedEditor("DeletePrefs");
+    PlaytimeController::instance->DeletePrefs();
 }
 
 void DeveloperPanel::PlayLevel(int counter) {
-    if (!Application::isEditor()) return;
+    NeedEditor("PlayLevel");
     LevelManager::Instance().persistentLevel.Value(counter);
     PlaytimeController::instance->LoadMenuWindow();
 }
 
 void DeveloperPanel::TestRewardedVideo() {
-    if (!Application::isEditor()) return;
+    NeedEditor("TestRewardedVideo");
     AdManager::Instance().ShowRewardedVideo([] { CoinManager::Instance().EarnCoins(kTestVideoReward); },
                                             "DeveloperPanel: earn " + std::to_string(kTestVideoReward) + " coins");
 }

@@ -175,6 +175,10 @@ const FailedStep kFailedSteps[] = {
      "SetAlpha failed"},
     {"DumpThatCannotBeWritten", {{"frame", 2}, {"do", "dump"}, {"file", "/nonexistent/dir/mid.json"}},
      "cannot write /nonexistent/dir/mid.json"},
+    {"CallWithAnExtraArgument",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {0.5, 1}}},
+     "takes 1 argument(s), given 2"},
+    {"StepAfterTheLastFrame", {{"frame", 50}, {"do", "keyDown"}, {"key", "space"}}, "never ran: the run ended after frame 5"},
     {"DumpToAFullDisk", {{"frame", 2}, {"do", "dump"}, {"file", "/dev/full"}}, "cannot write /dev/full"},
 };
 
@@ -197,6 +201,19 @@ TEST_P(FailedSteps, TheRunEndsThenExitsWithTwoNamingTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSteps, ::testing::ValuesIn(kFailedSteps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The developer panel's calls on the shipped scene: refused without --editor, and with it an
+// argument that is not a whole number is refused instead of cut to one.
+TEST_F(BinaryTest, APanelCallThatCannotBeDoneAsWrittenFailsItsStep) {
+    const std::string target = "Canvas/Menu/DevPanel#DeveloperPanel";
+    Write("play.json", json::array({{{"frame", 2}, {"do", "call"}, {"target", target}, {"method", "PlayLevel"}, {"args", {2}}}}).dump());
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--script", Path("play.json")}), 2);
+    EXPECT_NE(stderrText.find("step 1: call " + target + " PlayLevel failed: PlayLevel works with --editor only"), std::string::npos)
+        << stderrText;
+    Write("half.json", json::array({{{"frame", 2}, {"do", "call"}, {"target", target}, {"method", "PlayLevel"}, {"args", {1.5}}}}).dump());
+    EXPECT_EQ(Run({"--headless", "--editor", "--frames", "3", "--script", Path("half.json")}), 2);
+    EXPECT_NE(stderrText.find("argument 1: expected a whole number"), std::string::npos) << stderrText;
+}
 
 TEST_F(BinaryTest, ADumpThatCannotBeWrittenExitsWithOneAndSaysWhich) {
     EXPECT_EQ(Run({"--headless", "--frames", "2", "--content", kFixtures + "/app_script", "--dump", "/dev/full"}), 1);

@@ -36,7 +36,11 @@ protected:
                               "' --data-dir '" + Path("data") + "' --script '" + script + "' --dump '" + Path("end.json") +
                               "'" + (editor ? " --editor" : "") + " >/dev/null 2>'" + Path("stderr") + "'";
         int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("stderr");
+        // Outside the authoring mode the panel's call is refused, which fails the run's script.
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (editor ? 0 : 2)) << Read("stderr");
+        if (!editor) {
+            EXPECT_NE(Read("stderr").find("TestRewardedVideo works with --editor only"), std::string::npos) << Read("stderr");
+        }
         shown = json::parse(Read("shown.json"));
         end = json::parse(Read("end.json"));
     }
@@ -78,7 +82,9 @@ TEST_P(DeveloperPanelRunTest, TheTestVideoPaysFiftyCoinsOnlyInTheAuthoringMode) 
         EXPECT_EQ(Logged(end, "ShowRewardedVideo"), 0);
     }
     EXPECT_EQ(Object(end, kPopup)["active"], false) << "closed and faded out";
-    for (const auto& line : end["journal"]["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+    if (editor) {
+        for (const auto& line : end["journal"]["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DeveloperPanelRunTest, ::testing::Bool(),

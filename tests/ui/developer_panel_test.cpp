@@ -64,16 +64,16 @@ TEST_F(DeveloperPanelTest, InsideTheAuthoringToolItsToolsWork) {
     EXPECT_TRUE(store.Entries().empty());
 }
 
-TEST_F(DeveloperPanelTest, OutsideTheAuthoringToolThePanelGoesAndItsToolsDoNothing) {
+TEST_F(DeveloperPanelTest, OutsideTheAuthoringToolThePanelGoesAndItsToolsRefuse) {
     StartScene(false);
     EXPECT_FALSE(panel->gameObject().activeSelf());
 
-    // Reached anyway, as a script or a stray authored event could.
-    panel->EarnCoins();
-    panel->SpendCoins();
-    panel->TestRewardedVideo();
-    panel->PlayLevel(5);
-    panel->DeletePrefs();
+    // Reached anyway, as a script or a stray authored event could: an error, never a silent no.
+    EXPECT_THROW(panel->EarnCoins(), std::logic_error);
+    EXPECT_THROW(panel->SpendCoins(), std::logic_error);
+    EXPECT_THROW(panel->TestRewardedVideo(), std::logic_error);
+    EXPECT_THROW(panel->PlayLevel(5), std::logic_error);
+    EXPECT_THROW(panel->DeletePrefs(), std::logic_error);
     Frames(5);
     EXPECT_EQ(store.GetInt("COINS"), 1000);
     EXPECT_EQ(store.GetInt("Level"), 2);

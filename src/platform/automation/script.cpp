@@ -22,6 +22,22 @@ std::vector<const char*> Needs(Action action) {
     }
     return {};
 }
+
+// The fields an action may have besides those it needs.
+std::vector<const char*> MayHave(Action action) {
+    switch (action) {
+        case Action::TouchBegin: case Action::TouchMove: case Action::TouchEnd: return {"finger"};
+        case Action::Call: return {"args"};
+        default: return {};
+    }
+}
+
+// The key names the window and the web page give: arrows, space, escape, enter, a letter or a digit.
+bool IsKeyName(const std::string& key) {
+    for (const char* name : {"space", "up", "down", "left", "right", "escape", "enter"})
+        if (key == name) return true;
+    return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'));
+}
 }  // namespace
 
 void ScriptStep::Describe(Fields& f) {
@@ -29,6 +45,7 @@ void ScriptStep::Describe(Fields& f) {
         .Range(1, std::numeric_limits<int32_t>::max())
         .Doc("the frame the step runs at the start of, from 1")
         .Add("time", &ScriptStep::time)
+        .Range(0, 1e9)
         .Doc("or the game time in seconds")
         .Add("do", &ScriptStep::action)
         .Required()
@@ -49,12 +66,13 @@ void ScriptStep::Describe(Fields& f) {
         .Add("file", &ScriptStep::file);
 }
 
-Script Script::Parse(const nlohmann::json& doc) {
-    if (!doc.is_array()) throw ContentError("script: expected a JSON list of steps", true);
+Script Script::Parse(const nlohmann::json& doc, const std::string& path) {
+    if (!doc.is_array()) throw ContentError("script " + path + ": expected a JSON list of steps", true);
     Script script;
     for (size_t i = 0; i < doc.size(); ++i) {
         const auto& j = doc[i];
-        const std::string where = "script step " + std::to_string(i);
+        // Counted from 1, as the errors of a running script count them.
+        const std::string where = "script " + path + ", step " + std::to_string(i + 1);
         LoadContext ctx;
         auto fail = [&](const std::string& field, const std::string& what) {
             auto scope = ctx.EnterField(field);
@@ -66,8 +84,18 @@ Script Script::Parse(const nlohmann::json& doc) {
             if (j.contains("frame") == j.contains("time"))
                 throw ContentError("needs exactly one of \"frame\" or \"time\"", true);
             s.atFrame = j.contains("frame");
-            for (const char* field : Needs(s.action))
+            const std::vector<const char*> needs = Needs(s.action);
+            for (const char* field : needs)
                 if (!j.contains(field)) fail(field, "required for " + std::string(EnumName(s.action)));
+            // A field the action does not read would do nothing: a mistake of the script's.
+            for (const auto& [key, value] : j.items()) {
+                bool used = key == "frame" || key == "time" || key == "do";
+                for (const char* field : needs) used = used || key == field;
+                for (const char* field : MayHave(s.action)) used = used || key == field;
+                if (!used) fail(key, "not used by " + std::string(EnumName(s.action)));
+            }
+            if ((s.action == Action::KeyDown || s.action == Action::KeyUp) && !IsKeyName(s.key))
+                fail("key", "no key is named '" + s.key + "' (space, up, down, left, right, escape, enter, a to z, 0 to 9)");
             if (!s.args.is_array()) fail("args", "expected a list, found " + JsonFile::Quote(s.args));
         } catch (const ContentError& e) {
             throw ContentError(where + ": " + e.what(), true);
@@ -77,4 +105,4 @@ Script Script::Parse(const nlohmann::json& doc) {
     return script;
 }
 
-Script Script::Load(const std::string& path) { return Parse(JsonFile::Read(path, "script")); }
+Script Script::Load(const std::string& path) { return Parse(JsonFile::Read(path, "script"), path); }

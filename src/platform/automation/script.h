@@ -46,8 +46,9 @@ struct EnumNames<ScriptStep::Action> {
 
 class Script {
 public:
-    // Throws a ContentError with a one-line message naming the step, the field and the problem.
-    static Script Parse(const nlohmann::json& doc);
+    // Throws a ContentError with a one-line message naming the script (`path`), the step
+    // (counted from 1), the field and the problem.
+    static Script Parse(const nlohmann::json& doc, const std::string& path = "(no file)");
     static Script Load(const std::string& path);
 
     std::vector<ScriptStep> steps;

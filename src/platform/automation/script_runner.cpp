@@ -25,8 +25,16 @@ void ScriptRunner::Call(const std::string& target, const std::string& method, co
     Component* c = FindComponent(target);
     const MethodCall* call = c->type().FindMethod(method);
     if (!call) throw std::runtime_error("call target '" + target + "' has no method '" + method + "'");
-    if (!Engine::Guard(*c, method.c_str(), [&] { (*call)(*c, args); }))
-        throw std::runtime_error("call " + target + " " + method + " failed (the error before this one says why)");
+    std::string why = "unknown error";
+    if (!Engine::Guard(*c, method.c_str(), [&] {
+            try {
+                (*call)(*c, args);
+            } catch (const std::exception& e) {
+                why = e.what();
+                throw;
+            }
+        }))
+        throw std::runtime_error("call " + target + " " + method + " failed: " + why);
 }
 
 void ScriptRunner::BeforeFrame(Engine& engine) {
@@ -47,6 +55,19 @@ void ScriptRunner::BeforeFrame(Engine& engine) {
         }
     }
     while (next_ < script_.steps.size() && ran_[next_]) ++next_;
+}
+
+void ScriptRunner::Finish(Engine& engine) {
+    const TimeState& t = engine.time();
+    for (size_t i = next_; i < script_.steps.size(); ++i) {
+        if (ran_[i]) continue;
+        ran_[i] = true;
+        const std::string message = "never ran: the run ended after frame " + std::to_string(t.frameCount) + " (game time " +
+                                    std::to_string(t.time) + " s)";
+        failures_.push_back({i + 1, message});
+        Log::Error("script: step " + std::to_string(i + 1) + ": " + message);
+    }
+    next_ = script_.steps.size();
 }
 
 void ScriptRunner::Run(const ScriptStep& step, Engine& engine) {

@@ -23,6 +23,8 @@ public:
     std::function<void(const std::string& file)> onScreenshot;  // empty: not a window build
 
     void BeforeFrame(Engine& engine);
+    // At the end of the run: every step that never came due is a failed step.
+    void Finish(Engine& engine);
     bool Done() const { return next_ >= script_.steps.size(); }
     // Every failed step so far, in the order they ran; each is also in the log as an error.
     const std::vector<Failure>& failures() const { return failures_; }

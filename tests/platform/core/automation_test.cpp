@@ -57,23 +57,27 @@ class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
 const BadScript kBadScripts[] = {
     {"NotAList", R"({"frame": 1})", "expected a JSON list"},
-    {"StepNotAnObject", R"([{"frame": 1, "do": "keyDown", "key": "a"}, 3])", "step 1: expected an object"},
-    {"NoWhen", R"([{"do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
-    {"BothWhens", R"([{"frame": 1, "time": 0.5, "do": "keyDown", "key": "a"}])", "step 0: needs exactly one of"},
-    {"FrameZero", R"([{"frame": 0, "do": "keyDown", "key": "a"}])", "step 0: field 'frame': value 0 is outside 1"},
-    {"FractionalFrame", R"([{"frame": 1.5, "do": "keyDown", "key": "a"}])", "step 0: field 'frame': expected an integer"},
-    {"UnknownAction", R"([{"frame": 1, "do": "jump"}])", "step 0: field 'do': unknown value 'jump'"},
-    {"PointerWithoutY", R"([{"frame": 1, "do": "pointerDown", "x": 3}])", "step 0: field 'y': required for pointerDown"},
-    {"KeyNotAString", R"([{"frame": 1, "do": "keyUp", "key": 4}])", "step 0: field 'key': expected a string"},
-    {"SetIntNotInteger", R"([{"frame": 1, "do": "setInt", "key": "COINS", "value": 1.5}])", "step 0: field 'value': expected an integer"},
-    {"CallArgsNotAList", R"([{"frame": 1, "do": "call", "target": "a#B", "method": "M", "args": 3}])", "step 0: field 'args': expected a list"},
-    {"DumpWithoutFile", R"([{"frame": 1, "do": "dump"}])", "step 0: field 'file': required for dump"},
-    {"MisspelledKey", R"([{"frame": 1, "do": "keyDown", "key": "a", "kee": "b"}])", "step 0: field 'kee': unknown field"},
+    {"StepNotAnObject", R"([{"frame": 1, "do": "keyDown", "key": "a"}, 3])", "t.json, step 2: expected an object"},
+    {"NoWhen", R"([{"do": "keyDown", "key": "a"}])", "step 1: needs exactly one of"},
+    {"BothWhens", R"([{"frame": 1, "time": 0.5, "do": "keyDown", "key": "a"}])", "step 1: needs exactly one of"},
+    {"FrameZero", R"([{"frame": 0, "do": "keyDown", "key": "a"}])", "step 1: field 'frame': value 0 is outside 1"},
+    {"FractionalFrame", R"([{"frame": 1.5, "do": "keyDown", "key": "a"}])", "step 1: field 'frame': expected an integer"},
+    {"UnknownAction", R"([{"frame": 1, "do": "jump"}])", "step 1: field 'do': unknown value 'jump'"},
+    {"PointerWithoutY", R"([{"frame": 1, "do": "pointerDown", "x": 3}])", "step 1: field 'y': required for pointerDown"},
+    {"KeyNotAString", R"([{"frame": 1, "do": "keyUp", "key": 4}])", "step 1: field 'key': expected a string"},
+    {"SetIntNotInteger", R"([{"frame": 1, "do": "setInt", "key": "COINS", "value": 1.5}])", "step 1: field 'value': expected an integer"},
+    {"CallArgsNotAList", R"([{"frame": 1, "do": "call", "target": "a#B", "method": "M", "args": 3}])", "step 1: field 'args': expected a list"},
+    {"DumpWithoutFile", R"([{"frame": 1, "do": "dump"}])", "step 1: field 'file': required for dump"},
+    {"MisspelledKey", R"([{"frame": 1, "do": "keyDown", "key": "a", "kee": "b"}])", "step 1: field 'kee': unknown field"},
+    {"NegativeTime", R"([{"time": -1, "do": "keyDown", "key": "a"}])", "step 1: field 'time': value -1 is outside 0"},
+    {"FieldTheActionDoesNotUse", R"([{"frame": 1, "do": "pointerDown", "x": 1, "y": 2, "file": "a.png"}])",
+     "step 1: field 'file': not used by pointerDown"},
+    {"KeyThatDoesNotExist", R"([{"frame": 1, "do": "keyDown", "key": "spacebar"}])", "step 1: field 'key': no key is named 'spacebar'"},
 };
 
 TEST_P(ScriptErrors, NameTheStepAndTheProblem) {
     try {
-        Script::Parse(json::parse(GetParam().text));
+        Script::Parse(json::parse(GetParam().text), "t.json");
         FAIL() << "parsed";
     } catch (const std::runtime_error& e) {
         std::string message = e.what();
