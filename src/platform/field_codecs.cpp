@@ -24,7 +24,8 @@ float Number(const nlohmann::json& j) {
 void Numbers(const nlohmann::json& j, float* out, int count) {
     if (count == 4 && j.is_string()) {
         std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+        // Hex digits only: the number parser would also take a sign, spaces or "0x".
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
             char* end = nullptr;
             unsigned long bits = std::strtoul(s.c_str() + 1, &end, 16);
             if (*end == '\0') {

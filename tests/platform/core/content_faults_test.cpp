@@ -12,6 +12,8 @@
 #include "platform/content/content_db.h"
 #include "platform/content/json_file.h"
 #include "platform/content_error.h"
+#include "platform/field_codecs.h"
+#include "platform/load_context.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
 #include "platform/platform_types.h"
@@ -164,6 +166,19 @@ TEST_P(ContentFaults, EndInOneLocatedError) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentFaults, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A colour written as text is '#' and six or eight hex digits, nothing the number parser would
+// also take (a sign, spaces, "0x").
+TEST(ColourText, IsHashAndHexDigitsOnly) {
+    LoadContext ctx;
+    glm::vec4 c{0.0f};
+    FieldCodec<glm::vec4>::Load(c, "#ff8000", ctx);
+    EXPECT_EQ(c, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
+    FieldCodec<glm::vec4>::Load(c, "#00FF0080", ctx);
+    EXPECT_EQ(c, glm::vec4(0.0f, 1.0f, 0.0f, 128.0f / 255.0f));
+    for (const char* bad : {"#0x12ab", "#-00001", "# 1234a", "#+12345", "#12ab3g", "#12345", "ff8000", "#0x12ab34"})
+        EXPECT_THROW(FieldCodec<glm::vec4>::Load(c, bad, ctx), ContentError) << bad;
+}
 
 TEST(JsonFileQuote, KeepsShortValuesAndElidesLongOnes) {
     using nlohmann::json;
