@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace funnel_report_test {
 
@@ -35,6 +37,23 @@ TEST(FunnelReportTest, CountsEachLevelAndTheRowsWherePlayersFail) {
     EXPECT_NE(out.text.find("    1       2          1      1        50%  row 2: 1\n"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("    2       4          1      3        75%  row 3: 2, row 1: 1\n"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("analytics.jsonl:8: not a JSON line"), std::string::npos) << out.text;
+}
+
+// The game rotates the journal into analytics.jsonl.1 to .3; the report counts them all.
+TEST(FunnelReportTest, CountsTheRotatedFilesToo) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("funnel-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write = [&](const std::string& name, const std::string& status) {
+        std::ofstream(dir / name) << R"({"event":"progression","status":")" << status << R"(","progression":"0"})" << "\n";
+    };
+    write("analytics.jsonl.3", "start");
+    write("analytics.jsonl.2", "start");
+    write("analytics.jsonl.1", "fail");
+    write("analytics.jsonl", "start");
+    Output out = RunReport(dir.string());
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_NE(out.text.find("    1       3          0      1        33%"), std::string::npos) << out.text;
 }
 
 TEST(FunnelReportTest, AFolderWithoutAnalyticsIsAnError) {

@@ -1,5 +1,7 @@
 #include "platform/services/report_file.h"
 
+#include <filesystem>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/whole_file.h"
@@ -16,5 +18,16 @@ void ReportFile::Append(const nlohmann::json& line) {
         return;
     }
     if (kits.reportPath.empty()) return;
-    if (!WholeFile::Append(kits.reportPath, line.dump() + "\n")) Log::Error("reports: cannot append to " + kits.reportPath);
+    const std::string text = line.dump() + "\n";
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto size = fs::file_size(kits.reportPath, error);
+    if (!error && size + text.size() > kMaxBytes) {
+        const std::string& path = kits.reportPath;
+        fs::remove(path + "." + std::to_string(kRotatedFiles), error);
+        for (int i = kRotatedFiles - 1; i >= 1; --i) fs::rename(path + "." + std::to_string(i), path + "." + std::to_string(i + 1), error);
+        fs::rename(path, path + ".1", error);
+        if (error) Log::Error("reports: cannot rotate " + path + ": " + error.message());
+    }
+    if (!WholeFile::Append(kits.reportPath, text)) Log::Error("reports: cannot append to " + kits.reportPath);
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -54,4 +56,32 @@ TEST_F(ReportFileTest, ASinkTakesTheLinesInsteadOfTheFileUntilItIsRemoved) {
     AnalyticsService::NewProgressionEvent(ProgressionStatus::Fail, "8");
     EXPECT_EQ(taken.size(), 1u);
     EXPECT_NE(FileText().find("\"progression\":\"8\""), std::string::npos);
+}
+
+// A journal that would pass its size moves aside; three old files are kept, so the reports of a
+// player who never stops stay within four files.
+TEST_F(ReportFileTest, AFullFileIsRotatedAndTheOldestDropped) {
+    const std::filesystem::path path = folder.Path() / "reports.jsonl";
+    size_t lines = 0;
+    while (lines < 5 * ReportFile::kMaxBytes / 100) {
+        AnalyticsService::NewProgressionEvent(ProgressionStatus::Start, std::to_string(lines++));
+    }
+    size_t kept = 0;
+    for (const std::string& name : {path.string(), path.string() + ".1", path.string() + ".2", path.string() + ".3"}) {
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        EXPECT_LE(std::filesystem::file_size(name), ReportFile::kMaxBytes) << name;
+        std::ifstream in(name);
+        for (std::string line; std::getline(in, line);) ++kept;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".4"));
+    EXPECT_LT(kept, lines) << "the oldest lines were dropped";
+    // The newest line is the last of the current file; the files meet without a gap.
+    EXPECT_NE(FileText().find("\"progression\":\"" + std::to_string(lines - 1) + "\""), std::string::npos);
+    std::ifstream first(path.string() + ".1");
+    std::string lastOfOlder, line;
+    while (std::getline(first, line)) lastOfOlder = line;
+    std::ifstream current(path);
+    std::getline(current, line);
+    EXPECT_EQ(std::stoul(nlohmann::json::parse(line)["progression"].get<std::string>()),
+              std::stoul(nlohmann::json::parse(lastOfOlder)["progression"].get<std::string>()) + 1);
 }
