@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The suites that keep saved progress and content safe under faults and bad input, at the sizes CI
 # runs them (tools/run-tests.sh calls this after the test suite):
-#   fuzz      each libFuzzer target (content loader, script parser, save file) for FUZZ_SECONDS (20),
+#   fuzz      each libFuzzer target (content loader, content played, script parser, save file) for FUZZ_SECONDS (20),
 #             seeded from content/ and tests/fixtures/; a crash fails and keeps its input in
 #             build-fuzz/crashes/
 #   sanitize  the whole native test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -24,13 +24,14 @@ fuzz() {
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
     -DGR_TESTS=OFF -DGR_WINDOW=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
-  cmake --build "$dir" -j "$jobs" --target fuzz-content fuzz-script fuzz-save
-  rm -rf "$dir/seeds" && mkdir -p "$dir"/seeds/{content,script,save} "$dir"/corpus/{content,script,save} "$dir/crashes"
+  cmake --build "$dir" -j "$jobs" --target fuzz-content fuzz-play fuzz-script fuzz-save
+  rm -rf "$dir/seeds" && mkdir -p "$dir"/seeds/{content,play,script,save} "$dir"/corpus/{content,play,script,save} "$dir/crashes"
   # Content seeds carry their path on the first line; every JSON file seeds the script parser too.
   local n=0 file
   while IFS= read -r -d '' file; do
     n=$((n + 1))
     { printf '%s\n' "${file#*/}" | sed -e 's#^fixtures/[^/]*/##'; cat "$file"; } >"$dir/seeds/content/$n"
+    if [[ $file == content/* ]]; then cp "$dir/seeds/content/$n" "$dir/seeds/play/$n"; fi
     cp "$file" "$dir/seeds/script/$n"
   done < <(find content tests/fixtures -name '*.json' -print0 | sort -z)
   python3 - "$dir/seeds/save" <<'PY'
@@ -53,13 +54,13 @@ for name, statements in cases.items():
 open(os.path.join(out, "empty"), "wb").close()
 PY
   local target pids=() failed=0
-  for target in content script save; do
+  for target in content play script save; do
     "$dir/fuzz-$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$root/$dir/crashes/$target-" "$dir/corpus/$target" "$dir/seeds/$target" \
       >"$dir/fuzz-$target.log" 2>&1 &
     pids+=($!)
   done
-  for target in content script save; do
+  for target in content play script save; do
     if wait "${pids[0]}"; then
       echo "fuzz-$target: $(grep -h 'stat::number_of_executed_units' "$dir/fuzz-$target.log" | awk '{print $2}') executions, no crash"
     else
