@@ -21,6 +21,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
 #include "ui/content_fault_notice.h"
+#include "ui/ui_types.h"
 
 namespace {
 bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
@@ -74,6 +75,8 @@ int StartGame(const Options& options, bool dumps, Game& game) {
 
 int RunApp(const Options& options) {
     std::unique_ptr<Script> script;
+    // Known types let the script's calls be checked as it is read.
+    RegisterGameTypes();
     if (!options.scriptFile.empty()) {
         try {
             script = std::make_unique<Script>(Script::Load(options.scriptFile));

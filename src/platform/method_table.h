@@ -25,6 +25,12 @@ public:
     int arity() const { return arity_; }
     // Throws std::invalid_argument when authored arguments cannot be passed to the method.
     void CheckArgs(const nlohmann::json& args) const { check_(args); }
+    // The same for a direct call (a script's), which hands every argument itself.
+    void CheckCall(const nlohmann::json& args) const {
+        if (args.is_array() && args.empty() && arity_ > 0)
+            throw std::invalid_argument("takes " + std::to_string(arity_) + " argument(s), given 0");
+        check_(args);
+    }
 
 private:
     friend class MethodTable;

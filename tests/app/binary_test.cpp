@@ -167,17 +167,8 @@ const FailedStep kFailedSteps[] = {
     {"CallToAMissingObject",
      {{"frame", 2}, {"do", "call"}, {"target", "Nowhere#UiGroup"}, {"method", "SetAlpha"}, {"args", {0.5}}},
      "no such object"},
-    {"CallToAMissingMethod",
-     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "Teleport"}, {"args", json::array()}},
-     "has no method 'Teleport'"},
-    {"CallWithWrongArguments",
-     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {"half"}}},
-     "SetAlpha failed"},
     {"DumpThatCannotBeWritten", {{"frame", 2}, {"do", "dump"}, {"file", "/nonexistent/dir/mid.json"}},
      "cannot write /nonexistent/dir/mid.json"},
-    {"CallWithAnExtraArgument",
-     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {0.5, 1}}},
-     "takes 1 argument(s), given 2"},
     {"StepAfterTheLastFrame", {{"frame", 50}, {"do", "keyDown"}, {"key", "space"}}, "never ran: the run ended after frame 5"},
     {"DumpToAFullDisk", {{"frame", 2}, {"do", "dump"}, {"file", "/dev/full"}}, "cannot write /dev/full"},
 };
@@ -219,6 +210,41 @@ TEST_F(BinaryTest, ADumpThatCannotBeWrittenExitsWithOneAndSaysWhich) {
     EXPECT_EQ(Run({"--headless", "--frames", "2", "--content", kFixtures + "/app_script", "--dump", "/dev/full"}), 1);
     EXPECT_NE(stderrText.find("dump: cannot write /dev/full"), std::string::npos) << stderrText;
 }
+
+// What can be told as the script is read stops it before the run, naming the file and the step.
+class RefusedSteps : public BinaryTest, public ::testing::WithParamInterface<FailedStep> {};
+
+const FailedStep kRefusedSteps[] = {
+    {"CallToAMissingMethod",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "Teleport"}, {"args", json::array()}},
+     "UiGroup has no method 'Teleport'"},
+    {"CallWithWrongArguments",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {"half"}}},
+     "argument 1: expected a number"},
+    {"CallWithAnExtraArgument",
+     {{"frame", 2}, {"do", "call"}, {"target", "Menu#UiGroup"}, {"method", "SetAlpha"}, {"args", {0.5, 1}}},
+     "takes 1 argument(s), given 2"},
+    {"NegativeTime", {{"time", -1}, {"do", "keyDown"}, {"key", "space"}}, "field 'time': value -1 is outside 0"},
+    {"KeyThatDoesNotExist", {{"frame", 2}, {"do", "keyDown"}, {"key", "spcae"}}, "no key is named 'spcae'"},
+    {"FieldTheActionDoesNotUse", {{"frame", 2}, {"do", "keyDown"}, {"key", "space"}, {"file", "x.png"}},
+     "field 'file': not used by keyDown"},
+};
+
+TEST_P(RefusedSteps, TheScriptIsRefusedBeforeTheRun) {
+    json script = json::array({{{"frame", 1}, {"do", "keyDown"}, {"key", "space"}}, GetParam().step});
+    Write("steps.json", script.dump());
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--content", kFixtures + "/app_script", "--script", Path("steps.json"),
+                   "--dump", Path("end.json")}),
+              2);
+    std::vector<std::string> lines = Lines(stderrText);
+    ASSERT_EQ(lines.size(), 1u) << stderrText;
+    EXPECT_NE(lines[0].find("script " + Path("steps.json") + ", step 2: "), std::string::npos) << stderrText;
+    EXPECT_NE(lines[0].find(GetParam().message), std::string::npos) << stderrText;
+    EXPECT_FALSE(fs::exists(Path("end.json"))) << "the run never started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSteps, ::testing::ValuesIn(kRefusedSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryTest, BrokenReferenceInContentExitsWithOneAndSaysWhere) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--content", kFixtures + "/app_broken_reference"}), 1);

@@ -5,7 +5,10 @@
 #include "platform/content/json_file.h"
 #include "platform/content_error.h"
 #include "platform/field_codecs.h"
+#include "platform/content/object_path.h"
 #include "platform/load_context.h"
+#include "platform/method_table.h"
+#include "platform/type_registry.h"
 
 namespace {
 using Action = ScriptStep::Action;
@@ -21,6 +24,25 @@ std::vector<const char*> Needs(Action action) {
         case Action::Dump: case Action::Screenshot: return {"file"};
     }
     return {};
+}
+
+// What a call step can be told before the run: the target names a type of the scene, and when
+// that type is known, the method exists and takes the arguments given. The object itself exists
+// only at run time.
+template <class Fail>
+void CheckCall(const ScriptStep& s, const Fail& fail) {
+    const ObjectPath ref = ObjectPath::Parse(s.target);
+    if (!ref.file.empty()) fail("target", "a call goes to an object of the scene, not a file");
+    if (s.target.find('#') == std::string::npos) fail("target", "needs '#Type'");
+    const TypeInfo* type = TypeRegistry::Get().Find(ref.type);
+    if (!type) return;
+    const MethodCall* call = type->FindMethod(s.method);
+    if (!call) fail("method", ref.type + " has no method '" + s.method + "'");
+    try {
+        call->CheckCall(s.args);
+    } catch (const std::invalid_argument& e) {
+        fail("args", e.what());
+    }
 }
 
 // The fields an action may have besides those it needs.
@@ -97,6 +119,7 @@ Script Script::Parse(const nlohmann::json& doc, const std::string& path) {
             if ((s.action == Action::KeyDown || s.action == Action::KeyUp) && !IsKeyName(s.key))
                 fail("key", "no key is named '" + s.key + "' (space, up, down, left, right, escape, enter, a to z, 0 to 9)");
             if (!s.args.is_array()) fail("args", "expected a list, found " + JsonFile::Quote(s.args));
+            if (s.action == Action::Call) CheckCall(s, fail);
         } catch (const ContentError& e) {
             throw ContentError(where + ": " + e.what(), true);
         }

@@ -72,10 +72,19 @@ const BadScript kBadScripts[] = {
     {"NegativeTime", R"([{"time": -1, "do": "keyDown", "key": "a"}])", "step 1: field 'time': value -1 is outside 0"},
     {"FieldTheActionDoesNotUse", R"([{"frame": 1, "do": "pointerDown", "x": 1, "y": 2, "file": "a.png"}])",
      "step 1: field 'file': not used by pointerDown"},
+    {"CallToAFile", R"([{"frame": 1, "do": "call", "target": "prefabs/x.json#TestHolder", "method": "Add", "args": [1]}])",
+     "step 1: field 'target': a call goes to an object of the scene"},
+    {"CallToAMethodTheTypeLacks", R"([{"frame": 1, "do": "call", "target": "World#TestHolder", "method": "Explode"}])",
+     "step 1: field 'method': TestHolder has no method 'Explode'"},
+    {"CallWithAnExtraArgument", R"([{"frame": 1, "do": "call", "target": "World#TestHolder", "method": "Add", "args": [1, 2]}])",
+     "step 1: field 'args': takes 1 argument(s), given 2"},
+    {"CallWithAFractionForAWholeNumber", R"([{"frame": 1, "do": "call", "target": "World#TestHolder", "method": "Add", "args": [1.5]}])",
+     "step 1: field 'args': argument 1: expected a whole number"},
     {"KeyThatDoesNotExist", R"([{"frame": 1, "do": "keyDown", "key": "spacebar"}])", "step 1: field 'key': no key is named 'spacebar'"},
 };
 
 TEST_P(ScriptErrors, NameTheStepAndTheProblem) {
+    HolderComponent::Register();  // a known type: its calls are checked as the script is read
     try {
         Script::Parse(json::parse(GetParam().text), "t.json");
         FAIL() << "parsed";
@@ -141,8 +150,6 @@ TEST_F(AutomationTest, CallSetIntAndDumpSteps) {
         {"frame": 3, "do": "setInt", "key": "COINS", "value": 12},
         {"time": 0.09, "do": "dump", "file": "late.json"},
         {"frame": 4, "do": "call", "target": "World/Nobody#TestHolder", "method": "Add", "args": [1]},
-        {"frame": 4, "do": "call", "target": "World/Player#TestHolder", "method": "Explode"},
-        {"frame": 4, "do": "call", "target": "World/Player#TestHolder", "method": "Add", "args": ["four"]},
         {"frame": 4, "do": "dump", "file": "early.json"}
     ])"),
          8);
@@ -154,9 +161,9 @@ TEST_F(AutomationTest, CallSetIntAndDumpSteps) {
     // after its time (0.09 s: frame 6, after five frames of 0.02 s), and does not hold up the
     // frame steps listed after it.
     EXPECT_EQ(dumps, (std::vector<std::string>{"early.json@3", "late.json@5"}));
+    // Only the object is unknown before the run (a method or its arguments are refused as the
+    // script is read).
     EXPECT_EQ(CountLog(LogLevel::Error, {"script", "World/Nobody#TestHolder", "no such object"}), 1) << JournalText();
-    EXPECT_EQ(CountLog(LogLevel::Error, {"script", "no method 'Explode'"}), 1) << JournalText();
-    EXPECT_EQ(CountLog(LogLevel::Exception, {"World/Player#TestHolder Add"}), 1) << JournalText();
 }
 
 TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
