@@ -91,6 +91,12 @@ std::string Head(const std::filesystem::path& path, size_t size) {
     return bytes;
 }
 
+std::string Whole(const std::filesystem::path& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? std::string() : Head(path, static_cast<size_t>(size));
+}
+
 // SQLite reads the missing end of a short file as zeros, without an error: a value there would
 // silently read as 0. A database file is whole pages, and without a journal holds every page its
 // header counts.
@@ -128,6 +134,30 @@ bool ScanRows(sqlite3* db, const char* sql, std::map<std::string, std::optional<
     }
     sqlite3_finalize(statement);
     return code == SQLITE_DONE;
+}
+
+// The rows SQLite reads from `bytes` (with `journal` beside them when the damaged file had one),
+// through a copy of its own, so the set-aside file stays exactly as it was found: SQLite may write
+// to recover a journal. True when the scan reached the end.
+bool ReadRows(const std::filesystem::path& copy, const std::string& bytes, const std::string& journal,
+              std::map<std::string, std::optional<int32_t>>& rows) {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix, error);
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+    if (!journal.empty()) std::ofstream(copy.string() + "-wal", std::ios::binary | std::ios::trunc) << journal;
+    bool whole = false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        constexpr const char* kRows =
+            "SELECT key, value, typeof(key) = 'text' AND typeof(value) = 'integer' "
+            "AND value BETWEEN -2147483648 AND 2147483647 FROM entries ORDER BY key ";
+        // From both ends: a damaged page in the middle stops each scan only at its own side.
+        whole = ScanRows(db, (std::string(kRows) + "ASC").c_str(), rows);
+        if (!whole) ScanRows(db, (std::string(kRows) + "DESC").c_str(), rows);
+    }
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix, error);
+    return whole;
 }
 
 std::string Names(const std::vector<std::string>& keys) {
@@ -276,46 +306,50 @@ std::filesystem::path SqliteStore::MoveAside() const {
 
 SqliteStore::Salvage SqliteStore::Rescue(const std::filesystem::path& aside) {
     Salvage salvage{aside, {}, {}, false};
-    // Read from a copy, so the set-aside file stays exactly as it was found; SQLite may need to write
-    // to recover its journal.
-    const std::string copy = file_.string() + ".salvage";
-    std::error_code error;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix, error);
-    std::filesystem::copy_file(aside, copy, error);
-    if (!error && Exists(aside.string() + "-wal")) std::filesystem::copy_file(aside.string() + "-wal", copy + "-wal", error);
-    const uintmax_t size = error ? 0 : std::filesystem::file_size(copy, error);
-    std::string bytes = error ? std::string() : Head(copy, static_cast<size_t>(size));
-    if (error || bytes.empty()) {
+    std::string bytes = Whole(aside);
+    const std::string journal = Exists(aside.string() + "-wal") ? Whole(aside.string() + "-wal") : std::string();
+    if (bytes.empty()) {
         salvage.unreadable = true;
         return salvage;
     }
-    // A damaged name or a cut-off last page would stop SQLite reading anything at all.
+    // A damaged name would stop SQLite reading anything at all.
     if (bytes.size() >= 100) bytes.replace(0, 16, std::string(kMagic, 16));
+    // A cut-off last page is completed twice, with zero bits and with one bits: a row read the same
+    // from both owes nothing to the missing bytes, one read differently (or only once) is lost.
+    std::vector<std::string> versions{bytes};
     if (const uint32_t pageSize = PageSize(bytes)) {
-        if (bytes.size() % pageSize != 0) bytes.resize(bytes.size() - bytes.size() % pageSize);
+        const size_t cut = bytes.size() % pageSize;
+        if (cut != 0) {
+            versions = {bytes + std::string(pageSize - cut, '\0'), bytes + std::string(pageSize - cut, '\xff')};
+            salvage.unreadable = true;
+        }
         // SQLite reads nothing of a file shorter than its header says; told the pages there are, it
         // reads up to the first one missing.
-        const uint32_t pages = static_cast<uint32_t>(bytes.size() / pageSize);
+        const uint32_t pages = static_cast<uint32_t>(versions[0].size() / pageSize);
         if (pages != BigEndian(bytes, 28, 4)) salvage.unreadable = true;
-        for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<char>(pages >> (24 - 8 * i));
+        for (std::string& version : versions) {
+            for (int i = 0; i < 4; ++i) version[28 + i] = static_cast<char>(pages >> (24 - 8 * i));
+        }
     }
-    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
 
     std::map<std::string, std::optional<int32_t>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        constexpr const char* kRows =
-            "SELECT key, value, typeof(key) = 'text' AND typeof(value) = 'integer' "
-            "AND value BETWEEN -2147483648 AND 2147483647 FROM entries ORDER BY key ";
-        // From both ends: a damaged page in the middle stops each scan only at its own side.
-        const bool whole = ScanRows(db, (std::string(kRows) + "ASC").c_str(), rows);
-        if (!whole) ScanRows(db, (std::string(kRows) + "DESC").c_str(), rows);
-        salvage.unreadable = salvage.unreadable || !whole;
-    } else {
-        salvage.unreadable = true;
+    for (size_t i = 0; i < versions.size(); ++i) {
+        std::map<std::string, std::optional<int32_t>> read;
+        salvage.unreadable = !ReadRows(file_.string() + ".salvage", versions[i], journal, read) || salvage.unreadable;
+        if (i == 0) {
+            rows = std::move(read);
+            continue;
+        }
+        for (auto it = rows.begin(); it != rows.end();) {
+            const auto other = read.find(it->first);
+            if (other == read.end()) {
+                it = rows.erase(it);  // a name made of the missing bytes: no row at all
+                continue;
+            }
+            if (other->second != it->second) it->second.reset();
+            ++it;
+        }
     }
-    sqlite3_close(db);
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix, error);
 
     Writes writes;
     for (const auto& [key, value] : rows) {

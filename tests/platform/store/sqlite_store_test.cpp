@@ -335,14 +335,14 @@ const SalvageCase kDamagedFiles[] = {
          WriteBytes(file, bytes.substr(0, bytes.size() / 2 / 4096 * 4096));
      },
      {}, {}, true, 1000, Thousands},
-    // One byte short: the cut page goes, every whole one stays.
+    // One byte short: only the row that held the missing byte goes.
     {"OneByteShort",
      [](const fs::path& file) {
          MakeDatabase(file, std::string(kOurTable) + kThousands);
          const std::string bytes = ReadBytes(file);
          WriteBytes(file, bytes.substr(0, bytes.size() - 1));
      },
-     {}, {}, true, 2700, Thousands},
+     {}, {"key 523"}, true, 2999, Thousands},
     // A damaged page among many: the scans from both ends stop at it, the rows on either side stay.
     {"CorruptPageAmongMany",
      [](const fs::path& file) {
@@ -352,14 +352,14 @@ const SalvageCase kDamagedFiles[] = {
          WriteBytes(file, bytes);
      },
      {}, {}, true, 2700, Thousands},
-    // A small save is one page of rows: cut short, it holds nothing that can be trusted, and says so.
+    // A small save is one page of rows; the page's last byte is the end of the row written first.
     {"SmallSaveOneByteShort",
      [](const fs::path& file) {
          MakeProgress(file);
          const std::string bytes = ReadBytes(file);
          WriteBytes(file, bytes.substr(0, bytes.size() - 1));
      },
-     {}, {}, true},
+     {{"GEM_UPGRADE", 2}, {"Level", 9}}, {"COINS"}, true},
     {"HeaderNameByte", [](const fs::path& file) { MakeProgress(file); ChangeByte(file, 0, 'X'); }, kProgress, {}, false},
     {"HeaderFreelistCount", [](const fs::path& file) { MakeProgress(file); ChangeByte(file, 39, 7); }, kProgress, {},
      false},
