@@ -3,7 +3,9 @@
 #include "feedback/sound_pitch_updator.h"
 #include "platform/audio/audio_toolkit.h"
 #include "platform/field_codecs.h"
+#include "platform/graphics/camera.h"
 #include "platform/method_table.h"
+#include "platform/transform.h"
 
 void SoundManager::Awake() {
     Manager<SoundManager>::Awake();
@@ -14,6 +16,15 @@ void SoundManager::Awake() {
 void SoundManager::Update() {
     // Without a backend nothing is heard, so nothing is started either.
     if (useMusic && !musicId.empty() && AudioToolkit::Initialized() && !music_.IsPlaying()) music_ = AudioToolkit::Play(musicId);
+}
+
+void SoundManager::LateUpdate() {
+    // Heard from the camera, after it has moved: a sound by the runner keeps its loudness all
+    // the way down the track.
+    if (const Camera* camera = Camera::main()) {
+        const Transform& eye = camera->transform();
+        AudioToolkit::SetListener(eye.position(), eye.forward(), eye.up());
+    }
 }
 
 void SoundManager::ToggleSound() {
@@ -30,8 +41,10 @@ void SoundManager::ToggleMusic() {
     }
 }
 
-void SoundManager::PlayClick() {
-    if (useSound) AudioToolkit::Play(clickId);
+void SoundManager::PlayClick() { Play(clickId); }
+
+void SoundManager::Play(const std::string& audioId) {
+    if (useSound) AudioToolkit::Play(audioId);
 }
 
 void SoundManager::PlayAudioWithPitch(const std::string& audioId, float defaultPitch, float pitchIncrease,

@@ -13,6 +13,7 @@ class Transform;
 // Plays the sounds the game starts itself, optionally with a pitch that rises while an
 // item is played again in quick succession, and keeps the music going. The player's sound
 // and music switches are saved ("SOUND", "MUSIC"); the authored values hold until first flipped.
+// The listener stands where the main camera is.
 class SoundManager : public Manager<SoundManager> {
 public:
     // One tracker per audio id played with a rising pitch, in the order they were made.
@@ -30,12 +31,15 @@ public:
     void PlayAudio(const std::string& audioId, Transform& transform);
     // The click of a pressed control, heard at the listener.
     void PlayClick();
+    // Heard at the listener wherever the run has got to: the stings of a won or lost level.
+    void Play(const std::string& audioId);
     // Flip a switch and save it; music off silences the loop at once.
     void ToggleSound();
     void ToggleMusic();
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

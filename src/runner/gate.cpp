@@ -39,7 +39,8 @@ void Gate::Update() {
 
 bool Gate::Beatable() const {
     const PlayerLevel* runner = Player::Instance().playerLevel.TryGet();
-    return runner && runner->currentLevel >= currentLevel;
+    // As the fight decides: the levels still flying in count.
+    return runner && runner->instantLevel >= currentLevel;
 }
 
 void Gate::ShowCue() {

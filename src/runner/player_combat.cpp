@@ -72,10 +72,12 @@ void PlayerCombat::MeetStickman(Collider& other) {
     if (!currentGate) return;
     if (GateStickman* stickman = other.gameObject().GetComponent<GateStickman>()) {
         Gate& gate = *currentGate;
-        if (playerLevel->currentLevel < gate.currentLevel) {
+        // Against the level the flying orbs will bring, the one the gate was set from: a gate
+        // beatable when it showed its number stays beatable however fast the runner got here.
+        if (playerLevel->instantLevel < gate.currentLevel) {
             if (stickman->impactEffect) stickman->impactEffect->Play();
             VibrationManager::Instance().Fail();
-            SoundManager::Instance().PlayAudio("fail", transform());
+            SoundManager::Instance().PlayAudio("thud", transform());
             Player::Instance().Die();
         } else {
             if (gate.tweenLevel) gate.tweenLevel->PlayForward();

@@ -40,6 +40,7 @@ void PlaytimeController::Fail() {
     game.currentGameState = GameManager::GameState::FAILED;
     AnalyticsManager::Instance().RegisterFail(LevelManager::Instance().Level());
     VibrationManager::Instance().Fail();
+    SoundManager::Instance().Play("fail");
     // The world slows so the fatal meeting can be seen, and returns to speed as the screen shows.
     if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kDeathBeat * kDeathSlowScale, kDeathSlowScale);
     StartRoutine(ShowFailedAfterBeat());
@@ -59,7 +60,7 @@ void PlaytimeController::Victory() {
     AnalyticsManager::Instance().RegisterCompletion(levels.Level());
     levels.NextLevel();
     VibrationManager::Instance().Victory();
-    SoundManager::Instance().PlayAudio("win", transform());
+    SoundManager::Instance().Play("win");
     UiWindow::Show<VictoryScreen>();
 }
 

@@ -9,6 +9,9 @@
 
 #include "ui/ui_types.h"
 #include "feedback/sound_pitch_updator.h"
+#include "platform/audio/audio_toolkit.h"
+#include "platform/audio/silent_backend.h"
+#include "platform/graphics/camera.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/type_registry.h"
 
@@ -148,4 +151,20 @@ TEST_F(SoundManagerTest, RisingPitchPlayIsCallableByName) {
     (*call)(SoundManager::Instance(), nlohmann::json::array({"coin", 0.8, 0.05, 2, 0.5}));
     (*call)(SoundManager::Instance(), nlohmann::json::array({"coin", 0.8, 0.05, 2, 0.5}));
     ExpectPitches(PitchesOf("coin"), {0.8f, 0.85f});
+}
+
+// Sounds are heard from the camera wherever it has gone down the track, not from the origin.
+TEST_F(SoundManagerTest, TheListenerFollowsTheMainCamera) {
+    auto backend = std::make_unique<SilentBackend>();
+    SilentBackend& silent = *backend;
+    AudioToolkit::Init(std::move(backend), std::string(GR_SOURCE_CONTENT) + "/audio/sounds.json");
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<Camera>();
+    camera->tag = "MainCamera";
+    for (float z : {0.0f, 120.0f, 480.0f}) {
+        camera->transform().SetPosition({1.0f, 10.0f, z});
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(silent.listener(), glm::vec3(1.0f, 10.0f, z));
+    }
+    AudioToolkit::Shutdown();
 }

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, GateLevels,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The number says whether the runner beats the gate now, ally or enemy alike, and changes as
-// the runner's shown level passes the gate's.
+// the runner's level passes the gate's: the level the fight counts, with the gains still flying.
 TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
     playerLevel().currentLevel = 4;
     GateGroup& group = PlaceGates({Config(GateType::ALLY, 6), Config(GateType::ENEMY, 4)}, 20.0f);
@@ -72,6 +72,7 @@ TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
     Gate& enemy = *group.possibleGates[1];
     TextLabel* badge = GameObject::Create("Badge")->AddComponent<TextLabel>();
     ally.cueLabel = badge;
+    playerLevel().instantLevel = 4;
     Frames(1);
     EXPECT_FALSE(ally.Beatable());
     EXPECT_EQ(ally.levelLabel->color, ally.loseColor);
@@ -79,14 +80,14 @@ TEST_F(GateGroupTest, EachGatesCueFollowsTheRunnersLevel) {
     EXPECT_TRUE(enemy.Beatable()) << "an equal level wins";
     EXPECT_EQ(enemy.levelLabel->color, enemy.beatColor);
 
-    playerLevel().currentLevel = 6;
+    playerLevel().instantLevel = 6;
     Frames(1);
     EXPECT_TRUE(ally.Beatable());
     EXPECT_EQ(ally.levelLabel->color, ally.beatColor);
     EXPECT_EQ(badge->text, "\u2713");
     EXPECT_EQ(badge->color, ally.beatColor);
 
-    playerLevel().currentLevel = 3;
+    playerLevel().instantLevel = 3;
     Frames(1);
     EXPECT_EQ(ally.levelLabel->color, ally.loseColor);
     EXPECT_EQ(enemy.levelLabel->color, enemy.loseColor);

@@ -99,15 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FightCase{"AllyBelowWins", 8, GateType::ALLY, 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerCombatTest, AGainStillInFlightDoesNotCount) {
+struct InFlightCase {
+    int gateLevel;
+    bool wins;
+};
+
+class GainsInFlight : public PlayerCombatTest, public ::testing::WithParamInterface<InFlightCase> {};
+
+// Gates are set from the level the flying orbs will bring, so the fight counts them too: shown
+// at 10 with 5 more flying, the runner beats a gate of 12 or 15, not one of 16.
+TEST_P(GainsInFlight, CountInTheFight) {
     StartAt(10);
-    PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 12), Config(GateType::ENEMY, 1)}, 3.0f);
+    PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, GetParam().gateLevel), Config(GateType::ENEMY, 1)}, 3.0f);
     playerLevel().IncreaseLevelFromKill(5, playerLevel().transform().position());
     StartRun();
     RunThroughGate();
-    EXPECT_EQ(playerLevel().instantLevel, 15);
-    EXPECT_EQ(player().currentPlayerState, PlayerState::Dead) << "shown level " << playerLevel().currentLevel;
+    EXPECT_LT(playerLevel().currentLevel, 15) << "the orbs were still flying at the fight";
+    EXPECT_EQ(player().currentPlayerState == PlayerState::Alive, GetParam().wins);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShownTenFiveFlying, GainsInFlight,
+                         ::testing::Values(InFlightCase{12, true}, InFlightCase{15, true}, InFlightCase{16, false}),
+                         [](const auto& info) { return "gate_" + std::to_string(info.param.gateLevel); });
 
 // The runner running down the seam between two gates touches both at once: it still enters one.
 TEST_F(PlayerCombatTest, TheRunnerEntersOneGateOfAGroupOnce) {

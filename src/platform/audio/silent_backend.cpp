@@ -39,7 +39,7 @@ void SilentBackend::Stop(int voice) {
     if (const int slot = pool_.SlotOf(voice); slot >= 0) pool_.Release(slot);
 }
 
-void SilentBackend::SetListener(glm::vec3, glm::vec3, glm::vec3) {}
+void SilentBackend::SetListener(glm::vec3 position, glm::vec3, glm::vec3) { listener_ = position; }
 
 bool SilentBackend::IsPlaying(int voice) {
     const int slot = pool_.SlotOf(voice);

@@ -27,6 +27,7 @@ public:
     void Advance(float seconds);
     // The pitch of a voice still playing.
     std::optional<float> PitchOf(int voice) const;
+    glm::vec3 listener() const { return listener_; }
 
 private:
     struct Voice {
@@ -39,4 +40,5 @@ private:
     std::vector<Voice> voices_;
     VoicePool pool_;
     bool suspended_ = false;  // as last set; a silent backend has nothing to stop
+    glm::vec3 listener_{0.0f};  // where the listener was last put, world units
 };

@@ -14,13 +14,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/audio/pcm_checks.h"
+#include "platform/audio/sound_recipes.h"
 #include "platform/audio/synthesizer.h"
 #include "platform/log.h"
 
@@ -152,18 +156,49 @@ bool WaitUntilStopped(OpenAlBackend& backend, const std::string& wavFile, int vo
 
 // The driver writes the mix behind the mixer, through a stdio buffer: the file holds the whole tone once
 // it reaches past the tone's first loud sample by the tone's length and a margin.
-bool HoldsWholeTone(const Capture& capture) {
+bool HoldsWholeTone(const Capture& capture, float seconds = kToneSeconds) {
     if (capture.channels == 0 || capture.sampleRate == 0) return false;
     const int threshold = Peak(capture.samples) / 4;
     if (threshold == 0) return false;
     const auto first = std::find_if(capture.samples.begin(), capture.samples.end(),
                                     [&](int16_t s) { return std::abs(static_cast<int>(s)) > threshold; });
     const auto framesAfter = (capture.samples.end() - first) / capture.channels;
-    return framesAfter > static_cast<long>((kToneSeconds + 0.1f) * capture.sampleRate);
+    return framesAfter > static_cast<long>((seconds + 0.1f) * capture.sampleRate);
 }
 
-bool WaitUntilWritten(const std::string& wavFile) {
-    return MixerSteps(wavFile).Until([&] { return HoldsWholeTone(ReadWav(wavFile)); });
+bool WaitUntilWritten(const std::string& wavFile, float seconds = kToneSeconds) {
+    return MixerSteps(wavFile).Until([&] { return HoldsWholeTone(ReadWav(wavFile), seconds); });
+}
+
+// How the game plays each shipped sound: at the runner, heard from the camera that follows it
+// (10 up and 11 behind), or at the listener (controls, music, stings).
+struct MixEntry {
+    const char* id;
+    bool atTheRunner;
+};
+constexpr MixEntry kMix[] = {{"hit", true},   {"thud", true},  {"blip", false},  {"levelUp", true}, {"evolution", true},
+                             {"coin", false}, {"click", false}, {"win", false},  {"fail", false},  {"music", false}};
+
+// Child: plays one shipped sound as the game does, far down the track, into its own file.
+void PlayShippedSoundIntoFile(const std::string& folder, const std::string& wavFile, const MixEntry& entry) {
+    {
+        std::unique_ptr<OpenAlBackend> backend = OpenWaveDevice(folder, wavFile);
+        float seconds = 0.0f;
+        for (const auto& [id, params] : SoundRecipes::Read(std::string(GR_SOURCE_CONTENT) + "/audio/sounds.json"))
+            if (id == entry.id) {
+                backend->LoadBuffer(id, Synthesizer::Generate(params), Synthesizer::kSampleRate);
+                seconds = params.duration;
+            }
+        if (seconds == 0.0f) Finish(std::string("no shipped sound '") + entry.id + "'\n");
+        const glm::vec3 runner{1.5f, 0.0f, 400.0f};
+        const glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -0.44f, 0.9f));
+        backend->SetListener(runner + glm::vec3(0.0f, 10.0f, -11.0f), forward, glm::normalize(glm::vec3(0.0f, 0.9f, 0.44f)));
+        const int voice = backend->Play(entry.id, entry.atTheRunner, runner, 1.0f, 1.0f);
+        if (voice < 0) Finish("the sound did not play\n");
+        if (!WaitUntilStopped(*backend, wavFile, voice)) Finish("the sound never finished\n");
+        if (!WaitUntilWritten(wavFile, std::min(seconds, 1.0f))) Finish("the capture never held the whole sound\n");
+    }
+    Finish("");
 }
 
 // Child: plays the tone, waits until it has been mixed and written, closes the device (which completes the file).
@@ -270,6 +305,12 @@ protected:
         return code == 0;
     }
 
+    Capture CaptureShipped(const MixEntry& entry) {
+        const std::string wav = folder + "/" + entry.id + ".wav";
+        if (!RunInChild([&] { PlayShippedSoundIntoFile(folder, wav, entry); })) return {};
+        return ReadWav(wav);
+    }
+
     Capture CaptureTone(bool positional) {
         const std::string wav = folder + "/tone.wav";
         if (!RunInChild([&] { PlayToneIntoFile(folder, wav, positional); })) return {};
@@ -308,6 +349,45 @@ TEST_F(OpenAlBackendDeathTest, PositionalSoundIsPlacedAroundTheListener) {
     const int right = Peak(Channel(capture, 1));
     EXPECT_GT(right, 0.1 * 32767);
     EXPECT_GT(right, 2 * left) << "left " << left << ", right " << right;
+}
+
+// The mix for a phone speaker, measured on the device's output: each sound's loudest 50 ms as
+// RMS dBFS (left channel; every sound here is centred). A fight's hit stands well above the
+// music and a control's click; a lost fight's thud as loud as a hit; the stings sit a little
+// above the music, never above a hit; the blips of a gain stay under the hit.
+TEST_F(OpenAlBackendDeathTest, ShippedSoundsAreMixedForAPhoneSpeaker) {
+    struct Bound {
+        const char* id;
+        double low, high;  // dBFS
+    };
+    const Bound bounds[] = {{"hit", -14, -6},       {"thud", -14, -6},  {"blip", -30, -16}, {"levelUp", -30, -16},
+                            {"evolution", -26, -14}, {"coin", -32, -18}, {"click", -32, -22}, {"win", -26, -16},
+                            {"fail", -26, -16},     {"music", -34, -26}};
+    // Every child first: a child runs this body again up to its own capture.
+    std::vector<Capture> captures;
+    for (const MixEntry& entry : kMix) captures.push_back(CaptureShipped(entry));
+    std::map<std::string, double> db;
+    for (size_t i = 0; i < captures.size(); ++i) {
+        if (captures[i].channels == 0 && !HasFailure()) GTEST_SKIP() << "OpenAL's wave-file driver is not available here";
+        ASSERT_EQ(captures[i].channels, 2) << kMix[i].id;
+        db[kMix[i].id] = LoudestRmsDb(Channel(captures[i], 0), static_cast<size_t>(captures[i].sampleRate / 20));
+    }
+    std::string table = "sound       dBFS   bounds\n";
+    for (const Bound& b : bounds) {
+        char line[80];
+        std::snprintf(line, sizeof line, "%-10s %6.1f   %g .. %g\n", b.id, db.at(b.id), b.low, b.high);
+        table += line;
+        EXPECT_GE(db.at(b.id), b.low) << b.id;
+        EXPECT_LE(db.at(b.id), b.high) << b.id;
+    }
+    std::printf("%s", table.c_str());
+    EXPECT_GE(db["hit"] - db["music"], 15.0) << "a hit stands clear of the music";
+    EXPECT_GE(db["hit"] - db["click"], 10.0) << "and of a click";
+    EXPECT_GE(db["thud"], db["hit"] - 3.0) << "a lost fight is heard as well as a won one";
+    for (const char* sting : {"win", "fail"}) {
+        EXPECT_GE(db[sting], db["music"] + 4.0) << sting << " over the music";
+        EXPECT_LE(db[sting], db["hit"] - 3.0) << sting << " under a hit";
+    }
 }
 
 TEST_F(OpenAlBackendDeathTest, VoicesAreTrackedOnRealSources) {
