@@ -263,11 +263,13 @@ def finish_piece():
     return root
 
 
-# Each ladder: the runner's level needed to run onto each step, lowest first; step i shows x(i+1).
-# The runner runs on while its level reaches the next step and wins on the last one it reaches.
-LADDERS = {
-    "finish_steps": [0, 12, 25, 45, 70, 100],
-}
+# Each ladder level's steps: the runner's level needed to run onto each, lowest first, as shares
+# of the level the good route ends with there (LADDERS, filled in with the levels below); step i
+# shows x(i+1) and the level it needs. The runner runs on while its level reaches the next step
+# and wins on the last one it reaches, so the top step takes the good route and a weaker run
+# stops lower.
+LADDER_SHARES = [0, 0.3, 0.5, 0.7, 0.85, 1.0]
+LADDERS = {}
 STEP_COLORS = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa", "#f783ac", "#63e6be"]
 
 
@@ -276,6 +278,7 @@ def multiplier_piece(levels):
     line = name + "/Line"
     template = line + "/Step"
     step = obj("Step", [comp("EndLevelStep", topRenderer=template + "/Top#MeshRenderer", multiplierText=template + "/Label#TextLabel",
+                             levelText=template + "/Need#TextLabel",
                              curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 4},
                                              {"time": 0.5, "value": 1, "inTangent": 0, "outTangent": 0},
                                              {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
@@ -283,6 +286,8 @@ def multiplier_piece(levels):
         mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
         obj("Label", [comp("TextLabel", text="x 1", fontSize=0.4, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["step"])],
             pos=(0, 6, 0)),
+        obj("Need", [comp("TextLabel", text="0", fontSize=0.3, outline=0.08, color="#ffe14d"), comp("TextFog", rank=LABEL_RANKS["step"])],
+            pos=(0, 6, 0.8)),
     ])
     configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
                for i, level in enumerate(levels)]
@@ -314,7 +319,7 @@ def write_pieces():
         "item_right": item_piece("ItemRight", 5, 3),
         "finish": finish_piece(),
     }
-    pieces.update({file: multiplier_piece(levels) for file, levels in LADDERS.items()})
+    pieces.update({file: multiplier_piece(levels) for file, levels in sorted(LADDERS.items())})
     for file, data in pieces.items():
         write("prefabs/track/%s.json" % file, data)
 
@@ -592,6 +597,7 @@ def canvas():
     # controls at the bottom: the runner and its number stand between them.
     victory = screen("Victory", "VictoryScreen", {"coinWidget": win + "/Reward", "coinLabel": win + "/Reward/Amount#TextLabel",
                                                    "videoButton": win + "/Video", "videoLabel": win + "/Video/Amount#TextLabel",
+                                                   "breakdownLabel": win + "/Breakdown#TextLabel",
                                                    "tweens": [win + "/Title#TweenPlayer", win + "/Reward#TweenPlayer"]}, [
         shade("#0b1a3380", blocks=False),
         label("Title", "LEVEL COMPLETE!", (0, -275), (860, 110), 78, anchor=(0.5, 1), outline=0.06, color="#ffe14d",
@@ -601,6 +607,7 @@ def canvas():
             image("Icon", "#ffc933", (-180, 0), (120, 120), shape="Coin", raycast=False),
             label("Amount", "+20", (60, 0), (360, 140), 88, align="Center"),
         ]),
+        label("Breakdown", "", (0, -560), (860, 70), 40, anchor=(0.5, 1), outline=0.05),
         button("Claim", "#3ccf6e", (0, 420), (560, 170), [
             {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]}],
             [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)], anchor=(0.5, 0)),
@@ -678,12 +685,12 @@ PIECES = {
     "S": "prefabs/track/straight.json", "L": "prefabs/track/curve_left.json", "R": "prefabs/track/curve_right.json",
     "U": "prefabs/track/slope_up.json", "D": "prefabs/track/slope_down.json", "G2": "prefabs/track/gate2.json",
     "G3": "prefabs/track/gate3.json", "IL": "prefabs/track/item_left.json", "IR": "prefabs/track/item_right.json",
-    "X": "prefabs/track/finish_steps.json",
 }
 
 
-def chunk(code, gates=None):
-    c = {"ChunkObject": PIECES[code], "Type": "Gameplay" if code.startswith(("G", "I")) else "Traversal"}
+def chunk(code, gates=None, ladder=None):
+    c = {"ChunkObject": "prefabs/track/%s.json" % ladder if code == "X" else PIECES[code],
+         "Type": "Gameplay" if code.startswith(("G", "I")) else "Traversal"}
     if gates:
         for i, (kind, level) in enumerate(gates, start=1):
             c["Type%d" % i] = kind
@@ -699,32 +706,36 @@ ITEM_LEVELS = {"IL": 3, "IR": 5}  # the levels the item pieces give (their prefa
 # runner's level when the row is set up (non-positive: beatable, the offset fixes the gain;
 # positive: a trap); they are worked out below from the level the good route has there, so the
 # curve is what this table says. Bends and slopes before a row hide it until it is close.
+# From six pieces (about 20 s) to twelve (about 42 s), a piece between two rows so the next row
+# is set up after the gain has landed; the good route's level climbs all the
+# way, so the bodies (records/evolution_data.json: 10, 30, 65, 120, 200) come one every few
+# levels up to level 28.
 LEVEL_PLANS = [
-    # 1-5: two or three rows, the first with one beatable gate, then choices
-    # (the first teaches the rule and the fifth is the first ladder: both set row by row)
-    ("S G2 S G2", [[(A, 0), (E, 6)], [(E, -1), (A, 8)]]), ("S G2 R IL G2", 7), ("S G3 L IR G2 S", 10),
-    ("S IL G2 U G3 D G2", 14), ("R G2 L IR G3 S G2 X", [[(E, 0), (A, 3)], [(A, 9), (E, -4), (A, 2)], [(E, 1), (A, -1)]]),
+    # 1-5: two or three rows, the first with one beatable gate, then choices (the first teaches the rule)
+    ("S G2 L S G2 S", [[(A, 0), (E, 6)], [(E, -1), (A, 8)]]), ("S G2 R IL G2 S", 6), ("S G3 IR G2 L G3", 9),
+    ("S IL G3 U G3 D G2", 12), ("R G3 L IR G3 S G2 X", 16),
     # 6-10: four rows, the ally turns trap, rows behind bends and slopes
-    ("S G3 R IR G2 R G3 S G2", 25), ("U G2 D IL G3 L G2 R G2 X", 31), ("S G3 L G3 R IR G2 U G2 D", 38),
-    ("R G2 U IL G3 D G3 L IR G2 S G2 X", 46), ("S G3 L G3 R IL G3 U G2 D G3", 55),
-    # 11-15: five and six rows; the last bodies come within reach
-    ("S IR G3 R G3 L G2 S G3 U G2 D X", 65), ("L G3 R IL G3 U G2 D G3 S IR G2", 75), ("S G3 L IL G3 R IR G2 U G3 D G2 X", 85),
-    ("R G2 L G3 S IL G3 U G2 D G3 R G2", 95), ("S IR G3 L G3 R G2 U G3 D G2 S G3 X", 110),
-    # 16-30: longer runs, a ladder at the end of every other level
-    ("U G3 D G3 R IL G2 L G3 S G2 R G3", 115), ("S G2 L G3 U G3 D IR G2 R G3 L G2 X", 120),
-    ("R G3 R G3 L G2 L IL G3 U G2 D G3 S G2", 130), ("S IR G3 U G3 D G2 R G3 L G2 S G3 X", 135),
-    ("L G3 R G3 S IL G2 U G3 D G2 L G3 R G2", 145), ("S G3 R G3 U IR G2 D G3 L G2 S G3 R G2 X", 150),
-    ("U G3 D G3 R G2 R IL G3 L G2 L G3 S G2 U G3 D", 160), ("S IR G2 L G3 R G3 U G2 D G3 S G2 R G3 X", 165),
-    ("R G3 L G3 S IL G2 U G3 D G2 R G3 L G2 S G3", 175), ("S G3 U G3 D IR G2 L G3 R G2 S G3 L G2 X", 180),
-    ("L G3 R G3 S IL G2 U G3 D G2 R G3 L G2 S G3 R G2", 190), ("S IR G3 U G3 D G2 R G3 R G2 L G3 L G2 S G3 X", 200),
-    ("R G3 L G3 U IL G2 D G3 S G2 R G3 L G2 S G3 U G2 D", 210), ("S G3 L G3 R IR G2 U G3 D G2 L G3 R G2 S G3 X", 225),
-    ("U G3 D G3 R IL G2 L G3 S G2 U G3 D G2 R G3 L G2 S G3 X", 240),
+    ("S G3 R IR G3 L G2 S G3", 20), ("U G3 D IL G3 L G2 R G3 X", 25), ("S G3 L G3 R IR G2 U G3", 30),
+    ("R G3 U IL G3 D G2 L G3 S X", 36), ("S IL G3 L G3 R G3 U G3", 42),
+    # 11-17: five rows and two items
+    ("S IR G3 R G3 L G2 IL G3 U G3 X", 48), ("L G3 R IL G3 U G2 D G3 IR G3", 55), ("S IL G3 L G3 R IR G2 U G3 D G3 X", 62),
+    ("R G2 L G3 IL G3 U G3 D IR G3", 66), ("S IR G3 L G3 R G2 U G3 IL G3 X", 78), ("U IL G3 D G3 R G2 L IR G3 S G3", 86),
+    ("S IR G2 L G3 U G3 R G3 IL G3 X", 95),
+    # 18-30: six rows, a ladder at the end of every other level
+    ("R IL G3 L G3 U G2 D G3 IR G3 S G3", 104), ("S IR G3 U G3 D G2 R G3 IL G3 L G3 X", 113),
+    ("L IL G3 R G3 U G2 D G3 IR G3 S G3", 122), ("S IR G3 R G3 D G2 L G3 IL G3 U G3 X", 132),
+    ("U IL G3 D G3 R G2 L G3 IR G3 S G3", 142), ("S IR G2 L G3 R G3 IL G3 U G3 D G3 X", 152),
+    ("L IL G3 R G3 S G2 U G3 IR G3 D G3", 163), ("S IR G3 U G3 L G2 R G3 IL G3 D G3 X", 174),
+    ("U IL G3 D G3 L G2 R G3 IR G3 S G3", 185), ("S IR G3 U G3 D G2 R G3 IL G3 L G3 X", 197),
+    ("R IL G3 L G3 S G2 U G3 IR G3 D G3", 210), ("S IR G3 L G3 R G2 U G3 IL G3 D G3 X", 225),
+    ("U IR G3 D G3 L G2 R G3 IL G3 S G3 X", 240),
 ]
 
 # Row shapes, taken in turn: "best" is the good route's gate, "less" a smaller beatable gain,
 # "trap" a gate that beats the runner. Ally and enemy looks alternate, so either can be the trap.
 G2_SHAPES = [("best", "trap"), ("trap", "best")]
-G3_SHAPES = [("less", "best", "trap"), ("best", "trap", "less"), ("trap", "less", "best"), ("best", "trap", "trap"),
+# Every three-gate row offers two beatable gains, so reading the row for the bigger one pays.
+G3_SHAPES = [("less", "best", "trap"), ("best", "trap", "less"), ("trap", "less", "best"), ("less", "trap", "best"),
              ("trap", "best", "less")]
 
 
@@ -759,12 +770,27 @@ def plan_rows(index, tokens, final):
     return out
 
 
+def good_route_final(pieces):
+    """The level the good route ends with from start level 1: the best beatable gate of every row, every item."""
+    level = 1
+    for p in pieces:
+        if isinstance(p, tuple):
+            level += max(level + offset for _, offset in p[1] if offset <= 0)
+        else:
+            level += ITEM_LEVELS.get(p, 0)
+    return level
+
+
 def level_pieces(index, plan):
     """A plan's second entry is the good route's final level, or the rows themselves."""
     layout, target = plan
     tokens = layout.split()
     rows = iter(target if isinstance(target, list) else plan_rows(index, tokens, target))
-    return [(t, next(rows)) if t in ("G2", "G3") else t for t in tokens]
+    pieces = [(t, next(rows)) if t in ("G2", "G3") else t for t in tokens]
+    if "X" in tokens:
+        final = good_route_final(pieces)
+        LADDERS["finish_steps_%02d" % (index + 1)] = [int(round(final * share)) for share in LADDER_SHARES]
+    return pieces
 
 
 LEVELS = [("level_%02d" % (i + 1), level_pieces(i, plan)) for i, plan in enumerate(LEVEL_PLANS)]
@@ -797,7 +823,7 @@ def write_levels():
             if isinstance(p, tuple):
                 chunks.append(chunk(p[0], p[1]))
             else:
-                chunks.append(chunk(p))
+                chunks.append(chunk(p, ladder="finish_steps_%02d" % (index + 1)))
         palette = "records/palettes/%s.json" % PALETTES[index % len(PALETTES)][0]
         write("records/levels/%s.json" % level_id, {"type": "LevelData", "Id": level_id, "Chunks": chunks,
                                                      "_gameplayData": "records/gameplay_data.json", "_palette": palette})

@@ -1,7 +1,9 @@
 // Plays every level of a content folder with the balancing bot, from several start levels and
-// with several lane strategies, and prints one table per level and a summary of the best routes.
+// with several lane strategies, and prints one table per level (with the spread of final level
+// and coins over the strategies) and a summary of the best routes.
 //   balance-report [--content DIR] [--starts 1,7,25]
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
+#include "balance/strategy_spread.h"
 #include "data/game_data.h"
 #include "data/level_select_data.h"
 #include "data/levels_data.h"
@@ -46,6 +49,15 @@ std::string Step(int step) {
     char buffer[16];  // formatted in a buffer: GCC 12 misreads a short literal plus a string as overlapping
     std::snprintf(buffer, sizeof buffer, "x%d", step);
     return buffer;
+}
+
+// "low-high (won low-high)", padded to one width.
+std::string Range(int low, int high, int wonLow, int wonHigh) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%d-%d (%d-%d)", low, high, wonLow, wonHigh);
+    std::string text = buffer;
+    text.resize(std::max<size_t>(text.size(), 22), ' ');
+    return text;
 }
 
 struct Best {
@@ -94,21 +106,27 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Best>> summary(starts.size(), std::vector<Best>(ids.size()));
     for (size_t level = 0; level < ids.size(); ++level) {
         std::printf("%s (level %zu)\n", ids[level].c_str(), level + 1);
-        std::printf("  start  greedy     cautious   left edge  centre     right edge | best: route       final  body  step  coins   time\n");
+        std::printf("  start  greedy     cautious   left edge  centre     right edge | best: route       final  body  step  coins   time"
+                    " | spread: final (of wins)        coins (of wins)\n");
         for (size_t s = 0; s < starts.size(); ++s) {
             Best& best = summary[s][level];
             std::printf("  %5d ", starts[s]);
+            std::vector<RunResult> runs;
             for (Strategy strategy : kStrategies) {
                 PlaythroughBot bot(dir, static_cast<int>(level), starts[s]);
                 RunResult run = bot.Run(strategy);
+                runs.push_back(run);
                 std::printf(" %-10s", Outcome(run).c_str());
                 if (run.won && (!best.any || run.finalLevel > best.run.finalLevel)) best = {true, run, strategy};
             }
             if (best.any)
-                std::printf(" |       %-11s %5d  %4d  %4s  %5d  %5.1fs\n", StrategyName(best.strategy), best.run.finalLevel,
+                std::printf(" |       %-11s %5d  %4d  %4s  %5d  %5.1fs", StrategyName(best.strategy), best.run.finalLevel,
                             best.run.body + 1, Step(best.run.ladderStep).c_str(), best.run.coins, best.run.seconds);
             else
-                std::printf(" |       no strategy wins\n");
+                std::printf(" |       no strategy wins                           ");
+            const StrategySpread spread = StrategySpread::Of(runs);
+            std::printf(" | %s  %s\n", Range(spread.lowFinal, spread.highFinal, spread.lowWonFinal, spread.highWonFinal).c_str(),
+                        Range(spread.lowCoins, spread.highCoins, spread.lowWonCoins, spread.highWonCoins).c_str());
         }
         std::printf("\n");
     }

@@ -1,5 +1,7 @@
 #include "runner/gate_stickman.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/field_codecs.h"
@@ -26,13 +28,15 @@ void GateStickman::Setup(Gate& gate) {
 }
 
 void GateStickman::SetupBody(Gate& gate) {
+    // Past every threshold the last body, as the runner has: one body per stage in between.
     const std::vector<int32_t>& thresholds = _data->EvolutionData().LevelUpConfig;
-    int index = thresholds.empty() ? 0 : static_cast<int>(thresholds.size()) - 1;
+    int index = static_cast<int>(thresholds.size());
     for (size_t i = 0; i < thresholds.size(); ++i)
         if (gate.currentLevel < thresholds[i]) {
             index = static_cast<int>(i);
             break;
         }
+    index = std::min(index, static_cast<int>(bodies.size()) - 1);
     currentPlayerBody = index;
     Log::Info("currentPlayerBody" + std::to_string(index));
     for (const auto& body : bodies) body->gameObject().SetActive(false);

@@ -46,6 +46,12 @@ bool PlayerLevel::CanEvolve() const {
     return currentIndex + 1 < static_cast<int>(bodies.size()) && currentIndex < static_cast<int>(thresholds.size());
 }
 
+bool PlayerLevel::PassThresholds() {
+    const int before = currentIndex;
+    while (CanEvolve() && currentLevel >= _data->EvolutionData().LevelUpConfig[static_cast<size_t>(currentIndex)]) ++currentIndex;
+    return currentIndex != before;
+}
+
 void PlayerLevel::UpgradeLevel() { UpgradeLevel(1); }
 
 void PlayerLevel::UpgradeLevel(int levels) {
@@ -60,12 +66,7 @@ void PlayerLevel::UpgradeLevel(int levels) {
     }
     UpdateScale();
     // One orb may carry the runner past several thresholds: it ends on the body of the last.
-    bool evolved = false;
-    while (CanEvolve() && currentLevel >= _data->EvolutionData().LevelUpConfig[static_cast<size_t>(currentIndex)]) {
-        ++currentIndex;
-        evolved = true;
-    }
-    if (evolved) {
+    if (PassThresholds()) {
         UpdateBody();
         VibrationManager::Instance().MediumVibration();
         SoundManager::Instance().PlayAudio("evolution", transform());
@@ -103,11 +104,9 @@ void PlayerLevel::Reset() {
     if (!_data) _data = &DataManager::Instance().GameData();
     currentIndex = 0;
     currentLevel = PlayerUpgradeManager::Instance().currentWeaponUpgradeLevel.Value();
-    const auto& thresholds = _data->EvolutionData().LevelUpConfig;
-    if (bodies.size() > 1 && !thresholds.empty() && currentLevel >= thresholds[0]) {
-        currentIndex = 1;
-        VibrationManager::Instance().MediumVibration();
-    }
+    // Every threshold the start level has passed: a bought start level of 30 starts on the body
+    // of level 30, not on the second.
+    if (PassThresholds()) VibrationManager::Instance().MediumVibration();
     instantLevel = currentLevel;
     if (LevelUpTextPrefab* gain = levelTextPrefab.TryGet()) gain->Hide();
     UpdateBody();

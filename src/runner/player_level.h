@@ -64,6 +64,8 @@ private:
     Routine MergeSequence(int level);
     // Whether a next body exists for the threshold at currentIndex.
     bool CanEvolve() const;
+    // Moves currentIndex past every threshold currentLevel has reached; true if it moved.
+    bool PassThresholds();
     void OrbArrived(LevelUpEnergy& orb);
     const ::GameData* _data = nullptr;
     std::vector<Ref<LevelUpEnergy>> _idleOrbs;  // arrived orbs, hidden, for the next gains

@@ -19,6 +19,11 @@ void EndLevelStep::Setup(int number, glm::vec4 c) {
     Paint(c);
 }
 
+void EndLevelStep::SetRequiredLevel(int level) {
+    requiredLevel = level;
+    if (levelText) levelText->SetText(level > 0 ? "LV " + std::to_string(level) : "");
+}
+
 void EndLevelStep::Paint(glm::vec4 c) {
     Material& material = topRenderer->MaterialInstance();
     material.SetColor("_BaseColor", c);
@@ -58,6 +63,8 @@ void EndLevelStep::Describe(Fields& f) {
         .Doc("the step's top, painted in the step's colour")
         .Add("multiplierText", &EndLevelStep::multiplierText)
         .Doc("the label showing the multiplier")
+        .Add("levelText", &EndLevelStep::levelText)
+        .Doc("the label showing requiredLevel; none to leave it unshown")
         .Add("curve", &EndLevelStep::curve)
         .Doc("the flash's blend towards white over one pass, read at 0 ... 1")
         .Show("number", &EndLevelStep::number)

@@ -17,12 +17,15 @@ class EndLevelStep : public Component {
 public:
     Ref<MeshRenderer> topRenderer;  // the step's top, painted in the step's colour
     Ref<TextLabel> multiplierText;  // the label showing the multiplier
+    Ref<TextLabel> levelText;       // the label showing requiredLevel; none to leave it unshown
     // The flash's blend towards white over one pass, read at 0 ... 1.
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     int32_t number = 1;         // the multiplier shown, given by Setup
     int32_t requiredLevel = 0;  // the runner's level that reaches the step, given by the line
 
     void Setup(int number, glm::vec4 c);
+    // The runner's level that reaches the step, shown on levelText ("LV 45"; nothing for 0).
+    void SetRequiredLevel(int level);
     void AnimateColor();
 
     void OnTriggerEnter(Collider& other) override;

@@ -25,10 +25,11 @@ void FinishLine::Setup() {
         EndLevelStep& step = *endLevelSteps[i];
         lastLocalPosition += glm::vec3(config.scale / 2.0f, 0.0f, 0.0f);
         step.Setup(config.number, config.color);
-        step.requiredLevel = config.level;
+        step.SetRequiredLevel(config.level);
         step.transform().SetLocalPosition(lastLocalPosition);
         step.transform().SetLocalScale(glm::vec3(config.scale, 0.3f, 3.0f));
         step.multiplierText->transform().SetLocalScale(glm::vec3(3.0f / config.scale, 1.0f, 1.0f));
+        if (step.levelText) step.levelText->transform().SetLocalScale(glm::vec3(3.0f / config.scale, 1.0f, 1.0f));
         lastLocalPosition += glm::vec3(config.scale / 2.0f, 0.0f, 0.0f);
     }
 }

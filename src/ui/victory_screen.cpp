@@ -1,6 +1,7 @@
 #include "ui/victory_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/method_table.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_position.h"
+#include "runner/player.h"
+#include "runner/player_level.h"
 #include "runner/player_upgrade_manager.h"
 #include "track/finish_line.h"
 #include "ui/ad_manager.h"
@@ -25,6 +28,10 @@ int32_t Clamped(int64_t coins) {
 
 int VictoryScreen::BaseReward() { return 15 + 5 * PlayerUpgradeManager::Instance().currentGemUpgradeLevel.Value(); }
 
+int VictoryScreen::LevelBonus(int finalLevel) {
+    return static_cast<int>(std::lround(4.0 * std::sqrt(static_cast<double>(std::max(finalLevel, 0)))));
+}
+
 int VictoryScreen::Multiplier() {
     if (!FinishLine::Exists()) return 1;
     const FinishLine& line = FinishLine::Instance();
@@ -33,9 +40,18 @@ int VictoryScreen::Multiplier() {
 
 void VictoryScreen::Show() {
     UiWindow::Show();
-    reward = Clamped(static_cast<int64_t>(BaseReward()) * Multiplier());
+    const PlayerLevel* level = Player::Exists() ? Player::Instance().playerLevel.TryGet() : nullptr;
+    const int finalLevel = level ? level->instantLevel : 0;
+    const int base = BaseReward();
+    const int bonus = LevelBonus(finalLevel);
+    const int multiplier = Multiplier();
+    reward = Clamped((static_cast<int64_t>(base) + bonus) * multiplier);
     paid = false;
     coinLabel->SetGain(reward);
+    if (breakdownLabel) {
+        std::string made = std::to_string(base) + " + " + std::to_string(bonus) + " FOR LEVEL " + std::to_string(finalLevel);
+        breakdownLabel->SetText(multiplier > 1 ? "(" + made + ") x" + std::to_string(multiplier) : made);
+    }
     if (videoLabel) videoLabel->SetGain(Clamped(static_cast<int64_t>(reward) * kVideoFactor));
     Update();
 }
@@ -81,6 +97,8 @@ void VictoryScreen::Describe(Fields& f) {
         .Doc("shown while unpaid only if a rewarded video is available")
         .Add("videoLabel", &VictoryScreen::videoLabel)
         .Doc("the video's reward, '+' and four times the reward")
+        .Add("breakdownLabel", &VictoryScreen::breakdownLabel)
+        .Doc("how the reward was made: base, level bonus, step; none to leave it out")
         .Show("reward", &VictoryScreen::reward)
         .Doc("coins this win pays, fixed when the screen shows")
         .Show("paid", &VictoryScreen::paid)

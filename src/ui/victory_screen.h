@@ -16,6 +16,7 @@ public:
     Ref<TextLabel> coinLabel;  // shows the reward
     Ref<GameObject> videoButton;  // shown while unpaid only if a rewarded video is available
     Ref<TextLabel> videoLabel;    // the video's reward, "+" and four times the reward
+    Ref<TextLabel> breakdownLabel;  // how the reward was made: base, level bonus, step; none to leave it out
     int32_t reward = 0;           // coins this win pays, fixed when the screen shows
     bool paid = false;            // set by the first payment; later presses do nothing
 
@@ -29,6 +30,9 @@ public:
     void TryGet80Coins();
     // 15 + 5 x the gem upgrade level.
     static int BaseReward();
+    // What the runner's final level adds to the base: 4 x its square root, rounded, so a
+    // stronger finish pays more without a big head start breaking the shop's prices.
+    static int LevelBonus(int finalLevel);
     // The multiplier of the ladder step that won the level, 1 at a plain finish.
     static int Multiplier();
 

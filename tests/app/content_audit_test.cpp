@@ -57,9 +57,9 @@ const Fault kFaults[] = {
     {"GateGroupWithOneConfiguration", "prefabs/track/gate2.json",
      OnComponent("GateGroup", [](json& c) { c["gates"].erase(1); }),
      {"gate2.json", "object 'Gate2/GateGroup'", "GateGroup.field 'gates'", "two or three configurations, it has 1"}},
-    {"FinishLadderShorterThanItsCount", "prefabs/track/finish_steps.json",
+    {"FinishLadderShorterThanItsCount", "prefabs/track/finish_steps_05.json",
      OnComponent("FinishLine", [](json& c) { c["count"] = c["endLevelConfigs"].size() + 1; }),
-     {"finish_steps.json", "FinishLine.field 'endLevelConfigs'", "6 steps described for a count of 7"}},
+     {"finish_steps_05.json", "FinishLine.field 'endLevelConfigs'", "6 steps described for a count of 7"}},
     {"EmptyTweenOfAScreen", "scenes/main.json",
      OnComponent("MenuScreen", [](json& c) { c["tweens"].push_back(nullptr); }),
      {"main.json", "object 'Canvas/Menu'", "MenuScreen.field 'tweens[1]'", "empty entry"}},
@@ -102,9 +102,9 @@ const Fault kFaults[] = {
          doc["Chunks"] = pieces;
      },
      {"level_02.json", "LevelData.field 'Chunks'", "201 pieces, more than a level may have (200)"}},
-    {"LadderStepBelowThePreviousOne", "prefabs/track/finish_steps.json",
-     OnComponent("FinishLine", [](json& c) { c["endLevelConfigs"][2]["level"] = 5; }),
-     {"finish_steps.json", "FinishLine.field 'endLevelConfigs[2].level'", "step 3 needs level 5, below the previous step's 12"}},
+    {"LadderStepBelowThePreviousOne", "prefabs/track/finish_steps_05.json",
+     OnComponent("FinishLine", [](json& c) { c["endLevelConfigs"][2]["level"] = 2; }),
+     {"finish_steps_05.json", "FinishLine.field 'endLevelConfigs[2].level'", "step 3 needs level 2, below the previous step's 5"}},
 };
 
 // The validator's verdict on a folder: its message, or "" when the folder passes.

@@ -70,7 +70,7 @@ std::vector<ContentMutants::Mutant> ContentMutants::Make(const fs::path& source,
              d["Chunks"] = pieces;
          }},
         {"runner_without_level", "prefabs/runner.json", [](json& d) { d["components"][0].erase("playerLevel"); }},
-        {"finish_count_huge", "prefabs/track/finish_steps.json", [](json& d) { (*FindComponent(d, "FinishLine"))["count"] = 1000000000; }},
+        {"finish_count_huge", "prefabs/track/finish_steps_05.json", [](json& d) { (*FindComponent(d, "FinishLine"))["count"] = 1000000000; }},
     };
     // One value of one file, replaced by a value players' mistakes produce.
     std::vector<std::string> files;

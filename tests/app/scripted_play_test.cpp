@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ScriptedPlay, SteeringIntoBeatableGatesWinsLevelOneAndTheMenuOffersLevelTwo) {
-    json end = Play("win_level1.json", 1000);
+    json end = Play("win_level1.json", 1400);
     json victory = Read("victory.json");
     EXPECT_EQ(Field(victory, "Services", "GameManager", "currentGameState"), "VICTORY");
     EXPECT_GT(Field(victory, "Runner/Steer/Level", "PlayerLevel", "currentLevel").get<int>(), 1);
@@ -100,18 +100,19 @@ TEST_F(ScriptedPlay, ADragMovesTheRunnerSidewaysButNeverPastHalfTheTrackWidth) {
 }
 
 TEST_F(ScriptedPlay, TheRewardIsPaidAnUpgradeIsBoughtAndBothAreKeptAcrossStarts) {
-    json paid = Play("claim_reward.json", 1100);
-    EXPECT_EQ(paid["store"]["COINS"], 20);
-    EXPECT_EQ(Field(paid, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "20");
+    // Level 1 ends at level 3: 20 and a bonus of 7; the first upgrade costs 20.
+    json paid = Play("claim_reward.json", 1450);
+    EXPECT_EQ(paid["store"]["COINS"], 27);
+    EXPECT_EQ(Field(paid, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "27");
 
     json bought = Play("buy_weapon_upgrade.json", 100);
-    EXPECT_EQ(bought["store"]["COINS"], 0);
+    EXPECT_EQ(bought["store"]["COINS"], 7);
     EXPECT_EQ(bought["store"]["WEAPON_UPGRADE"], 2);
     EXPECT_EQ(Field(bought, "Runner/Steer/Level", "PlayerLevel", "currentLevel"), 2);
 
     json fresh = Play("", 30);
     EXPECT_EQ(Field(fresh, "Canvas/Menu/WeaponUpgrade/Level", "TextLabel", "text"), "LEVEL 2");
-    EXPECT_EQ(Field(fresh, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "0");
+    EXPECT_EQ(Field(fresh, "Canvas/Menu/Coins/Amount", "TextLabel", "text"), "7");
     EXPECT_EQ(Field(fresh, "Runner/Steer/Level", "PlayerLevel", "currentLevel"), 2);
 }
 
@@ -120,7 +121,7 @@ TEST_F(ScriptedPlay, TheRewardIsPaidAnUpgradeIsBoughtAndBothAreKeptAcrossStarts)
 // runs and ends.
 TEST_F(ScriptedPlay, AClaimRightAfterALadderWinThenAMinuteOnTheMenuStillStartsARealRun) {
     Play("strong_runner_on_level5.json", 3);
-    json end = Play("ladder_claim_wait_tap.json", 7000);
+    json end = Play("ladder_claim_wait_tap.json", 7150);
     json won = Read("won.json"), menu = Read("menu.json"), running = Read("running.json");
     EXPECT_EQ(Field(won, "Services", "GameManager", "currentGameState"), "VICTORY");
     EXPECT_FALSE(Field(won, "Runner", "TrackFollower", "follow").get<bool>()) << "the winning step stops the runner";

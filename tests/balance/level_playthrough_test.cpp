@@ -1,7 +1,8 @@
 // Plays every shipped level headless with the balancing bot, which drags the pointer like a
 // player: each level must be winnable by reading the gates from the start levels a player
-// meets and pay what it shows, in every row a wrong gate must kill, and a runner held in any
-// one lane (either edge, any seam, the centre) must still meet every row.
+// meets and pay what it shows, in every row a wrong gate must kill, the route taken must show
+// in the result, and a runner held in any one lane (either edge, any seam, the centre) must
+// still meet every row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
+#include "balance/strategy_spread.h"
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "platform/content/content_db.h"
@@ -21,6 +23,7 @@
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/item_pickup.h"
+#include "runner/player_body.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 #include "ui/game_manager.h"
@@ -43,22 +46,55 @@ std::vector<int> LevelIndices() {
 
 class LevelPlaythrough : public testing::TestWithParam<int> {};
 
-// Start level 25 is tried on the first fifteen levels only: on the longer levels after them its
-// head start doubles with every row into the thousands, where the stickmen of a three-gate row
-// grow wider than their slots and a row can no longer be read.
+// A gate set up as beatable stays beatable when the runner reaches it, however big the head
+// start: reading the gates wins every level from a fresh start, a few upgrades and a big
+// purchase, taking the strongest gate or the weakest; and the victory screen pays what it shows
+// and says how the reward was made.
 TEST_P(LevelPlaythrough, CanBeWonFromSeveralStartLevelsAndPaysWhatItShows) {
-    std::vector<int> starts = {1, 7};
-    if (GetParam() < 15) starts.push_back(25);
-    for (int start : starts) {
-        std::string where = "from " + std::to_string(start);
-        PlaythroughBot bot(GR_SOURCE_CONTENT, GetParam(), start);
-        RunResult run = bot.Run(Strategy::Greedy);
-        ASSERT_TRUE(run.won) << where << ": lost in row " << run.failRow + 1;
-        EXPECT_GT(run.finalLevel, start) << where;
-        EXPECT_GT(run.coins, 0) << where;
-        EXPECT_EQ(VictoryScreen::instance->coinLabel->text, "+" + std::to_string(run.coins)) << where;
-        EXPECT_EQ(bot.Claim(), run.coins) << where;
+    for (int start : {1, 7, 25, 250}) {
+        for (Strategy strategy : {Strategy::Greedy, Strategy::Cautious}) {
+            std::string where = "from " + std::to_string(start) + ", " + StrategyName(strategy);
+            PlaythroughBot bot(GR_SOURCE_CONTENT, GetParam(), start);
+            RunResult run = bot.Run(strategy);
+            ASSERT_TRUE(run.won) << where << ": lost in row " << run.failRow + 1;
+            EXPECT_GT(run.finalLevel, start) << where;
+            EXPECT_GT(run.coins, 0) << where;
+            const VictoryScreen& screen = *VictoryScreen::instance;
+            EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(run.coins)) << where;
+            const std::string made = std::to_string(VictoryScreen::BaseReward()) + " + " +
+                                     std::to_string(VictoryScreen::LevelBonus(run.finalLevel)) + " FOR LEVEL " +
+                                     std::to_string(run.finalLevel);
+            EXPECT_EQ(screen.breakdownLabel->text, run.ladderStep > 1 ? "(" + made + ") x" + std::to_string(run.ladderStep) : made)
+                << where;
+            EXPECT_EQ(bot.Claim(), run.coins) << where;
+        }
     }
+}
+
+// The route matters: from the third level on, the strategies that win end far apart in level
+// (the strongest gates double the runner row after row, the weakest barely move it: at least
+// twice the level) and apart in coins (at least a tenth more: early levels pay mostly their
+// base), and a held lane does not win them all.
+TEST_P(LevelPlaythrough, StrategiesEndClearlyApart) {
+    if (GetParam() < 2) GTEST_SKIP() << "the first two levels teach the rule";
+    std::vector<RunResult> runs;
+    int lanesWon = 0;
+    for (Strategy strategy : {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge}) {
+        runs.push_back(PlaythroughBot(GR_SOURCE_CONTENT, GetParam(), 1).Run(strategy));
+        if (HoldsALane(strategy) && runs.back().won) ++lanesWon;
+    }
+    const StrategySpread spread = StrategySpread::Of(runs);
+    EXPECT_GE(spread.highWonFinal, 2 * spread.lowWonFinal);
+    EXPECT_GE(10 * spread.highWonCoins, 11 * spread.lowWonCoins);
+    EXPECT_LT(lanesWon, 3);
+}
+
+// From the first piece to the finish a level takes 20 to 45 seconds on the good route.
+TEST_P(LevelPlaythrough, TakesTwentyToFortyFiveSeconds) {
+    RunResult run = PlaythroughBot(GR_SOURCE_CONTENT, GetParam(), 1).Run(Strategy::Greedy);
+    ASSERT_TRUE(run.won);
+    EXPECT_GE(run.seconds, 20.0);
+    EXPECT_LE(run.seconds, 45.0);
 }
 
 TEST_P(LevelPlaythrough, AWrongGateKillsInEveryRow) {
@@ -109,22 +145,38 @@ TEST(LevelPlaythroughOnce, AClaimRightAfterALadderWinLeavesAPlayableMenu) {
     EXPECT_TRUE(next.won) << "and can be won";
 }
 
-// On the good route from start level 1 every body of the runner is worn by the end of one of
-// the first fifteen levels, so the evolutions are met early rather than never.
-TEST(LevelPlaythroughOnce, EveryBodyIsReachedWithinTheFirstFifteenLevels) {
-    std::vector<int> levels = LevelIndices();
-    int best = -1;
-    size_t bodies = 0;
-    for (int level : levels) {
-        if (level >= 15) break;
+// On the good route from start level 1 the bodies come one after another across the thirty
+// levels: each a few levels after the one before, the last not before level 25.
+TEST(LevelPlaythroughOnce, TheBodiesComeAcrossTheThirtyLevels) {
+    std::vector<int> firstLevelOf;  // per body, the first level (from 1) that ends wearing it
+    int bodies = 0;
+    for (int level : LevelIndices()) {
         PlaythroughBot bot(GR_SOURCE_CONTENT, level, 1);
         RunResult run = bot.Run(Strategy::Greedy);
         ASSERT_TRUE(run.won) << "level " << level + 1;
-        best = std::max(best, run.body);
-        bodies = Player::Instance().playerLevel->bodies.size();
+        bodies = static_cast<int>(Player::Instance().playerLevel->bodies.size());
+        while (static_cast<int>(firstLevelOf.size()) <= run.body) firstLevelOf.push_back(level + 1);
     }
-    ASSERT_GT(bodies, 0u);
-    EXPECT_EQ(best, static_cast<int>(bodies) - 1) << "the last body is not reached by level 15";
+    ASSERT_EQ(static_cast<int>(firstLevelOf.size()), bodies) << "every body is worn by some level";
+    for (size_t body = 1; body < firstLevelOf.size(); ++body)
+        EXPECT_GE(firstLevelOf[body], firstLevelOf[body - 1] + 3) << "body " << body + 1;
+    EXPECT_GE(firstLevelOf.back(), 25) << "the last body";
+}
+
+// The menu shows the runner in the body of the bought start level, every threshold counted, and
+// a gate stickman of that level wears the same body.
+TEST(LevelPlaythroughOnce, TheMenuShowsTheBodyOfTheStartLevel) {
+    struct Case {
+        int start, body;
+    };
+    for (const Case& c : {Case{1, 0}, Case{9, 0}, Case{10, 1}, Case{30, 2}, Case{119, 3}, Case{120, 4}, Case{250, 5}}) {
+        PlaythroughBot bot(GR_SOURCE_CONTENT, 0, c.start);
+        bot.Wait(10);
+        const PlayerLevel& level = *Player::Instance().playerLevel;
+        EXPECT_EQ(level.currentLevel, c.start);
+        EXPECT_EQ(level.currentIndex, c.body) << "start level " << c.start;
+        EXPECT_TRUE(level.bodies[static_cast<size_t>(c.body)]->gameObject().activeSelf()) << "start level " << c.start;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlaythrough, testing::ValuesIn(LevelIndices()),

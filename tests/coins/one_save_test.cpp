@@ -196,7 +196,8 @@ TEST(OneSaveTest, AKillAtAnyFrameAfterTheClaimKeepsTheWholeReward) {
     TempFolder folder;
     const int lastCoin = FramesToLastCoin(folder.Path() / "measure.db");
     ASSERT_GT(lastCoin, 20) << "the coins fly for a while";
-    const int32_t reward = 20;  // a fresh save: gem upgrade 1
+    // A fresh save: gem upgrade 1, won at the start level of 1.
+    const int32_t reward = 20 + VictoryScreen::LevelBonus(1);
     for (int after = -1; after <= lastCoin; ++after) {
         SCOPED_TRACE("killed " + std::to_string(after) + " frames after the claim");
         const fs::path file = folder.Path() / ("kill-" + std::to_string(after + 1) + ".db");

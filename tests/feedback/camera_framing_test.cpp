@@ -46,8 +46,8 @@ struct Screen {
 };
 void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
-// Level 6 turns right straight into a row; level 10 has a row after a left bend, a right bend,
-// a rise and a drop.
+// Level 6 has a row after a left bend and one behind a right bend and a pickup; level 10 has
+// rows after a left bend, a right bend and a rise.
 const int kLevels[] = {5, 9};
 const float kOffsets[] = {-5.0f, 0.0f, 5.0f};
 const int32_t kRunnerLevels[] = {1, 1000, std::numeric_limits<int32_t>::max()};

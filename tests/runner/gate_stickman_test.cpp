@@ -37,7 +37,9 @@ protected:
 
 class BodyChoice : public GateStickmanTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(BodyChoice, FirstThresholdAboveTheLevelCappedAtTheLast) {
+// Four bodies for three thresholds: from the last threshold on a stickman wears the last body,
+// the one the runner wears there too.
+TEST_P(BodyChoice, FirstThresholdAboveTheLevelOrTheLastBody) {
     auto [level, body] = GetParam();
     GateStickman& stickman = *GateAt(level).gateStickman;
     EXPECT_EQ(stickman.currentPlayerBody, body);
@@ -47,7 +49,7 @@ TEST_P(BodyChoice, FirstThresholdAboveTheLevelCappedAtTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds5_15_30, BodyChoice,
                          ::testing::Values(std::pair{4, 0}, std::pair{5, 1}, std::pair{14, 1}, std::pair{15, 2},
-                                           std::pair{29, 2}, std::pair{30, 2}, std::pair{5000, 2}));
+                                           std::pair{29, 2}, std::pair{30, 3}, std::pair{5000, 3}));
 
 TEST_F(GateStickmanTest, ASecondSetUpShowsOnlyTheNewBody) {
     Gate& gate = GateAt(3);

@@ -86,12 +86,12 @@ struct StartCase {
 
 class StartLevels : public PlayerLevelTest, public ::testing::WithParamInterface<StartCase> {};
 
-// Only the first threshold is tested at a reset: past the second, the runner still starts on
-// the second body and catches up on the next level gained.
-TEST_P(StartLevels, ResetTestsOnlyTheFirstThreshold) {
+// A reset starts on the body of the start level, every threshold counted (5, 12, 30; four bodies).
+TEST_P(StartLevels, ResetStartsOnTheBodyOfTheStartLevel) {
     const StartCase& c = GetParam();
     StartAt(c.startLevel);
     EXPECT_EQ(ShownBody(), c.body);
+    EXPECT_EQ(playerLevel().currentIndex, c.body);
     EXPECT_EQ(playerLevel().instantLevel, c.startLevel);
     EXPECT_EQ(Haptics("MediumImpact"), c.mediumHaptic ? 1 : 0);
     playerLevel().UpgradeLevel();
@@ -100,7 +100,8 @@ TEST_P(StartLevels, ResetTestsOnlyTheFirstThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds5_12_30, StartLevels,
                          ::testing::Values(StartCase{1, 0, false, 0}, StartCase{4, 0, false, 1}, StartCase{7, 1, true, 1},
-                                           StartCase{13, 1, true, 2}));
+                                           StartCase{13, 2, true, 2}, StartCase{29, 2, true, 3}, StartCase{30, 3, true, 3},
+                                           StartCase{250, 3, true, 3}));
 
 struct LookCase {
     int level;

@@ -149,12 +149,13 @@ TEST_F(UpgradeTest, AWeaponPurchaseResetsTheStandingRunner) {
 
 class Rewards : public UpgradeTest, public ::testing::WithParamInterface<bool> {};
 
-// The victory screen pays 15 + 5 x the gem level, and its reward control pays what it shows.
+// The victory screen pays 15 + 5 x the gem level and the bonus of the runner's level (4 at
+// level 1), and its reward control pays what it shows.
 TEST_P(Rewards, AGemPurchaseRaisesTheNextReward) {
     const bool buyGem = GetParam();
     OnTheMenuWith(20);
     if (buyGem) ButtonOf(gem()).Click();
-    const int reward = buyGem ? 25 : 20;
+    const int reward = (buyGem ? 25 : 20) + VictoryScreen::LevelBonus(1);
     const int32_t before = Coins();
 
     StartRun();

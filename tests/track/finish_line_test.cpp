@@ -113,7 +113,7 @@ void PrintTo(const LadderCase& c, std::ostream* out) { *out << c.name; }
 class Ladder : public FinishLineTest, public ::testing::WithParamInterface<LadderCase> {};
 
 // The runner runs on along the ladder, stops on the last step its level reaches, and the
-// victory screen shows and pays the base reward times that step's number.
+// victory screen shows and pays the base reward and the level's bonus times that step's number.
 TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
     const LadderCase& c = GetParam();
     save.SetInt("WEAPON_UPGRADE", c.runnerLevel);
@@ -140,7 +140,7 @@ TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
         }
 
     VictoryScreen& screen = *VictoryScreen::instance;
-    const int reward = VictoryScreen::BaseReward() * (c.step + 1);
+    const int reward = (VictoryScreen::BaseReward() + VictoryScreen::LevelBonus(c.runnerLevel)) * (c.step + 1);
     EXPECT_EQ(screen.reward, reward);
     EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(reward));
     const int before = CoinManager::Instance().coinCurrency.Value();

@@ -13,6 +13,7 @@
 #include "platform/ui/text_label.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
+#include "runner/player_level.h"
 #include "ui/failed_screen.h"
 #include "ui/in_game_screen.h"
 #include "ui/in_game_ui_checker.h"
@@ -192,7 +193,8 @@ TEST_F(GameFlowTest, ReachingTheFinishWinsReportingTheLevelThenAdvancingTheSaved
     EXPECT_EQ(Haptics(), std::vector<std::string>{"Success"});
     EXPECT_FALSE(follower().follow);  // the finish stops the runner
     EXPECT_EQ(flow().currentScreen.TryGet(), VictoryScreen::instance.TryGet());
-    EXPECT_EQ(VictoryScreen::instance->coinLabel->text, "+20");
+    EXPECT_EQ(VictoryScreen::instance->coinLabel->text,
+              "+" + std::to_string(20 + VictoryScreen::LevelBonus(Player::Instance().playerLevel->instantLevel)));
     EXPECT_FALSE(Hud());
     FadeOut();
     EXPECT_EQ(ScreensUp(), std::vector<std::string>{"Victory"});

@@ -78,6 +78,9 @@ async function claim(page) {
   await step(page, 2);
 }
 
+// What a first win from start level 1 pays: 20, and 4 for ending the level at level 1.
+const REWARD = 24;
+
 // What buying every step from level 1 up to `level` costs.
 const priceSum = level => { let sum = 0; for (let l = 1; l < level; ++l) sum += 10 * l + 10; return sum; };
 
@@ -100,15 +103,15 @@ test('two tabs on one storage: a claim in one and a purchase in the other both c
     await win(a.page);
     await claim(a.page);
     await seeSame(b.page, a.page, ['Level', 'COINS']);
-    assert.equal(await stored(a.page, 'COINS'), '120');
+    assert.equal(await stored(a.page, 'COINS'), String(100 + REWARD));
     // B still showed 100; its purchase is priced and paid from what is stored.
     assert.ok(await call(b.page, WEAPON, 'OnClick'));
-    assert.equal(await stored(b.page, 'COINS'), '100');
+    assert.equal(await stored(b.page, 'COINS'), String(80 + REWARD));
     assert.equal(await stored(b.page, 'WEAPON_UPGRADE'), '2');
     // A sees B's write: its storage event moved A's copy on.
     await seeSame(a.page, b.page, ['COINS', 'WEAPON_UPGRADE']);
     await step(a.page);
-    assert.equal((await state(a.page)).store.COINS, 100);
+    assert.equal((await state(a.page)).store.COINS, 80 + REWARD);
     const wallet = a => page => call(page, WALLET, 'EarnCoinsAmount', [a]);
 
     // Many more, side by side: A is paid 30 at a time, B buys the gem upgrade whenever it can.
@@ -122,7 +125,7 @@ test('two tabs on one storage: a claim in one and a purchase in the other both c
     }
     const gem = Number(await stored(b.page, 'GEM_UPGRADE'));
     assert.ok(gem > 2, `B bought gem levels (${gem})`);
-    assert.equal(Number(await stored(a.page, 'COINS')), 100 + 20 * 30 - priceSum(gem));
+    assert.equal(Number(await stored(a.page, 'COINS')), 80 + REWARD + 20 * 30 - priceSum(gem));
     assert.equal(Number(await stored(a.page, 'WEAPON_UPGRADE')), 2);
   });
 });
@@ -161,7 +164,7 @@ const FAULTS = [
     act: async page => { await win(page); await claim(page); },
     notice: KEPT_FOR_SESSION,
     after: { COINS: '100', Level: '1' },
-    shown: { COINS: 120, Level: 2 },
+    shown: { COINS: 100 + REWARD, Level: 2 },
   },
   {
     name: 'storage full with level 9 saved: every win moves on instead of showing LEVEL 10 again',
@@ -218,11 +221,11 @@ test('storage full: each refused write is told, and the next write once there is
     assert.ok(await call(page, WALLET, 'EarnCoinsAmount', [1]));
     await step(page);
     assert.equal((await state(page)).notice, KEPT_FOR_SESSION, 'told again');
-    assert.equal((await state(page)).store.COINS, 121);
+    assert.equal((await state(page)).store.COINS, 101 + REWARD);
     // Room again: the next write carries everything kept for the session.
     await faults(page, { writes: false });
     assert.ok(await call(page, WALLET, 'EarnCoinsAmount', [1]));
-    assert.equal(await stored(page, 'COINS'), '122');
+    assert.equal(await stored(page, 'COINS'), String(102 + REWARD));
     assert.equal(await stored(page, 'Level'), '2');
   });
 });
