@@ -1,24 +1,32 @@
 // The performance budgets, each measured against a baseline taken in the same run (these
-// machines are shared and noisy, so only ratios mean something):
-//   - CPU per frame of the window build, level 10 mid-run, against bare-window's clear-and-swap
-//     (the median of several rounds, each a run of both, side by side);
-//   - start to first frame of gate-runner against bare-window's;
-//   - heap allocations on quiet frames and averaged over a played level;
-//   - logic of a level with four times the gate rows against the level itself (the median of
-//     several plays of each, taken in turns so both see the same load);
-//   - logic of a frame against the 16.7 ms of a 60 fps frame.
+// machines are shared and noisy, so only ratios mean something). The game runs as it ships: its
+// SQLite store in a folder of its own, its sound started (the window's after its first frame).
+//   - CPU per frame of the window build, level 10 mid-run, against bare-window filling the
+//     screen once with a one-line shader (and, for reference, only clearing it), at 540x960
+//     and 1080x1920, with the GL driver single-threaded (LP_NUM_THREADS=0, which machine load
+//     cannot move) and with its default threads; each round runs all of them side by side;
+//   - heap allocations (malloc and its kin, so C libraries count too) of the game's own calls
+//     in a window frame, on a gate hit and on the finish, with the call sites that make them;
+//   - start-up allocations and start to first frame of the window build against bare-window's;
+//   - logic (thread CPU time) of levels with 4 and 16 times the gate rows against the level
+//     itself, and of a frame against the 16.7 ms of a 60 fps frame.
 // The played level is level 10 with every gate beatable, so the runner goes straight through
 // the middle lane to the finish, beating a gate in every row. The window half needs a display
-// (tools/benchmark.sh runs it under Xvfb); --headless leaves it out.
+// (tools/benchmark.sh runs it under Xvfb); --headless leaves it out. Exits 1 when a goal is missed.
 //
 //   frame-benchmark [--frames N] [--starts N] [--plays N] [--rounds N] [--headless]
+//   frame-benchmark --window-run WxH CONTENT DATA_DIR FRAMES   (one timed window run, for the rounds)
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,14 +40,17 @@
 
 #include "app/game_session.h"
 #include "platform/allocation_counter.h"
-#include "ui/game_manager.h"
-#include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/log.h"
-#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
+#include "runner/gate.h"
+#include "ui/game_manager.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/glfw_window.h"
+#include "platform/audio/openal_backend.h"
 #include "platform/graphics/render_system.h"
 #include "platform/render/renderer.h"
 #endif
@@ -51,7 +62,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double kDt = 1.0 / 60.0;
 constexpr int kLevelIndex = 9;  // level_10 in the play order
 constexpr int kTapFrame = 10;
-constexpr int kMaxFrames = 60 * 60 * 4;
+constexpr int kMaxFrames = 60 * 60 * 20;
+constexpr int kWarmFrames = 120;  // in play before a window run is timed
+constexpr size_t kSitesShown = 6;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -62,32 +75,53 @@ double ProcessCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// This thread's CPU time: what preemption by other processes cannot add to.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-// A copy of the shipped content whose level 10 has only beatable gates and its gate rows
-// repeated `repeat` times.
-fs::path PrepareContent(const fs::path& root, int repeat) {
-    fs::path dir = root / ("content_x" + std::to_string(repeat));
-    fs::remove_all(dir);
-    fs::copy(GR_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-    fs::path levelFile = dir / "records" / "levels" / "level_10.json";
+std::string Fmt(const char* format, double value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+bool IsGateRow(const nlohmann::json& chunk) { return chunk.contains("GateLevel1"); }
+
+struct Prepared {
+    fs::path dir;
+    int rows = 0;  // gate rows of its level 10
+};
+
+// A copy of the shipped content whose level 10 has only beatable gates and its chunks repeated
+// `repeat` times (the game adds the finish piece after the last).
+Prepared PrepareContent(const fs::path& root, int repeat) {
+    Prepared p{root / ("content_x" + std::to_string(repeat)), 0};
+    fs::remove_all(p.dir);
+    fs::copy(GR_SOURCE_CONTENT, p.dir, fs::copy_options::recursive);
+    fs::path levelFile = p.dir / "records" / "levels" / "level_10.json";
     nlohmann::json level = nlohmann::json::parse(std::ifstream(levelFile));
     nlohmann::json chunks = nlohmann::json::array();
     nlohmann::json& authored = level["Chunks"];
     for (auto& chunk : authored)
         for (const char* key : {"GateLevel1", "GateLevel2", "GateLevel3"})
             if (chunk.contains(key)) chunk[key] = std::min(chunk[key].get<int>(), 0);
-    // Everything up to the finish piece is repeated; the finish comes once.
     for (int r = 0; r < repeat; ++r)
-        for (size_t i = 0; i + 1 < authored.size(); ++i) chunks.push_back(authored[i]);
-    chunks.push_back(authored.back());
+        for (const auto& chunk : authored) {
+            chunks.push_back(chunk);
+            p.rows += IsGateRow(chunk) ? 1 : 0;
+        }
     level["Chunks"] = chunks;
     std::ofstream(levelFile) << level.dump(1);
-    return dir;
+    return p;
 }
 
 void Tap(Engine& engine) {
@@ -98,56 +132,105 @@ void Tap(Engine& engine) {
 
 GameManager::GameState State() { return GameManager::Instance().currentGameState; }
 
-// The game on one engine: level 10 from the menu, with no window unless a renderer is set.
+// The game as it ships on one engine: its SQLite store in `dataDir`, level 10 from the menu.
 struct Game {
-    explicit Game(const fs::path& content) {
+    Game(const fs::path& content, const fs::path& dataDir, bool soundNow) : store(dataDir / "progress.db") {
         store.SetInt("Level", kLevelIndex);
         engine().input().SetScreenSize({540, 960});
         engine().journal().SetRecording(false);  // as the game runs without dumps
+        if (soundNow) session.StartSound(nullptr, content.string());  // headless: the silent backend
         session.Load(content.string());
     }
     Engine& engine() { return session.engine(); }
-    MemoryStore store;
+    SqliteStore store;
     GameSession session{1, store};
+};
+
+// How many of the level's gates the runner has gone through (a gate hides its plane then).
+struct GateWatch {
+    std::vector<Gate*> gates;
+    void Find() {
+        gates.clear();
+        for (const auto& root : GameObject::SceneRoots())
+            for (Gate* g : root->GetComponentsInChildren<Gate>(true)) gates.push_back(g);
+    }
+    int Passed() const {
+        int n = 0;
+        for (Gate* g : gates)
+            if (MeshRenderer* plane = g->gradient.TryGet()) n += plane->gameObject().activeSelf() ? 0 : 1;
+        return n;
+    }
 };
 
 struct Play {
     int frames = 0;        // frames in play, from the tap to the end of the level
-    double logicMs = 0.0;  // their logic, summed
+    double logicMs = 0.0;  // their logic (thread CPU time), summed
     std::vector<double> frameMs;
-    std::vector<long> allocations;
+    std::vector<long> quiet;     // allocations of the frames with no gate hit and no finish
+    std::vector<long> gateHits;  // allocations of each frame in which gates were gone through
+    long finish = -1;            // allocations of the frame that wins the level
     bool won = false;
+    // Where those of the gate hits and of the finish come from, when the play was traced.
+    std::map<std::string, long> hitSites, finishSites;
 };
 
-Play PlayHeadless(const fs::path& content) {
-    Game game(content);
+void Gather(std::map<std::string, long>& into) {
+    for (const AllocationCounter::Site& s : AllocationCounter::TakeSites(SIZE_MAX)) into[s.where] += s.count;
+}
+
+void PrintSites(const char* title, const std::map<std::string, long>& sites, size_t events) {
+    if (sites.empty() || events == 0) return;
+    std::vector<std::pair<std::string, long>> sorted(sites.begin(), sites.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("  where the allocations of %s come from (per %s):\n", title, events == 1 ? "time" : "time, averaged");
+    for (size_t i = 0; i < sorted.size() && i < kSitesShown; ++i)
+        std::printf("    %7.2f  %s\n", static_cast<double>(sorted[i].second) / static_cast<double>(events), sorted[i].first.c_str());
+}
+
+Play PlayHeadless(const Prepared& content, const fs::path& dataDir, bool trace) {
+    fs::remove_all(dataDir);
+    Game game(content.dir, dataDir, true);
     Play play;
+    GateWatch watch;
     for (int f = 1; f <= kMaxFrames; ++f) {
         using S = GameManager::GameState;
         if (f == kTapFrame) Tap(game.engine());
-        S before = State();
-        long allocated = AllocationCounter::Count();
-        Clock::time_point start = Clock::now();
-        game.engine().Frame(kDt);
-        double ms = Ms(Clock::now() - start);
-        allocated = AllocationCounter::Count() - allocated;
-        if (before != S::INGAME && f <= kTapFrame) continue;
+        const S before = State();
+        const bool counted = before == S::INGAME;
+        if (counted && watch.gates.empty()) watch.Find();
+        const int passed = watch.Passed();
+        AllocationCounter::Trace(trace && counted);
+        const long allocated = AllocationCounter::ThreadCount();
+        const double start = ThreadCpuMs();
+        game.session.Frame(kDt);
+        const double ms = ThreadCpuMs() - start;
+        const long made = AllocationCounter::ThreadCount() - allocated;
+        AllocationCounter::Trace(false);
+        if (!counted) continue;
         ++play.frames;
         play.logicMs += ms;
         play.frameMs.push_back(ms);
-        play.allocations.push_back(allocated);
         if (State() == S::VICTORY || State() == S::FAILED) {
             play.won = State() == S::VICTORY;
+            play.finish = made;
+            if (trace) Gather(play.finishSites);
             break;
+        }
+        const bool hit = watch.Passed() > passed;
+        (hit ? play.gateHits : play.quiet).push_back(made);
+        if (trace && made > 0) {
+            std::map<std::string, long> elsewhere;
+            Gather(hit ? play.hitSites : elsewhere);
         }
     }
     return play;
 }
 
-// Runs a child process and returns the milliseconds until it writes `marker` on stderr (-1 if
-// it never does); the child is then stopped. Its stdout goes to `out`.
-double TimeToMarker(const std::vector<std::string>& args, const std::string& marker, std::string* out = nullptr,
-                    bool waitForExit = false) {
+// Runs a child process with `env` added and returns the milliseconds until it writes `marker`
+// on stderr (-1 if it never does). Unless `waitForExit`, the child is then stopped. Its stdout
+// goes to `out`.
+double RunChild(const std::vector<std::string>& args, const std::string& marker, const std::vector<std::string>& env,
+                std::string* out = nullptr, bool waitForExit = false) {
     int err[2], so[2];
     if (pipe(err) != 0 || pipe(so) != 0) return -1.0;
     Clock::time_point start = Clock::now();
@@ -157,6 +240,7 @@ double TimeToMarker(const std::vector<std::string>& args, const std::string& mar
         dup2(so[1], 1);
         close(err[0]);
         close(so[0]);
+        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -183,25 +267,32 @@ double TimeToMarker(const std::vector<std::string>& args, const std::string& mar
     return ms;
 }
 
-fs::path SelfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-void Row(const char* what, const std::string& baseline, const std::string& measured, const std::string& ratio,
-         const char* goal, bool met) {
-    std::printf("%-46s %-22s %-22s %-9s %-8s %s\n", what, baseline.c_str(), measured.c_str(), ratio.c_str(), goal,
-                met ? "met" : "MISSED");
+// "name value" lines of a child's report.
+std::map<std::string, double> Figures(const std::string& text) {
+    std::map<std::string, double> figures;
+    std::istringstream in(text);
+    std::string name;
+    double value = 0.0;
+    while (in >> name >> value) figures[name] = value;
+    return figures;
 }
 
-std::string Fmt(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+fs::path SelfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+bool gMissed = false;
+
+void Row(const std::string& what, const std::string& baseline, const std::string& measured, const std::string& ratio,
+         const char* goal, bool met) {
+    std::printf("%-50s %-24s %-30s %-9s %-8s %s\n", what.c_str(), baseline.c_str(), measured.c_str(), ratio.c_str(), goal,
+                met ? "met" : "MISSED");
+    gMissed = gMissed || !met;
 }
 
 struct Options {
-    int frames = 300;
+    int frames = 240;
     int starts = 5;
     int plays = 5;
-    int rounds = 5;
+    int rounds = 3;
     bool headless = false;
 };
 
@@ -228,164 +319,258 @@ Options Parse(int argc, char** argv) {
 }
 
 #ifdef GR_HAS_WINDOW
-struct WindowFigures {
-    double gameCpuMs = 0.0, bareCpuMs = 0.0;  // medians over the rounds
-    double cpuRatio = 0.0;                    // the median of the rounds' ratios
-    double drawCalls = 0.0;
-    double gameStartMs = 0.0, bareStartMs = 0.0;
-    long startsFailed = 0;  // runs of either program that never showed a first frame
-};
-
-struct WindowRun {
-    double cpuMs = 0.0;  // process CPU per timed frame, every thread
-    double drawCalls = 0.0;
-};
-
-// The window build from the menu into level 10; `frames` frames are timed once the run is
-// two seconds old. False when no window opens or the run ends first.
-bool RunGameWindow(const fs::path& content, int frames, WindowRun& run) {
-    Game game(content);
+// One window run, in a process of its own so the driver's threads are as its environment says:
+// the window build from the menu into level 10, the loop as the game's (size, frame, swap);
+// `frames` frames are timed once the run is kWarmFrames old. Reports "name value" lines on stdout,
+// then the call sites of the game's allocations; exits 1 when no window opens or the
+// run ends first.
+int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir, int frames) {
+    const long startAllocations = AllocationCounter::Count();
+    Game game(content, dataDir, false);
     GlfwWindow window;
-    if (!window.Open({540, 960}, "frame benchmark")) return false;
+    if (!window.Open(size, "frame benchmark")) return 1;
     window.SendInputTo(game.engine());
     Renderer renderer;
-    renderer.Initialize();
+    renderer.Initialize((dataDir / "programs").string());
     renderer.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE);
     RenderSystem render(game.engine(), renderer);
-    render.SetViewport(window.FramebufferSize());
     game.engine().SetRenderer(&render);
     int inGame = 0, timed = 0;
     double cpuStart = 0.0;
-    long draws = 0;
+    long draws = 0, gameAllocations = 0, allAllocations = 0;
+    std::vector<double> own;  // allocations of the game's own code, each timed frame
+    bool shown = false, sound = false;
     for (int f = 1; f <= kMaxFrames && timed < frames; ++f) {
         if (f == kTapFrame) Tap(game.engine());
         window.PollEvents();
-        game.engine().Frame(kDt);
+        const bool timing = inGame >= kWarmFrames;
+        AllocationCounter::Trace(timing);
+        const long before = AllocationCounter::ThreadCount(), ownBefore = AllocationCounter::ThreadOwnCount();
+        const glm::ivec2 shownSize = window.FramebufferSize();
+        game.engine().input().SetScreenSize(shownSize);
+        render.SetViewport(shownSize);
+        game.session.Frame(kDt);
+        const long made = AllocationCounter::ThreadCount() - before;
+        const long madeOwn = AllocationCounter::ThreadOwnCount() - ownBefore;
+        AllocationCounter::Trace(false);
+        if (!render.DrewLastFrame()) continue;
         window.SwapBuffers();
+        if (!shown) {
+            shown = true;
+            std::printf("start-allocations %ld\n", AllocationCounter::Count() - startAllocations);
+            std::unique_ptr<OpenAlBackend> device = OpenAlBackend::TryCreate();
+            sound = device != nullptr;
+            game.session.StartSound(std::move(device), content.string());
+        }
         if (State() != GameManager::GameState::INGAME) continue;
-        if (++inGame == 120) cpuStart = ProcessCpuMs();
-        if (inGame > 120) {
+        if (++inGame == kWarmFrames) {
+            cpuStart = ProcessCpuMs();
+            allAllocations = AllocationCounter::Count();
+        }
+        if (timing) {
             ++timed;
             draws += render.DrawCalls();
+            gameAllocations += made;
+            own.push_back(static_cast<double>(madeOwn));
         }
     }
     game.engine().SetRenderer(nullptr);
-    if (timed == 0) return false;
-    run.cpuMs = (ProcessCpuMs() - cpuStart) / timed;
-    run.drawCalls = static_cast<double>(draws) / timed;
-    return true;
-}
-
-// The window rows. The CPU rounds alternate game and bare loop, so that a spell of load on the
-// machine falls on both; each round's ratio compares two runs made side by side.
-bool MeasureWindow(const fs::path& content, const fs::path& work, const Options& options, WindowFigures& w) {
-    const std::string bare = (SelfDir() / "bare-window").string();
-    std::vector<double> gameCpu, bareCpu, ratios, draws;
-    for (int round = 0; round < options.rounds; ++round) {
-        WindowRun run;
-        if (!RunGameWindow(content, options.frames, run)) return false;
-        std::string out;
-        TimeToMarker({bare, "--frames", std::to_string(options.frames + 30)}, "first frame", &out, true);
-        const double bareMs = std::atof(out.substr(out.find(' ') + 1).c_str());
-        if (bareMs <= 0.0) return false;
-        gameCpu.push_back(run.cpuMs);
-        bareCpu.push_back(bareMs);
-        ratios.push_back(run.cpuMs / bareMs);
-        draws.push_back(run.drawCalls);
-    }
-    w.gameCpuMs = Median(gameCpu);
-    w.bareCpuMs = Median(bareCpu);
-    w.cpuRatio = Median(ratios);
-    w.drawCalls = Median(draws);
-
-    // Start-up, alternating so both see the same load.
-    std::vector<double> game, bareStarts;
-    for (int i = 0; i < options.starts; ++i) {
-        bareStarts.push_back(TimeToMarker({bare, "--frames", "3"}, "first frame"));
-        game.push_back(TimeToMarker({GR_GAME_BINARY, "--content", content.string(), "--data-dir", work.string(), "--size",
-                                     "540x960", "--frames", "3"},
-                                    "first frame"));
-    }
-    const auto never = [](double ms) { return ms < 0.0; };
-    w.startsFailed = std::count_if(game.begin(), game.end(), never) + std::count_if(bareStarts.begin(), bareStarts.end(), never);
-    w.gameStartMs = Median(game);
-    w.bareStartMs = Median(bareStarts);
-    return true;
+    if (timed < frames) return 1;
+    std::printf("cpu-ms-per-frame %.4f\n", (ProcessCpuMs() - cpuStart) / timed);
+    std::printf("draws %.1f\n", static_cast<double>(draws) / timed);
+    std::printf("game-allocations-per-frame %.3f\n", static_cast<double>(gameAllocations) / timed);
+    std::printf("all-allocations-per-frame %.1f\n", static_cast<double>(AllocationCounter::Count() - allAllocations) / timed);
+    std::printf("sound %d\n", sound ? 1 : 0);
+    std::vector<AllocationCounter::Site> sites = AllocationCounter::TakeSites(SIZE_MAX);
+    // The game's own sites first: those are the ones to fix.
+    std::stable_partition(sites.begin(), sites.end(), [](const AllocationCounter::Site& s) { return s.own; });
+    double ownTotal = 0.0;
+    for (double o : own) ownTotal += o;
+    std::printf("own-allocations-per-frame %.3f\n", ownTotal / timed);
+    std::printf("own-allocations-quiet %.0f\n", Median(own));
+    // Last: the figures' reader stops at the first line that is not a name and a number.
+    for (size_t i = 0; i < sites.size() && i < kSitesShown; ++i)
+        std::printf("site %.3f %s%s\n", static_cast<double>(sites[i].count) / timed, sites[i].own ? "[own] " : "",
+                    sites[i].where.c_str());
+    return 0;
 }
 #endif
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options = Parse(argc, argv);
     Log::SetEcho(false);
+#ifdef GR_HAS_WINDOW
+    if (argc == 6 && std::string(argv[1]) == "--window-run") {
+        glm::ivec2 size(540, 960);
+        std::sscanf(argv[2], "%dx%d", &size.x, &size.y);
+        try {
+            return WindowRun(size, argv[3], argv[4], std::max(30, std::atoi(argv[5])));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
+            return 1;
+        }
+    }
+#endif
+    Options options = Parse(argc, argv);
     fs::path work = fs::temp_directory_path() / ("gate-runner-bench-" + std::to_string(getpid()));
     fs::create_directories(work);
-    bool failed = false;
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("load average %.2f %.2f %.2f on %ld cores\n", load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
     try {
-        fs::path x1 = PrepareContent(work, 1), x4 = PrepareContent(work, 4);
-        // In turns, so a spell of load on the machine falls on both sizes; the median play of
+        const Prepared x1 = PrepareContent(work, 1), x4 = PrepareContent(work, 4), x16 = PrepareContent(work, 16);
+        const fs::path data = work / "data";
+        // In turns, so a spell of load on the machine falls on every size; the median play of
         // each size stands for it.
-        std::vector<Play> ones, fours;
+        // Noting stacks is slow: a play of its own, left out of the timings.
+        const Play traced = PlayHeadless(x1, data, true);
+        PrintSites("a gate hit (headless)", traced.hitSites, traced.gateHits.size());
+        PrintSites("the finish (headless)", traced.finishSites, 1);
+        std::vector<Play> ones, fours, sixteens;
         for (int i = 0; i < options.plays; ++i) {
-            ones.push_back(PlayHeadless(x1));
-            fours.push_back(PlayHeadless(x4));
+            ones.push_back(PlayHeadless(x1, data, false));
+            fours.push_back(PlayHeadless(x4, data, false));
+            sixteens.push_back(PlayHeadless(x16, data, false));
         }
         auto median = [](std::vector<Play>& plays) {
             std::sort(plays.begin(), plays.end(), [](const Play& a, const Play& b) { return a.logicMs < b.logicMs; });
             return plays[plays.size() / 2];
         };
-        const Play one = median(ones);
-        const Play four = median(fours);
-        if (!one.won || !four.won) std::fprintf(stderr, "frame-benchmark: the level was not won; figures cover a partial run\n");
+        const Play one = median(ones), four = median(fours), sixteen = median(sixteens);
+        if (!one.won || !four.won || !sixteen.won)
+            std::fprintf(stderr, "frame-benchmark: a level was not won; figures cover a partial run\n");
 
-        std::printf("%-46s %-22s %-22s %-9s %-8s %s\n", "budget", "baseline", "measured", "ratio", "goal", "");
+        std::printf("%-50s %-24s %-30s %-9s %-8s %s\n", "budget", "baseline", "measured", "ratio", "goal", "");
 #ifdef GR_HAS_WINDOW
         if (!options.headless) {
-            WindowFigures w;
-            if (MeasureWindow(x1, work, options, w)) {
-                double cpu = w.cpuRatio;
-                Row("CPU per frame, window 540x960, level 10", "bare " + Fmt("%.3f ms", w.bareCpuMs),
-                    "game " + Fmt("%.3f ms", w.gameCpuMs) + Fmt(" %.0f draws", w.drawCalls), Fmt("%.2fx", cpu), "<= 4x",
-                    cpu <= 4.0);
-                double start = w.gameStartMs / w.bareStartMs;
-                // A start that never showed a first frame is a failure, not a fast start.
-                const bool started = w.startsFailed == 0;
-                Row("start to first frame (median)", "bare " + Fmt("%.0f ms", w.bareStartMs),
-                    started ? "game " + Fmt("%.0f ms", w.gameStartMs) : std::to_string(w.startsFailed) + " starts failed",
-                    started ? Fmt("%.2fx", start) : "-", "<= 1.6x", started && start <= 1.6);
-                if (!started) failed = true;
-            } else {
+            const std::string self = (SelfDir() / "frame-benchmark").string();
+            const std::string bare = (SelfDir() / "bare-window").string();
+            struct Case {
+                const char* size;
+                bool single;  // the driver single-threaded
+                double fillGoal;
+                std::vector<double> game, fill, clear, fillRatio, clearRatio;
+                std::map<std::string, double> last;
+                std::string sites;
+            };
+            std::vector<Case> cases = {{"540x960", true, 2.5}, {"1080x1920", true, 2.0}, {"540x960", false, 2.2},
+                                       {"1080x1920", false, 2.2}};
+            bool failedRun = false;
+            for (int round = 0; round < options.rounds && !failedRun; ++round)
+                for (Case& c : cases) {
+                    std::vector<std::string> env;
+                    if (c.single) env.push_back("LP_NUM_THREADS=0");
+                    fs::remove_all(data);
+                    std::string out, err;
+                    RunChild({self, "--window-run", c.size, x1.dir.string(), data.string(), std::to_string(options.frames)},
+                             "\x01", env, &out, true);
+                    std::map<std::string, double> g = Figures(out);
+                    const std::string bareFrames = std::to_string(options.frames + 30);
+                    std::string fillOut, clearOut;
+                    RunChild({bare, "--frames", bareFrames, "--size", c.size, "--fill"}, "\x01", env, &fillOut, true);
+                    RunChild({bare, "--frames", bareFrames, "--size", c.size}, "\x01", env, &clearOut, true);
+                    const double fill = Figures(fillOut)["cpu-ms-per-frame"], clear = Figures(clearOut)["cpu-ms-per-frame"];
+                    if (g["cpu-ms-per-frame"] <= 0.0 || fill <= 0.0 || clear <= 0.0) {
+                        failedRun = true;
+                        break;
+                    }
+                    c.game.push_back(g["cpu-ms-per-frame"]);
+                    c.fill.push_back(fill);
+                    c.clear.push_back(clear);
+                    c.fillRatio.push_back(g["cpu-ms-per-frame"] / fill);
+                    c.clearRatio.push_back(g["cpu-ms-per-frame"] / clear);
+                    c.last = g;
+                    c.sites.clear();
+                    std::istringstream lines(out);
+                    for (std::string line; std::getline(lines, line);)
+                        if (line.rfind("site ", 0) == 0) c.sites += "    " + line.substr(5) + "\n";
+                }
+            if (failedRun) {
                 std::printf("window rows: a window could not be opened or a run ended early (run under a display, e.g. tools/benchmark.sh)\n");
+                gMissed = true;
+            } else {
+                for (const Case& c : cases) {
+                    const double ratio = Median(c.fillRatio);
+                    char goal[16];
+                    std::snprintf(goal, sizeof goal, "<= %.1fx", c.fillGoal);
+                    Row(std::string("window CPU/frame ") + c.size + (c.single ? ", driver 1 thread" : ", driver threads"),
+                        "fill " + Fmt("%.3f", Median(c.fill)) + Fmt(" clear %.3f ms", Median(c.clear)),
+                        "game " + Fmt("%.3f ms", Median(c.game)) + Fmt(" (%.2fx clear)", Median(c.clearRatio)),
+                        Fmt("%.2fx", ratio), goal, ratio <= c.fillGoal);
+                }
+                const Case& main = cases[0];
+                std::map<std::string, double> g = main.last;
+                // The driver's own allocations on the game's draws are told beside it, not counted.
+                Row("allocations, quiet window frame, game's own code", "-",
+                    Fmt("%.0f", g["own-allocations-quiet"]) + Fmt(" (mean %.2f", g["own-allocations-per-frame"]) +
+                        Fmt(", driver %.1f", g["game-allocations-per-frame"] - g["own-allocations-per-frame"]) +
+                        Fmt(", all %.0f)", g["all-allocations-per-frame"]),
+                    "-", "0", g["own-allocations-quiet"] == 0.0);
+                std::printf("  window run: %.0f draws a frame, sound %s\n", g["draws"], g["sound"] > 0 ? "on (OpenAL)" : "silent (no device)");
+                if (!main.sites.empty()) std::printf("  where the game's allocations in a window frame come from (per frame):\n%s", main.sites.c_str());
             }
+
+            // Start-up: time to the first frame, and the allocations until then, in turns.
+            std::vector<double> game, bareStarts, gameAllocations, bareAllocations;
+            for (int i = 0; i < options.starts; ++i) {
+                std::string out;
+                bareStarts.push_back(RunChild({bare, "--frames", "3"}, "first frame", {}, &out, true));
+                bareAllocations.push_back(Figures(out)["start-allocations"]);
+                fs::remove_all(data);
+                game.push_back(RunChild({GR_GAME_BINARY, "--content", x1.dir.string(), "--data-dir", data.string(), "--size",
+                                         "540x960", "--frames", "3"},
+                                        "first frame", {}));
+            }
+            for (int i = 0; i < std::min(options.starts, 3); ++i) {
+                fs::remove_all(data);
+                std::string out;
+                RunChild({self, "--window-run", "540x960", x1.dir.string(), data.string(), "30"}, "\x01", {}, &out, true);
+                gameAllocations.push_back(Figures(out)["start-allocations"]);
+            }
+            const auto never = [](double ms) { return ms < 0.0; };
+            const long startsFailed = std::count_if(game.begin(), game.end(), never) + std::count_if(bareStarts.begin(), bareStarts.end(), never);
+            const double gameStart = Median(game), bareStart = Median(bareStarts);
+            const bool started = startsFailed == 0;
+            Row("start to first frame (median)", "bare " + Fmt("%.0f ms", bareStart),
+                started ? "game " + Fmt("%.0f ms", gameStart) : std::to_string(startsFailed) + " starts failed",
+                started ? Fmt("%.2fx", gameStart / bareStart) : "-", "<= 1.6x", started && gameStart / bareStart <= 1.6);
+            const double ga = Median(gameAllocations), ba = Median(bareAllocations);
+            Row("start-up allocations, window build", "bare " + Fmt("%.0f", ba), "game " + Fmt("%.0f", ga),
+                ba > 0 ? Fmt("%.2fx", ga / ba) : "-", "<= 3x", ba > 0 && ga / ba <= 3.0);
         }
 #endif
-        std::vector<double> counts(one.allocations.begin(), one.allocations.end());
-        double quiet = Median(counts);
-        long total = 0, allocating = 0;
-        for (long a : one.allocations) {
-            total += a;
-            allocating += a > 0 ? 1 : 0;
+        std::vector<double> quiet(one.quiet.begin(), one.quiet.end());
+        long quietAllocating = std::count_if(one.quiet.begin(), one.quiet.end(), [](long a) { return a > 0; });
+        Row("allocations, quiet frame (headless, median)", "-",
+            Fmt("%.0f", Median(quiet)) + " (" + std::to_string(quietAllocating) + " of " + std::to_string(one.quiet.size()) +
+                " allocate)",
+            "-", "0", Median(quiet) == 0.0);
+        const long worstHit = one.gateHits.empty() ? 0 : *std::max_element(one.gateHits.begin(), one.gateHits.end());
+        std::vector<double> hits(one.gateHits.begin(), one.gateHits.end());
+        Row("allocations on a gate hit (worst of " + std::to_string(one.gateHits.size()) + ")", "-",
+            Fmt("%.0f", static_cast<double>(worstHit)) + Fmt(" (median %.0f)", Median(hits)), "-", "<= 4", worstHit <= 4);
+        Row("allocations on the finish", "-", Fmt("%.0f", static_cast<double>(one.finish)), "-", "<= 10",
+            one.finish >= 0 && one.finish <= 10);
+        for (const Play* p : {&four, &sixteen}) {
+            const int times = p == &four ? 4 : 16;
+            const double growth = p->logicMs / one.logicMs;
+            const double goal = times == 4 ? 4.5 : 18.0;
+            const int rows = times == 4 ? x4.rows : x16.rows;
+            Row("logic, " + std::to_string(rows) + " gate rows vs " + std::to_string(x1.rows) + " (thread CPU)",
+                "1x " + Fmt("%.1f ms", one.logicMs), Fmt("%.0fx ", rows / static_cast<double>(x1.rows)) + Fmt("%.1f ms", p->logicMs),
+                Fmt("%.2fx", growth), times == 4 ? "<= 4.5x" : "<= 18x", growth <= goal && rows == times * x1.rows);
         }
-        Row("heap allocations, quiet frame (median)", "-", Fmt("%.0f", quiet) + Fmt(" (%.0f%% of frames", 100.0 * allocating / one.frames) + " allocate)",
-            "-", "0", quiet == 0.0);
-        double average = static_cast<double>(total) / one.frames;
-        Row("heap allocations per frame, played level", "-", Fmt("%.2f", average) + Fmt(" over %.0f frames", one.frames), "-",
-            "<= 1", average <= 1.0);
-        double growth = four.logicMs / one.logicMs;
-        Row("logic of a level at 4x the gate rows (median)", "1x " + Fmt("%.1f ms", one.logicMs), "4x " + Fmt("%.1f ms", four.logicMs),
-            Fmt("%.2fx", growth), "<= 4.5x", growth <= 4.5);
-        double perFrame = one.logicMs / one.frames;
-        Row("logic per frame, level 10 (headless)", "frame 16.667 ms", Fmt("%.4f ms", perFrame) + Fmt(" p95 %.4f", [&] {
-                std::vector<double> v = one.frameMs;
-                std::sort(v.begin(), v.end());
-                return v[v.size() * 95 / 100];
-            }()),
-            Fmt("%.4f", perFrame / (1000.0 / 60.0)), "<= 0.02", perFrame / (1000.0 / 60.0) <= 0.02);
+        const double perFrame = one.logicMs / one.frames;
+        std::vector<double> v = one.frameMs;
+        std::sort(v.begin(), v.end());
+        Row("logic per frame, level 10 (headless, thread CPU)", "frame 16.667 ms",
+            Fmt("%.4f ms", perFrame) + Fmt(" p95 %.4f", v[v.size() * 95 / 100]), Fmt("%.4f", perFrame / (1000.0 / 60.0)),
+            "<= 0.02", perFrame / (1000.0 / 60.0) <= 0.02);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
         fs::remove_all(work);
         return 1;
     }
     fs::remove_all(work);
-    return failed ? 1 : 0;
+    return gMissed ? 1 : 0;
 }
