@@ -1,6 +1,8 @@
 #pragma once
-// A GL buffer rewritten every frame (instance data). It grows geometrically and is orphaned
-// before each frame's writes, so the driver never waits for the GPU to finish the last frame.
+// A GL buffer rewritten every frame (instance data). Frames take turns over a few buffers that
+// keep their storage, so a frame's writes never reallocate and seldom touch a buffer the GPU
+// may still read; a buffer grows geometrically when a frame needs more.
+#include <array>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -12,14 +14,16 @@ public:
     StreamBuffer(const StreamBuffer&) = delete;
     StreamBuffer& operator=(const StreamBuffer&) = delete;
 
-    // Starts a frame's contents of `bytes` bytes; leaves the buffer bound to GL_ARRAY_BUFFER.
+    // Starts a frame's contents of `bytes` bytes in the next buffer; leaves it bound to GL_ARRAY_BUFFER.
     void Begin(size_t bytes);
     void Write(size_t offset, const void* data, size_t bytes);
-    // Deletes the buffer; the next Begin makes a new one.
+    // Deletes the buffers; the next Begin makes new ones.
     void Destroy();
-    GLuint Id() const { return id_; }
+    GLuint Id() const { return ids_[current_]; }
 
 private:
-    GLuint id_ = 0;
-    size_t capacity_ = 0;
+    static constexpr size_t kTurns = 3;  // frames the driver may still be behind
+    std::array<GLuint, kTurns> ids_{};
+    std::array<size_t, kTurns> capacities_{};  // bytes of each buffer's storage
+    size_t current_ = 0;                       // the buffer of this frame
 };
