@@ -52,6 +52,10 @@ bool GlfwWindow::Open(glm::ivec2 size, const std::string& title) {
     glfwSetKeyCallback(window_, &GlfwWindow::OnKey);
     glfwSetWindowFocusCallback(window_, &GlfwWindow::OnFocus);
     glfwSetWindowIconifyCallback(window_, &GlfwWindow::OnIconify);
+    glfwSetFramebufferSizeCallback(window_, &GlfwWindow::OnFramebufferSize);
+    glfwSetWindowSizeCallback(window_, &GlfwWindow::OnWindowSize);
+    glfwGetFramebufferSize(window_, &framebufferSize_.x, &framebufferSize_.y);
+    glfwGetWindowSize(window_, &windowSize_.x, &windowSize_.y);
     return true;
 }
 
@@ -60,20 +64,12 @@ void GlfwWindow::PollEvents() { glfwPollEvents(); }
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
 double GlfwWindow::Now() const { return glfwGetTime(); }
 
-glm::ivec2 GlfwWindow::FramebufferSize() const {
-    int w = 0, h = 0;
-    glfwGetFramebufferSize(window_, &w, &h);
-    return {w, h};
-}
-
 glm::vec2 GlfwWindow::PointerPixels(double x, double y) const {
     // Window coordinates run from the top left in screen units; the game wants framebuffer
     // pixels from the bottom left.
-    int ww = 1, wh = 1;
-    glfwGetWindowSize(window_, &ww, &wh);
-    glm::ivec2 fb = FramebufferSize();
-    float sx = static_cast<float>(fb.x) / static_cast<float>(ww > 0 ? ww : 1);
-    float sy = static_cast<float>(fb.y) / static_cast<float>(wh > 0 ? wh : 1);
+    const glm::ivec2 fb = framebufferSize_;
+    float sx = static_cast<float>(fb.x) / static_cast<float>(windowSize_.x > 0 ? windowSize_.x : 1);
+    float sy = static_cast<float>(fb.y) / static_cast<float>(windowSize_.y > 0 ? windowSize_.y : 1);
     return {static_cast<float>(x) * sx, static_cast<float>(fb.y) - static_cast<float>(y) * sy};
 }
 
@@ -111,6 +107,14 @@ void GlfwWindow::OnIconify(GLFWwindow* w, int iconified) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
     self->iconified_ = iconified == GLFW_TRUE;
     self->TellAway();
+}
+
+void GlfwWindow::OnFramebufferSize(GLFWwindow* w, int width, int height) {
+    static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))->framebufferSize_ = {width, height};
+}
+
+void GlfwWindow::OnWindowSize(GLFWwindow* w, int width, int height) {
+    static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))->windowSize_ = {width, height};
 }
 
 void GlfwWindow::TellAway() {

@@ -26,7 +26,8 @@ public:
     bool ShouldClose() const;
     void PollEvents();
     void SwapBuffers();
-    glm::ivec2 FramebufferSize() const;
+    // As the last resize told it: asking the display each frame costs a round trip.
+    glm::ivec2 FramebufferSize() const { return framebufferSize_; }
     double Now() const;
 
 private:
@@ -35,6 +36,8 @@ private:
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
     static void OnFocus(GLFWwindow* w, int focused);
     static void OnIconify(GLFWwindow* w, int iconified);
+    static void OnFramebufferSize(GLFWwindow* w, int width, int height);
+    static void OnWindowSize(GLFWwindow* w, int width, int height);
     void TellAway();
     glm::vec2 PointerPixels(double x, double y) const;
 
@@ -43,4 +46,6 @@ private:
     bool unfocused_ = false;  // the window has lost the focus and not had it back
     bool iconified_ = false;
     bool away_ = false;  // as last told to onAway
+    glm::ivec2 framebufferSize_{0};  // pixels
+    glm::ivec2 windowSize_{1};       // screen units, for the pointer
 };
