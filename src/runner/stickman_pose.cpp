@@ -20,6 +20,7 @@ enum Joint { kHips, kSpine, kHead, kUpperArmL, kLowerArmL, kUpperArmR, kLowerArm
 constexpr int kJoints = StickmanPose::kJointCount;
 constexpr float kPi = glm::pi<float>();
 constexpr float kTau = 2.0f * kPi;
+constexpr float kBounceDuration = 0.22f;  // seconds of the bounce after a fall
 
 struct Pose {
     std::array<glm::vec3, kJoints> angles{};
@@ -241,7 +242,8 @@ void StickmanPose::CaptureRest() {
 }
 
 void StickmanPose::OnEnable() {
-    // A body shown again starts clean, like its Animator.
+    // A body shown again starts clean, like its Animator, and poses from this frame on.
+    Wake();
     move_ = Move::None;
     moveTime_ = 0.0f;
     deathTime_ = -1.0f;
@@ -333,7 +335,7 @@ void StickmanPose::LateUpdate() {
         deathTime_ = std::min(deathTime_ + dt, 10.0f);
         // Tips over slowly, then fast; a small bounce where the back meets the ground.
         float f = std::clamp(deathTime_ / kFallDuration, 0.0f, 1.0f);
-        float bounce = 0.12f * std::sin(kPi * std::clamp((deathTime_ - kFallDuration) / 0.22f, 0.0f, 1.0f));
+        float bounce = 0.12f * std::sin(kPi * std::clamp((deathTime_ - kFallDuration) / kBounceDuration, 0.0f, 1.0f));
         fall = -0.5f * kPi * f * f + bounce;
         pose = Mix(pose, Lying(), glm::smoothstep(0.0f, kFallDuration, deathTime_));
     }
@@ -346,6 +348,9 @@ void StickmanPose::LateUpdate() {
         if (popTime_ >= kPopDuration) popTime_ = -1.0f;
     }
     Write(pose.angles, pose.lift, fall, popScale);
+    // A body killed by its trigger lies still once it has landed: only OnEnable or a pop move it
+    // again, so it looks at its triggers once a nap instead of writing the same pose every frame.
+    if (deathTime_ >= kFallDuration + kBounceDuration && !deathFromFlag_ && popTime_ < 0.0f) Sleep(Camera::kFarNap);
 }
 
 void StickmanPose::Write(const std::array<glm::vec3, kJointCount>& angles, glm::vec3 lift, float fall, float popScale) {

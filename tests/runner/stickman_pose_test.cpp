@@ -175,6 +175,7 @@ TEST_F(StickmanPoseTest, DeathFallsOnTheBackUntilTheBodyIsShownAgain) {
     EXPECT_LT(head.y, 0.6f) << "lying";
     EXPECT_LT(head.z, -1.2f) << "fallen backwards (the body faces +z)";
     EXPECT_GT(head.y, 0.1f) << "on the ground, not in it";
+    EXPECT_TRUE(Pose(body).asleep()) << "landed, it rests instead of writing the same pose every frame";
     Anim(body).SetBool("IsDead", false);
     Seconds(0.5);
     EXPECT_LT(Pose(body).head->position().y, 0.6f) << "a death by trigger stays";
