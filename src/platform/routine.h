@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/block_pool.h"
 #include "platform/coroutine.h"
 #include "platform/object.h"
 
@@ -24,7 +25,10 @@ struct RoutineState {
 class Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        // Frames and states come from the pool: routines start on every gate and pickup.
+        static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Give(frame, bytes); }
+        std::shared_ptr<RoutineState> state = std::allocate_shared<RoutineState>(BlockPoolAllocator<RoutineState>{});
         Routine get_return_object() {
             state->handle = coro::coroutine_handle<promise_type>::from_promise(*this);
             return Routine(state);

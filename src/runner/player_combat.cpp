@@ -60,7 +60,8 @@ void PlayerCombat::EnterGate(Collider& other) {
     Gate* gate = group->GateAt(x);
     if (!gate) gate = touched;
     for (const auto& g : group->possibleGates)
-        for (Collider* c : g->gameObject().GetComponents<Collider>()) c->SetEnabled(false);
+        for (const auto& component : g->gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get())) c->SetEnabled(false);
     currentGate = gate;
     gate->Activate();
     if (gate->config.gateType == GateType::ALLY) MergeGate(*gate);

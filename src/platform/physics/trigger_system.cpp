@@ -88,6 +88,14 @@ void TriggerSystem::Unfile(Collider& c) {
     c.filed_ = Collider::Filed::Nowhere;
 }
 
+TriggerSystem::TriggerSystem() {
+    // A gate hit brings new overlaps: lists that grew then would allocate in the frame.
+    contacts_.reserve(kContactsReserved);
+    previous_.reserve(kContactsReserved);
+    current_.reserve(kContactsReserved);
+    entered_.reserve(kContactsReserved);
+}
+
 void TriggerSystem::Refile(Collider& c) {
     Unfile(c);
     if (!c.isActiveAndEnabled()) return;

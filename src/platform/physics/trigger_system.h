@@ -15,6 +15,7 @@ class GameObject;
 // again only when they are touched: a move, a change of activity or of a field of the shape.
 class TriggerSystem {
 public:
+    TriggerSystem();
     void Add(Collider* collider);
     // A Rigidbody came to life on `object`: the colliders at and below it belong to a body now.
     void AddBody(GameObject& object);
@@ -26,6 +27,7 @@ public:
 
     static constexpr float kCellSize = 4.0f;  // metres
     static constexpr int kMostCells = 256;    // a collider over more cells is met by every body
+    static constexpr size_t kContactsReserved = 256;  // overlaps a pass holds before its lists grow
 
 private:
     struct Live {
