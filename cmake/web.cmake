@@ -64,7 +64,7 @@ set(GR_WEB_CONTENT ${CMAKE_SOURCE_DIR}/content CACHE PATH "The content folder pa
 file(GLOB GR_WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(gate-runner ${GR_WEB_SOURCES})
 target_compile_options(gate-runner PRIVATE ${GR_WEB_COMPILE})
-target_compile_definitions(gate-runner PRIVATE GR_FONT_ATLAS="/fonts/game.atlas" GR_FONT_FILE="/fonts/game.ttf")
+target_compile_definitions(gate-runner PRIVATE GR_FONT_ATLAS="/fonts/game.atlas")
 target_link_libraries(gate-runner PRIVATE gr_game)
 set_target_properties(gate-runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GR_BUNDLE} SUFFIX .js)
 target_link_options(gate-runner PRIVATE

@@ -58,7 +58,7 @@ bool WebRunner::Start() {
     }
     engine.input().SetScreenSize(canvas_.size());
     renderer_.Initialize();
-    if (!renderer_.LoadFont(GR_FONT_ATLAS, GR_FONT_FILE)) Log::Error("no font: texts will not show");
+    if (!renderer_.LoadBakedFont(GR_FONT_ATLAS)) Log::Error("no font: texts will not show");
     render_ = std::make_unique<RenderSystem>(engine, renderer_);
     engine.SetRenderer(render_.get());
     canvas_.onContextLost = [this] {

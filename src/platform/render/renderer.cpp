@@ -63,8 +63,12 @@ bool Renderer::LoadFont(const std::string& ttfPath) {
 }
 
 bool Renderer::LoadFont(const std::string& bakedPath, const std::string& ttfPath) {
+    return LoadBakedFont(bakedPath) || LoadFont(ttfPath);
+}
+
+bool Renderer::LoadBakedFont(const std::string& bakedPath) {
     std::error_code error;
-    if (!std::filesystem::exists(bakedPath, error) || !font_.LoadBaked(bakedPath)) return LoadFont(ttfPath);
+    if (!std::filesystem::exists(bakedPath, error) || !font_.LoadBaked(bakedPath)) return false;
     UploadFont(bakedPath);
     return true;
 }

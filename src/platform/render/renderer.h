@@ -49,6 +49,8 @@ public:
     bool LoadFont(const std::string& ttfPath);
     // The atlas baked at build time when that file is there, else the TTF's, built on the spot.
     bool LoadFont(const std::string& bakedPath, const std::string& ttfPath);
+    // The atlas baked at build time only: the page, which carries no TTF, links no TTF reader.
+    bool LoadBakedFont(const std::string& bakedPath);
     // nullptr until a font is loaded. Texts are laid out with TextLayout(*Font()).
     const FontAtlas* Font() const { return font_.Loaded() ? &font_ : nullptr; }
 
