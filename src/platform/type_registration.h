@@ -1,7 +1,5 @@
 #pragma once
 // Template definitions of TypeRegistry: include where types are registered.
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
@@ -11,15 +9,6 @@
 #include "platform/method_table.h"
 #include "platform/record.h"
 #include "platform/type_registry.h"
-
-template <class T>
-std::string DemangledName() {
-    int status = 0;
-    char* raw = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && raw ? raw : typeid(T).name();
-    std::free(raw);
-    return name;
-}
 
 template <class T>
 const MethodTable* MethodsOf() {
@@ -55,7 +44,7 @@ TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
     TypeInfo& info = Add(std::move(name), typeid(T));
     if constexpr (!std::is_same_v<Base, ::Component>) {
         const TypeInfo* base = Find<Base>();
-        info.base = base ? base : &Component<Base, ::Component>(DemangledName<Base>());
+        info.base = base ? base : &Component<Base, ::Component>(TypeRegistry::ClassName(typeid(Base).name()));
     }
     info.fields = &ChainedFieldsOf<T, Base>(info.base);
     info.methods = MethodsOf<T>();
@@ -82,5 +71,5 @@ TypeInfo& TypeRegistry::Record(std::string name) {
 template <class T>
 const TypeInfo& TypeInfoOf() {
     if (const TypeInfo* info = TypeRegistry::Get().Find<T>()) return *info;
-    return TypeRegistry::Get().Component<T, ::Component>(DemangledName<T>());
+    return TypeRegistry::Get().Component<T, ::Component>(TypeRegistry::ClassName(typeid(T).name()));
 }

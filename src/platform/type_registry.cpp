@@ -1,5 +1,6 @@
 #include "platform/type_registry.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/method_table.h"
@@ -45,4 +46,20 @@ const MethodCall* TypeInfo::FindMethod(std::string_view name) const {
         if (t->methods)
             if (const MethodCall* call = t->methods->Find(name)) return call;
     return nullptr;
+}
+
+std::string TypeRegistry::ClassName(const char* mangled) {
+    const std::string raw = mangled;
+    const bool nested = !raw.empty() && raw[0] == 'N';
+    std::string name;
+    size_t at = nested ? 1 : 0;
+    while (at < raw.size() && std::isdigit(static_cast<unsigned char>(raw[at]))) {
+        size_t length = 0;
+        while (at < raw.size() && std::isdigit(static_cast<unsigned char>(raw[at]))) length = length * 10 + static_cast<size_t>(raw[at++] - '0');
+        if (length == 0 || at + length > raw.size()) return raw;
+        name += (name.empty() ? "" : "::") + raw.substr(at, length);
+        at += length;
+    }
+    const bool whole = nested ? at + 1 == raw.size() && raw[at] == 'E' : at == raw.size();
+    return whole && !name.empty() ? name : raw;
 }

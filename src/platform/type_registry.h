@@ -43,6 +43,10 @@ struct TypeInfo {
 class TypeRegistry {
 public:
     static TypeRegistry& Get();
+    // The C++ name of a class from its typeid name ("12StickmanPose", "N2ui5PanelE" as
+    // "ui::Panel"), read without the demangler, which would weigh on the web bundle; a name of
+    // another shape (templates) comes back as it is.
+    static std::string ClassName(const char* mangled);
 
     // Registers component type T (derived from Base, which is registered first or is Component).
     template <class T, class Base>
