@@ -179,7 +179,19 @@ const std::vector<char32_t>& FontAtlas::Codepoints() {
 namespace {
 // "GRFA", then the version: a file of another layout is refused, never misread.
 constexpr uint32_t kMagic = 0x41465247;
-constexpr uint32_t kVersion = 1;
+// Version 2 keeps each pixel row as its difference from the row above (row 0 as it is): the
+// same bytes, losslessly, but smooth distance fields then compress to two thirds in the bundle.
+constexpr uint32_t kVersion = 2;
+
+// Between rows as they are and rows as differences, in place; `back` undoes the filter.
+void RowDelta(std::vector<unsigned char>& pixels, size_t width, bool back) {
+    if (width == 0 || pixels.size() < width) return;
+    if (back) {
+        for (size_t i = width; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(pixels[i] + pixels[i - width]);
+    } else {
+        for (size_t i = pixels.size(); i-- > width;) pixels[i] = static_cast<unsigned char>(pixels[i] - pixels[i - width]);
+    }
+}
 
 template <class T>
 void Put(std::string& out, const T& value) {
@@ -228,7 +240,9 @@ bool FontAtlas::Save(const std::string& path) const {
     Put(out, height_);
     PutAll(out, glyphs_);
     PutAll(out, kerning_);
-    PutAll(out, pixels_);
+    std::vector<unsigned char> rows = pixels_;
+    RowDelta(rows, static_cast<size_t>(width_), false);
+    PutAll(out, rows);
     const bool ok = WholeFile::Write(path, out);
     if (!ok) Log::Error("FontAtlas: cannot write " + path);
     return ok;
@@ -248,8 +262,10 @@ bool FontAtlas::LoadBaked(const std::string& path) {
     if (!ok) {
         Clear();
         Log::Error("FontAtlas: not a baked atlas of this version: " + path);
+        return false;
     }
-    return ok;
+    RowDelta(pixels_, static_cast<size_t>(width_), true);
+    return true;
 }
 
 const FontAtlas::Glyph* FontAtlas::Find(char32_t codepoint) const {
