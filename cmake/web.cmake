@@ -115,5 +115,7 @@ add_dependencies(gate-runner web-page app-icons)
 # build; it writes only what changed.
 add_custom_target(web-bundle ALL
   COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/stamp_bundle.mjs ${CMAKE_SOURCE_DIR}/web ${GR_BUNDLE}
+  # Compressed once here, so the server sends .br or .gz files as they are.
+  COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/precompress.mjs ${GR_BUNDLE}
   DEPENDS gate-runner ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/sw.js
   COMMENT "Stamping the bundle with its build")

@@ -56,11 +56,12 @@ async function waitForLine(page, lines, check, what) {
 
 const noPageErrors = lines => assert.ok(!lines.some(l => l.type === 'pageerror'), lines.map(l => l.text).join('\n'));
 
-test('the bundle holds the files the page needs and nothing else', () => {
-  assert.deepEqual(readdirSync(bundle).sort(), [
-    'apple-touch-icon.png', 'gate-runner.data', 'gate-runner.js', 'gate-runner.wasm', 'icon-192.png', 'icon-512.png',
-    'icon-maskable-512.png', 'index.html', 'manifest.webmanifest', 'page.css', 'page.js', 'sw.js',
-  ]);
+test('the bundle holds the files the page needs and nothing else, the downloaded ones compressed beside them', () => {
+  const images = ['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+  const downloaded = ['gate-runner.data', 'gate-runner.js', 'gate-runner.wasm', 'index.html', 'manifest.webmanifest',
+    'page.css', 'page.js', 'sw.js'];
+  assert.deepEqual(readdirSync(bundle).sort(),
+    [...images, ...downloaded.flatMap(name => [name, `${name}.br`, `${name}.gz`])].sort());
 });
 
 test('the page is installable: a manifest in portrait, full screen, with icons at the sizes phones ask for', async () => {

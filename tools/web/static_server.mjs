@@ -1,5 +1,7 @@
 // Serves a folder on localhost with the types the web bundle needs (WebAssembly must come as
-// application/wasm to compile while it downloads), gzipped when the browser accepts it.
+// application/wasm to compile while it downloads), compressed when the browser accepts it: the
+// bundle's NAME.br or NAME.gz (tools/web/precompress.mjs) as they are when newer than NAME, any
+// other file gzipped here.
 // As a command:  node tools/web/static_server.mjs DIR [PORT]   (default 8080; 0 picks a free one)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -17,6 +19,18 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
+
+// The best precompressed version of `file` the browser accepts, or null.
+async function precompressed(file, info, accepted) {
+  for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+    try {
+      const packed = await stat(file + suffix);
+      if (packed.mtimeMs >= info.mtimeMs) return { encoding, bytes: await readFile(file + suffix) };
+    } catch {}
+  }
+  return null;
+}
 
 // Resolves with { server, url } once the server listens on 127.0.0.1.
 export function serve(dir, port = 0) {
@@ -37,8 +51,14 @@ export function serve(dir, port = 0) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+      'Vary': 'Accept-Encoding' };
+    const accepted = req.headers['accept-encoding'] || '';
+    const ready = await precompressed(file, info, accepted);
+    if (ready) {
+      body = ready.bytes;
+      headers['Content-Encoding'] = ready.encoding;
+    } else if (/\bgzip\b/.test(accepted)) {
       if (zipped.get(file)?.mtimeMs !== info.mtimeMs) zipped.set(file, { mtimeMs: info.mtimeMs, bytes: gzipSync(body) });
       body = zipped.get(file).bytes;
       headers['Content-Encoding'] = 'gzip';
