@@ -12,7 +12,8 @@
 //     itself, and of a frame against the 16.7 ms of a 60 fps frame.
 // The played level is level 10 with every gate beatable, so the runner goes straight through
 // the middle lane to the finish, beating a gate in every row. The window half needs a display
-// (tools/benchmark.sh runs it under Xvfb); --headless leaves it out. Exits 1 when a goal is missed.
+// (tools/benchmark.sh runs it under Xvfb); --headless leaves it out. Exits 1 when a goal is missed,
+// 3 when a measurement could not be made (no window, a run that ended early, an error).
 //
 //   frame-benchmark [--frames N] [--starts N] [--plays N] [--rounds N] [--headless]
 //   frame-benchmark --window-run WxH CONTENT DATA_DIR FRAMES   (one timed window run, for the rounds)
@@ -124,8 +125,9 @@ Prepared PrepareContent(const fs::path& root, int repeat) {
     return p;
 }
 
-void Tap(Engine& engine) {
-    glm::vec2 at(270.0f, 300.0f);
+// A tap on the menu's open ground, which starts the run, on a screen of `size` pixels.
+void Tap(Engine& engine, glm::ivec2 size = {540, 960}) {
+    const glm::vec2 at(0.5f * static_cast<float>(size.x), 0.3125f * static_cast<float>(size.y));
     engine.input().Queue({InputState::EventKind::PointerDown, at, {}});
     engine.input().Queue({InputState::EventKind::PointerUp, at, {}});
 }
@@ -280,6 +282,7 @@ std::map<std::string, double> Figures(const std::string& text) {
 fs::path SelfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 bool gMissed = false;
+bool gBroken = false;  // a measurement could not be made
 
 void Row(const std::string& what, const std::string& baseline, const std::string& measured, const std::string& ratio,
          const char* goal, bool met) {
@@ -341,7 +344,9 @@ int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir,
     std::vector<double> own;  // allocations of the game's own code, each timed frame
     bool shown = false, sound = false;
     for (int f = 1; f <= kMaxFrames && timed < frames; ++f) {
-        if (f == kTapFrame) Tap(game.engine());
+        if (f == kTapFrame) Tap(game.engine(), size);
+        // A run that has not started by now never will: a measurement that failed.
+        if (f == kTapFrame * 60 && inGame == 0) return 1;
         window.PollEvents();
         const bool timing = inGame >= kWarmFrames;
         AllocationCounter::Trace(timing);
@@ -487,7 +492,7 @@ int main(int argc, char** argv) {
                 }
             if (failedRun) {
                 std::printf("window rows: a window could not be opened or a run ended early (run under a display, e.g. tools/benchmark.sh)\n");
-                gMissed = true;
+                gBroken = true;
             } else {
                 for (const Case& c : cases) {
                     const double ratio = Median(c.fillRatio);
@@ -531,6 +536,7 @@ int main(int argc, char** argv) {
             const long startsFailed = std::count_if(game.begin(), game.end(), never) + std::count_if(bareStarts.begin(), bareStarts.end(), never);
             const double gameStart = Median(game), bareStart = Median(bareStarts);
             const bool started = startsFailed == 0;
+            gBroken = gBroken || !started;
             Row("start to first frame (median)", "bare " + Fmt("%.0f ms", bareStart),
                 started ? "game " + Fmt("%.0f ms", gameStart) : std::to_string(startsFailed) + " starts failed",
                 started ? Fmt("%.2fx", gameStart / bareStart) : "-", "<= 1.6x", started && gameStart / bareStart <= 1.6);
@@ -569,8 +575,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
         fs::remove_all(work);
-        return 1;
+        return 3;
     }
     fs::remove_all(work);
-    return gMissed ? 1 : 0;
+    return gBroken ? 3 : gMissed ? 1 : 0;
 }

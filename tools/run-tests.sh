@@ -3,7 +3,8 @@
 # browser test included (CTest's web.browser builds the bundle in build-web/, as the README's commands do) and the
 # README's command blocks (CTest's readme.commands); then the robustness suites at their CI sizes
 # (tools/run-robustness.sh): the sanitizer build and its run of the suite, and the fuzz targets,
-# beside the normal build at a lower priority on part of the cores; the kill and soak suites after it.
+# beside the normal build at a lower priority on part of the cores; the kill and soak suites after it,
+# then one small run of the benchmark (tools/benchmark.sh --smoke), which must run but need not meet its goals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -25,6 +26,11 @@ cmake --build build-tests
 (cd build-tests && ctest --output-on-failure -j "$(nproc)") || failed+=(tests)
 BUILD_DIR=build-tests tools/run-robustness.sh kill || failed+=(kill)
 BUILD_DIR=build-tests tools/run-robustness.sh soak || failed+=(soak)
+# The benchmark once at its smallest, so that it cannot rot; its figures follow the machine, so a
+# missed goal (exit 1) fails nothing, a benchmark that no longer runs (exit 2) does.
+bench=0
+tools/benchmark.sh --smoke >"$logs/benchmark.log" 2>&1 || bench=$?
+[ "$bench" -le 1 ] || { failed+=(benchmark); tail -n 40 "$logs/benchmark.log"; }
 
 for suite in sanitize fuzz; do
   pid_var=${suite}_pid
