@@ -16,7 +16,7 @@
 // 3 when a measurement could not be made (no window, a run that ended early, an error).
 //
 //   frame-benchmark [--frames N] [--starts N] [--plays N] [--rounds N] [--headless]
-//   frame-benchmark --window-run WxH CONTENT DATA_DIR FRAMES   (one timed window run, for the rounds)
+//   frame-benchmark --window-run WxH CONTENT DATA_DIR FRAMES [--trace]   (one window run, for the rounds)
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -325,9 +325,9 @@ Options Parse(int argc, char** argv) {
 // One window run, in a process of its own so the driver's threads are as its environment says:
 // the window build from the menu into level 10, the loop as the game's (size, frame, swap);
 // `frames` frames are timed once the run is kWarmFrames old. Reports "name value" lines on stdout,
-// then the call sites of the game's allocations; exits 1 when no window opens or the
-// run ends first.
-int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir, int frames) {
+// then, when `trace`, the call sites of the game's allocations (noting stacks costs CPU, so a
+// traced run's CPU figure is not used); exits 1 when no window opens or the run ends first.
+int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir, int frames, bool trace) {
     const long startAllocations = AllocationCounter::Count();
     Game game(content, dataDir, false);
     GlfwWindow window;
@@ -349,7 +349,7 @@ int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir,
         if (f == kTapFrame * 60 && inGame == 0) return 1;
         window.PollEvents();
         const bool timing = inGame >= kWarmFrames;
-        AllocationCounter::Trace(timing);
+        AllocationCounter::Trace(timing && trace);
         const long before = AllocationCounter::ThreadCount(), ownBefore = AllocationCounter::ThreadOwnCount();
         const glm::ivec2 shownSize = window.FramebufferSize();
         game.engine().input().SetScreenSize(shownSize);
@@ -405,11 +405,11 @@ int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir,
 int main(int argc, char** argv) {
     Log::SetEcho(false);
 #ifdef GR_HAS_WINDOW
-    if (argc == 6 && std::string(argv[1]) == "--window-run") {
+    if ((argc == 6 || (argc == 7 && std::string(argv[6]) == "--trace")) && std::string(argv[1]) == "--window-run") {
         glm::ivec2 size(540, 960);
         std::sscanf(argv[2], "%dx%d", &size.x, &size.y);
         try {
-            return WindowRun(size, argv[3], argv[4], std::max(30, std::atoi(argv[5])));
+            return WindowRun(size, argv[3], argv[4], std::max(30, std::atoi(argv[5])), argc == 7);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "frame-benchmark: %s\n", e.what());
             return 1;
@@ -455,8 +455,6 @@ int main(int argc, char** argv) {
                 bool single;  // the driver single-threaded
                 double fillGoal;
                 std::vector<double> game, fill, clear, fillRatio, clearRatio;
-                std::map<std::string, double> last;
-                std::string sites;
             };
             std::vector<Case> cases = {{"540x960", true, 2.5}, {"1080x1920", true, 2.0}, {"540x960", false, 2.2},
                                        {"1080x1920", false, 2.2}};
@@ -484,12 +482,15 @@ int main(int argc, char** argv) {
                     c.clear.push_back(clear);
                     c.fillRatio.push_back(g["cpu-ms-per-frame"] / fill);
                     c.clearRatio.push_back(g["cpu-ms-per-frame"] / clear);
-                    c.last = g;
-                    c.sites.clear();
-                    std::istringstream lines(out);
-                    for (std::string line; std::getline(lines, line);)
-                        if (line.rfind("site ", 0) == 0) c.sites += "    " + line.substr(5) + "\n";
                 }
+            // The allocations, from a traced run of its own (540x960, the driver single-threaded).
+            std::string traced;
+            if (!failedRun) {
+                fs::remove_all(data);
+                RunChild({self, "--window-run", "540x960", x1.dir.string(), data.string(), std::to_string(options.frames), "--trace"},
+                         "\x01", {"LP_NUM_THREADS=0"}, &traced, true);
+                failedRun = Figures(traced)["cpu-ms-per-frame"] <= 0.0;
+            }
             if (failedRun) {
                 std::printf("window rows: a window could not be opened or a run ended early (run under a display, e.g. tools/benchmark.sh)\n");
                 gBroken = true;
@@ -503,8 +504,11 @@ int main(int argc, char** argv) {
                         "game " + Fmt("%.3f ms", Median(c.game)) + Fmt(" (%.2fx clear)", Median(c.clearRatio)),
                         Fmt("%.2fx", ratio), goal, ratio <= c.fillGoal);
                 }
-                const Case& main = cases[0];
-                std::map<std::string, double> g = main.last;
+                std::map<std::string, double> g = Figures(traced);
+                std::string sites;
+                std::istringstream lines(traced);
+                for (std::string line; std::getline(lines, line);)
+                    if (line.rfind("site ", 0) == 0) sites += "    " + line.substr(5) + "\n";
                 // The driver's own allocations on the game's draws are told beside it, not counted.
                 Row("allocations, quiet window frame, game's own code", "-",
                     Fmt("%.0f", g["own-allocations-quiet"]) + Fmt(" (mean %.2f", g["own-allocations-per-frame"]) +
@@ -512,7 +516,7 @@ int main(int argc, char** argv) {
                         Fmt(", all %.0f)", g["all-allocations-per-frame"]),
                     "-", "0", g["own-allocations-quiet"] == 0.0);
                 std::printf("  window run: %.0f draws a frame, sound %s\n", g["draws"], g["sound"] > 0 ? "on (OpenAL)" : "silent (no device)");
-                if (!main.sites.empty()) std::printf("  where the game's allocations in a window frame come from (per frame):\n%s", main.sites.c_str());
+                if (!sites.empty()) std::printf("  where the game's allocations in a window frame come from (per frame):\n%s", sites.c_str());
             }
 
             // Start-up: time to the first frame, and the allocations until then, in turns.
