@@ -8,7 +8,7 @@ packages=(
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev libopenal-dev libsqlite3-dev
   libgtest-dev libgmock-dev
-  fonts-dejavu-core xvfb xauth python3
+  fonts-dejavu-core xvfb xauth python3 ccache
   clang libclang-rt-dev
 )
 
