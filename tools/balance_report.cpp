@@ -4,7 +4,6 @@
 //   balance-report [--content DIR] [--starts 1,7,25]
 #include <cstdio>
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/content/content_db.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
+#include "platform/flag_reader.h"
 #include "platform/log.h"
 #include "platform/store/memory_store.h"
 
@@ -66,33 +66,32 @@ struct Best {
     Strategy strategy = Strategy::Greedy;
 };
 
-int Usage() {
-    std::fprintf(stderr, "usage: balance-report [--content DIR] [--starts N,N,...]\n");
-    return 2;
-}
+const char kUsage[] =
+    "usage: balance-report [--content DIR] [--starts N,N,...]\n"
+    "  --content DIR    the content folder (default: the source tree's content/)\n"
+    "  --starts LIST    the runner's start levels, whole numbers from 1, comma-separated (default 1,7,25)\n"
+    "exit codes: 0 the report is printed; 1 content that does not load; 2 a bad command line\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string dir = GR_SOURCE_CONTENT;
     std::vector<int> starts = {1, 7, 25};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--content" && i + 1 < argc) {
-            dir = argv[++i];
-        } else if (arg == "--starts" && i + 1 < argc) {
+    const auto stop = FlagReader::ReadTool(argc, argv, "balance-report", kUsage, [&](FlagReader& flags) {
+        const std::string& flag = flags.Flag();
+        if (flag == "--content") {
+            dir = flags.Text();
+        } else if (flag == "--starts") {
             starts.clear();
-            std::stringstream list(argv[++i]);
-            for (std::string item; std::getline(list, item, ',');) {
-                int value = std::atoi(item.c_str());
-                if (value < 1) return Usage();
-                starts.push_back(value);
-            }
-            if (starts.empty()) return Usage();
+            std::stringstream list(flags.Text());
+            for (std::string item; std::getline(list, item, ',');)
+                starts.push_back(static_cast<int>(FlagReader::ParseWhole("--starts", item, 1, 1000000)));
+            if (starts.empty()) throw UsageError("--starts expects at least one start level");
         } else {
-            return Usage();
+            flags.Unknown();
         }
-    }
+    });
+    if (stop) return *stop;
     Log::SetEcho(false);
     std::vector<std::string> ids;
     try {

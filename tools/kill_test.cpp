@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "balance/bot_session.h"
+#include "platform/flag_reader.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_store.h"
 
@@ -116,17 +117,14 @@ Round KillOnce(const std::string& content, const fs::path& file, std::mt19937& r
     return round;
 }
 
-int Arg(int argc, char** argv, const std::string& name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name) return std::atoi(argv[i + 1]);
-    return fallback;
-}
-
-std::string ArgText(int argc, char** argv, const std::string& name, const std::string& fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name) return argv[i + 1];
-    return fallback;
-}
+const char kUsage[] =
+    "usage: kill-test [--kills N] [--seed S] [--max-ms M] [--content DIR] [--data-dir DIR]\n"
+    "  --kills N        how many kills, from 1 (default 200)\n"
+    "  --seed S         seed of the kill moments, 0 to 4294967295 (default 1)\n"
+    "  --max-ms M       the latest kill after play begins, in ms, from 1 (default 1000)\n"
+    "  --content DIR    the content folder (default: the source tree's content/)\n"
+    "  --data-dir DIR   the save's folder, kept afterwards (default: a fresh one under /tmp)\n"
+    "exit codes: 0 every kill passed; 1 a kill lost or damaged a write; 2 a bad command line\n";
 
 bool AnythingSetAside(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -136,11 +134,22 @@ bool AnythingSetAside(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int kills = Arg(argc, argv, "--kills", 200);
-    const int maxMs = Arg(argc, argv, "--max-ms", 1000);
-    std::mt19937 random(static_cast<unsigned>(Arg(argc, argv, "--seed", 1)));
-    const std::string content = ArgText(argc, argv, "--content", GR_SOURCE_CONTENT);
-    std::string folder = ArgText(argc, argv, "--data-dir", "");
+    int kills = 200;
+    int maxMs = 1000;
+    unsigned seed = 1;
+    std::string content = GR_SOURCE_CONTENT;
+    std::string folder;
+    const auto stop = FlagReader::ReadTool(argc, argv, "kill-test", kUsage, [&](FlagReader& flags) {
+        const std::string& flag = flags.Flag();
+        if (flag == "--kills") kills = static_cast<int>(flags.Whole(1, 1000000));
+        else if (flag == "--max-ms") maxMs = static_cast<int>(flags.Whole(1, 3600000));
+        else if (flag == "--seed") seed = static_cast<unsigned>(flags.Whole(0, 4294967295L));
+        else if (flag == "--content") content = flags.Text();
+        else if (flag == "--data-dir") folder = flags.Text();
+        else flags.Unknown();
+    });
+    if (stop) return *stop;
+    std::mt19937 random(seed);
     const bool ownFolder = folder.empty();
     if (ownFolder) {
         char name[] = "/tmp/kill-test-XXXXXX";

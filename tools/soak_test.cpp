@@ -11,13 +11,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "balance/bot_session.h"
+#include "platform/flag_reader.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_store.h"
 #include "runner/player_level.h"
@@ -31,11 +31,12 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-int Arg(int argc, char** argv, const std::string& name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name) return std::atoi(argv[i + 1]);
-    return fallback;
-}
+const char kUsage[] =
+    "usage: soak-test [--levels N] [--content DIR]\n"
+    "  --levels N       how many levels to play, from 10 (default 1000)\n"
+    "  --content DIR    the content folder (default: the source tree's content/)\n"
+    "exit codes: 0 memory and objects stayed flat; 1 they grew, or a level built other pieces than its record\n"
+    "lists; 2 a bad command line\n";
 
 // Resident memory follows the biggest level met so far (the allocator keeps what it once needed), so the
 // first half of the run is the warm-up; after it, more than this is growth.
@@ -45,10 +46,15 @@ constexpr int kObjectSlack = 2 * PlayerLevel::kMaxOrbsPerGain;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int levels = std::max(Arg(argc, argv, "--levels", 1000), 10);
+    int levels = 1000;
     std::string content = GR_SOURCE_CONTENT;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--content") content = argv[i + 1];
+    const auto stop = FlagReader::ReadTool(argc, argv, "soak-test", kUsage, [&](FlagReader& flags) {
+        const std::string& flag = flags.Flag();
+        if (flag == "--levels") levels = static_cast<int>(flags.Whole(10, 1000000));
+        else if (flag == "--content") content = flags.Text();
+        else flags.Unknown();
+    });
+    if (stop) return *stop;
     char name[] = "/tmp/soak-test-XXXXXX";
     if (!mkdtemp(name)) return 1;
     Log::SetEcho(false);

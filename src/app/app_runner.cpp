@@ -63,6 +63,7 @@ int StartGame(const Options& options, bool dumps, Game& game) {
     engine.input().SetScreenSize(options.size.value_or(glm::ivec2(1080, 1920)));
     try {
         // The window opens the sound device after its first frame: the picture comes sooner.
+        ContentDb::RequireFolder(options.contentDir);
         if (options.headless) game.session->StartSound(nullptr, options.contentDir);
         game.session->Load(options.contentDir);
     } catch (const ContentError& e) {

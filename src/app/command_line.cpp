@@ -4,30 +4,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/flag_reader.h"
+
 namespace {
-double ParseNumber(const std::string& flag, const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw UsageError(flag + " expects a number, got '" + text + "'");
-}
-
-long ParseWhole(const std::string& flag, const std::string& text, long min,
-               long max = std::numeric_limits<long>::max()) {
-    try {
-        size_t used = 0;
-        long v = std::stol(text, &used);
-        if (used == text.size() && v >= min && v <= max) return v;
-    } catch (const std::exception&) {
-    }
-    std::string range = max == std::numeric_limits<long>::max() ? "from " + std::to_string(min)
-                                                                : "from " + std::to_string(min) + " to " + std::to_string(max);
-    throw UsageError(flag + " expects a whole number " + range + ", got '" + text + "'");
-}
-
 // Larger than any screen, small enough for every window and buffer size computed from it.
 constexpr long kMaxScreenSide = 16384;
 }  // namespace
@@ -40,7 +19,7 @@ std::string UsageText() {
            "  --seed N         random seed, 0 to 4294967295 (default 1)\n"
            "  --dt S           seconds of a fixed frame, above 0 and at most 1 (default 1/60)\n"
            "  --frames N       stop after N frames (headless default 600; window: until closed)\n"
-           "  --size WxH       screen size in pixels, each side 1 to 16384 (headless default 1080x1920)\n"
+           "  --size WxH       screen size in pixels, each side 1 to 16384 (default: window 540x960, headless 1080x1920)\n"
            "  --script FILE    automation script: a JSON list of steps\n"
            "  --dump FILE      write the state as JSON after the last frame\n"
            "  --editor         run as inside the authoring tool\n"
@@ -50,32 +29,29 @@ std::string UsageText() {
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-            return args[++i];
-        };
+    FlagReader flags(args);
+    while (flags.Next()) {
+        const std::string& a = flags.Flag();
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
-        else if (a == "--content") o.contentDir = value();
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--seed") o.seed = static_cast<unsigned>(ParseWhole(a, value(), 0, std::numeric_limits<unsigned>::max()));
+        else if (a == "--content") o.contentDir = flags.Text();
+        else if (a == "--data-dir") o.dataDir = flags.Text();
+        else if (a == "--seed") o.seed = static_cast<unsigned>(flags.Whole(0, std::numeric_limits<unsigned>::max()));
         else if (a == "--dt") {
-            o.dt = ParseNumber(a, value());
+            o.dt = flags.Number();
             if (!(o.dt > 0.0 && o.dt <= 1.0)) throw UsageError("--dt expects seconds between 0 and 1");
-        } else if (a == "--frames") o.frames = ParseWhole(a, value(), 0);
+        } else if (a == "--frames") o.frames = flags.Whole(0);
         else if (a == "--size") {
-            const std::string& v = value();
+            const std::string v = flags.Text();
             size_t x = v.find('x');
             if (x == std::string::npos) throw UsageError("--size expects WxH, got '" + v + "'");
-            int w = static_cast<int>(ParseWhole(a, v.substr(0, x), 1, kMaxScreenSide));
-            int h = static_cast<int>(ParseWhole(a, v.substr(x + 1), 1, kMaxScreenSide));
+            int w = static_cast<int>(FlagReader::ParseWhole(a, v.substr(0, x), 1, kMaxScreenSide));
+            int h = static_cast<int>(FlagReader::ParseWhole(a, v.substr(x + 1), 1, kMaxScreenSide));
             o.size = glm::ivec2(w, h);
-        } else if (a == "--script") o.scriptFile = value();
-        else if (a == "--dump") o.dumpFile = value();
-        else throw UsageError("unknown flag '" + a + "'");
+        } else if (a == "--script") o.scriptFile = flags.Text();
+        else if (a == "--dump") o.dumpFile = flags.Text();
+        else flags.Unknown();
     }
     if (o.contentDir.empty()) o.contentDir = GR_SOURCE_CONTENT;
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

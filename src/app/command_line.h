@@ -1,10 +1,11 @@
 #pragma once
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/usage_error.h"
 
 struct Options {
     bool headless = false;
@@ -18,11 +19,6 @@ struct Options {
     std::string dumpFile;
     bool editor = false;
     bool help = false;  // print the flags and do nothing else
-};
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Parses the command line; throws UsageError with a one-line message.

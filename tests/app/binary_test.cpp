@@ -104,7 +104,7 @@ class UsageMistakes : public BinaryTest, public ::testing::WithParamInterface<Ba
 
 const BadRun kBadRuns[] = {
     {"UnknownFlag", {"--headless", "--warp"}, "unknown flag '--warp'"},
-    {"PlainWord", {"--headless", "level1"}, "unknown flag 'level1'"},
+    {"PlainWord", {"--headless", "level1"}, "unexpected argument 'level1'"},
     {"MissingValue", {"--headless", "--frames"}, "--frames needs a value"},
     {"NegativeFrames", {"--headless", "--frames", "-3"}, "--frames expects a whole number from 0"},
     {"FramesWithJunk", {"--headless", "--frames", "10x"}, "--frames expects a whole number"},

@@ -30,7 +30,7 @@ const Run kRuns[] = {
     {GR_FIXTURES "/demo", 0, "content is valid"},  // its folders are links into content/
     {GR_FIXTURES "/content_errors/wrong_type", 1, "scenes/main.json: object 'World/Player'"},
     {GR_FIXTURES "/content_errors/broken_prefab", 1, "prefabs/broken.json"},
-    {GR_FIXTURES "/no_such_folder", 1, "scenes.json: cannot be read"},
+    {GR_FIXTURES "/no_such_folder", 1, "no_such_folder: the content folder does not exist"},
 };
 
 TEST_P(ValidateContent, ExitCodeAndOneLine) {

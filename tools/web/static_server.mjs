@@ -72,11 +72,33 @@ export function serve(dir, port = 0) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [dir, port = '8080'] = process.argv.slice(2);
-  if (!dir) {
-    console.error('usage: node tools/web/static_server.mjs DIR [PORT]');
+  const usage = 'usage: node tools/web/static_server.mjs DIR [PORT]\n' +
+    '  DIR    the folder to serve (the web bundle: build-web/bundle)\n' +
+    '  PORT   the port on 127.0.0.1, 0 to 65535 (default 8080; 0 picks a free one)\n' +
+    'exit codes: 0 stopped; 1 the port is taken or cannot be used; 2 a bad command line';
+  const refuse = (why) => {
+    console.error(`static_server: ${why}\n${usage}`);
     process.exit(2);
+  };
+  const args = process.argv.slice(2);
+  if (args.includes('--help') || args.includes('-h')) {
+    console.log(usage);
+    process.exit(0);
   }
-  const { url } = await serve(dir, Number(port));
-  console.log(`Serving ${resolve(dir)} at ${url} (Ctrl+C stops)`);
+  const flag = args.find((a) => a.startsWith('-'));
+  if (flag) refuse(`unknown flag '${flag}'`);
+  if (args.length < 1 || args.length > 2) refuse(args.length ? `unexpected argument '${args[2]}'` : 'no folder given');
+  const [dir, portText = '8080'] = args;
+  const port = /^[0-9]{1,5}$/.test(portText) ? Number(portText) : -1;
+  if (port < 0 || port > 65535) refuse(`PORT expects a whole number from 0 to 65535, got '${portText}'`);
+  const info = await stat(dir).catch(() => null);
+  if (!info?.isDirectory()) refuse(`${dir}: no such folder`);
+  try {
+    const { url } = await serve(dir, port);
+    console.log(`Serving ${resolve(dir)} at ${url} (Ctrl+C stops)`);
+  } catch (e) {
+    const why = e.code === 'EADDRINUSE' ? `port ${port} is in use (another server? pick another PORT)` : e.message;
+    console.error(`static_server: cannot listen on 127.0.0.1:${port}: ${why}`);
+    process.exit(1);
+  }
 }

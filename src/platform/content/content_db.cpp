@@ -55,7 +55,13 @@ void CheckRules(const std::string& file, const std::string& path, const GameObje
 }
 }  // namespace
 
+void ContentDb::RequireFolder(const std::string& root) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) throw ContentError(root + ": the content folder does not exist", true);
+}
+
 ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)), engine_(engine) {
+    RequireFolder(root_);
     SceneList list;
     LoadContext ctx;
     ctx.file = FullPath("scenes.json");

@@ -22,6 +22,8 @@ public:
     static constexpr size_t kMaxScenes = 64;
 
     ContentDb(std::string root, Engine& engine);
+    // Throws a ContentError saying so when `root` is not a folder.
+    static void RequireFolder(const std::string& root);
     ~ContentDb() override;
 
     const std::string& root() const { return root_; }
