@@ -54,7 +54,7 @@ run_logged() {
 
 # The log of a failed stage, without the lines of what passed and with CTest's padding squeezed.
 failure_log() {
-  grep -v -E '^\[[0-9]+/[0-9]+\] |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|^ok [0-9]+ ' "$1" | sed -E 's/ {3,}/  /g' | tail -n 400
+  grep -v -E '^\[[0-9]+/[0-9]+\] |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|^ok [0-9]+ ' "$1" | sed -E 's/ {3,}/  /g; s/\.{4,}/ ... /g' | tail -n 400
 }
 
 report() {
@@ -77,8 +77,8 @@ stage_summary() {
   case "$1" in
     suite|sanitize) grep -h -o -E '[0-9]+% tests passed.*' "$log" | tail -n 1 ;;
     fuzz) grep -h -E '^fuzz-' "$log" | paste -sd ';' ;;
-    kill) grep -h -o -E '[0-9]+ survived, [0-9]+ failed' "$log" | tail -n 1 ;;
-    soak) grep -h -o -E '[0-9]+ levels \([0-9]+ won\)|; (flat|GROWING)$' "$log" | paste -sd ' ' ;;
+    kill) grep -h -o -E '[0-9]+ kills, [0-9]+ failed' "$log" | tail -n 1 ;;
+    soak) grep -h -o -E '[0-9]+ levels \([0-9]+ won\)|(flat|GROWING)$' "$log" | paste -sd ',' ;;
     web) grep -h -c -E '^ok [0-9]+ ' "$log" | sed 's/$/ browser cases passed/' ;;
     readme) grep -h -c -E '^ok README' "$log" | sed 's/$/ command blocks ran as written/' ;;
     *) return 1 ;;
