@@ -22,6 +22,7 @@ fuzz() {
   local dir=build-fuzz seconds=${FUZZ_SECONDS:-20}
   # clang 14 cannot emit UBSan's function-type check for coroutine code, hence -fno-sanitize=function.
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" \
     -DGR_TESTS=OFF -DGR_WINDOW=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
   cmake --build "$dir" -j "$jobs" --target fuzz-content fuzz-play fuzz-script fuzz-save
@@ -78,8 +79,10 @@ sanitize() {
   local flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # Warnings are the normal build's to catch: instrumented code makes GCC's flow analysis see
   # uninitialised values inside the standard library, so they are not errors here.
+  # Line tables (-g1) are all a report's stack needs, and compile a fifth faster than full debug info.
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=OFF -DGR_WEB_TEST=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # The GL libraries load the graphics driver and unload it at exit, before the leak check, which then
   # sees the driver's allocations unreachable and unnamed. Preloaded for the window test (after the
