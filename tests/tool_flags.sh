@@ -28,6 +28,10 @@ for tool in balance-report soak-test kill-test; do
   expect 2 "unexpected argument 'extra'" "$bin/$tool" extra
   expect 2 "--content needs a value" "$bin/$tool" --content
 done
+expect 0 "usage: validate-content" "$bin/validate-content" --help
+expect 2 "unknown flag '--bogus'" "$bin/validate-content" --bogus
+expect 2 "unexpected argument 'extra'" "$bin/validate-content" "$root/content" extra
+expect 1 "/no/such/folder: the content folder does not exist" "$bin/validate-content" /no/such/folder
 expect 2 "--starts expects a whole number from 1 to 1000000, got 'x'" "$bin/balance-report" --starts 1,x
 expect 2 "--starts expects a whole number from 1 to 1000000, got '0'" "$bin/balance-report" --starts 0
 expect 2 "--starts expects a whole number from 1 to 1000000, got ''" "$bin/balance-report" --starts 1,,7
