@@ -6,8 +6,9 @@
 # shows a warning fails too) and runs the native suite, the web bundle in a real browser, the
 # README's command blocks, and the robustness suites at their CI sizes (tools/run-robustness.sh):
 # the sanitizer build and its run of the suite and the fuzz targets, started first in the background
-# at a lower priority, then the kill and soak suites. --quick builds the same tree and runs the native
-# suite only (no web, README, sanitizers, fuzzing, kills or soak).
+# at a lower priority, then the kill and soak suites; last one small run of the benchmark
+# (tools/benchmark.sh --smoke), which must run but need not meet its goals. --quick builds the same
+# tree and runs the native suite only (no web, README, sanitizers, fuzzing, kills or soak).
 #
 # One line per stage; a failed stage prints its log; a closing line sums it up. Each stage's whole
 # output is in build-tests/logs/. Objects are shared between trees of the same flags through ccache
@@ -80,6 +81,7 @@ stage_summary() {
     kill) grep -h -o -E '[0-9]+ kills, [0-9]+ failed' "$log" | tail -n 1 ;;
     soak) grep -h -o -E '[0-9]+ levels \([0-9]+ won\)|(flat|GROWING)$' "$log" | paste -sd ',' ;;
     web) grep -h -c -E '^ok [0-9]+ ' "$log" | sed 's/$/ browser cases passed/' ;;
+    benchmark) grep -q '^benchmark exit 1$' "$log" && echo "ran, a goal missed on this machine" || echo "ran, every goal met" ;;
     readme) grep -h -c -E '^ok README' "$log" | sed 's/$/ command blocks ran as written/' ;;
     *) return 1 ;;
   esac
@@ -113,6 +115,15 @@ native_suite() {
 web_suite() { JOBS=$cores tools/test-web.sh build-web; }
 
 stage setup tools/setup-debian.sh
+# The benchmark once at its smallest, so that it cannot rot; its figures follow the machine, so a
+# missed goal (exit 1) fails nothing, a benchmark that no longer runs (exit 2) does.
+benchmark_smoke() {
+  local code=0
+  tools/benchmark.sh --smoke || code=$?
+  echo "benchmark exit $code"
+  [ "$code" -le 1 ]
+}
+
 launcher=$(command -v ccache || true)
 if [ "$quick" -eq 0 ]; then
   stage setup-web tools/setup-web.sh
@@ -133,6 +144,7 @@ if [ ${#failed[@]} -eq 0 ]; then
     stage readme python3 tools/check_readme_commands.py --skip tools/run-tests.sh --skip "tools/run-tests.sh --quick"
     stage kill env BUILD_DIR=build-tests tools/run-robustness.sh kill
     stage soak env BUILD_DIR=build-tests tools/run-robustness.sh soak
+    stage benchmark benchmark_smoke
   fi
 fi
 
@@ -151,7 +163,7 @@ if [ ${#failed[@]} -gt 0 ]; then
   exit 1
 fi
 if [ "$quick" -eq 1 ]; then
-  echo "run-tests --quick: the native suite passed ($total; the full form adds web, README, sanitizers, fuzz, kills, soak)"
+  echo "run-tests --quick: the native suite passed ($total; the full form adds web, README, sanitizers, fuzz, kills, soak, benchmark)"
 else
   echo "run-tests: everything passed ($total)"
 fi
