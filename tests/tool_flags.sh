@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every developer tool on a command line it cannot run: --help exits 0 and names the flags, an
-# unknown flag or a bad value exits 2 and says which and why, a missing folder is named as such.
+# unknown flag or a bad value exits 2 and says which and why, a missing folder is named as such;
+# and the balance report on a level no strategy wins: exit 1, naming it.
 # Usage: tests/tool_flags.sh BUILD_DIR
 set -uo pipefail
 bin=$1
@@ -36,6 +37,20 @@ expect 2 "--starts expects a whole number from 1 to 1000000, got 'x'" "$bin/bala
 expect 2 "--starts expects a whole number from 1 to 1000000, got '0'" "$bin/balance-report" --starts 0
 expect 2 "--starts expects a whole number from 1 to 1000000, got ''" "$bin/balance-report" --starts 1,,7
 expect 1 "/no/such/folder: the content folder does not exist" "$bin/balance-report" --content /no/such/folder
+# A level no strategy can win fails the balance report: every gate of level 2 set far above the runner.
+unwinnable=$(mktemp -d)
+cp -r "$root/content/." "$unwinnable"
+python3 - "$unwinnable/records/levels/level_02.json" <<'PY'
+import json, sys
+level = json.load(open(sys.argv[1]))
+for chunk in level["Chunks"]:
+    for key in ("GateLevel1", "GateLevel2", "GateLevel3"):
+        if key in chunk:
+            chunk[key] = 50
+json.dump(level, open(sys.argv[1], "w"), indent=1)
+PY
+expect 1 "no strategy wins: level_02 (start 1)" "$bin/balance-report" --content "$unwinnable" --starts 1
+rm -rf "$unwinnable"
 expect 2 "--levels expects a whole number from 10 to 1000000, got 'x'" "$bin/soak-test" --levels x
 expect 2 "--levels expects a whole number from 10 to 1000000, got '5'" "$bin/soak-test" --levels 5
 expect 2 "--kills expects a whole number from 1 to 1000000, got '3k'" "$bin/kill-test" --kills 3k

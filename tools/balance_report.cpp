@@ -70,7 +70,8 @@ const char kUsage[] =
     "usage: balance-report [--content DIR] [--starts N,N,...]\n"
     "  --content DIR    the content folder (default: the source tree's content/)\n"
     "  --starts LIST    the runner's start levels, whole numbers from 1, comma-separated (default 1,7,25)\n"
-    "exit codes: 0 the report is printed; 1 content that does not load; 2 a bad command line\n";
+    "exit codes: 0 some strategy wins every level from every start (a level only one strategy wins is\n"
+    "warned of on stderr); 1 a level no strategy wins, or content that does not load; 2 a bad command line\n";
 
 }  // namespace
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
 
     // Per start level, the best route of every level, for the summary.
     std::vector<std::vector<Best>> summary(starts.size(), std::vector<Best>(ids.size()));
+    std::string unwinnable, oneWay;  // "level (start N)" lists: no strategy wins, a single one does
     for (size_t level = 0; level < ids.size(); ++level) {
         std::printf("%s (level %zu)\n", ids[level].c_str(), level + 1);
         std::printf("  start  greedy     cautious   left edge  centre     right edge | best: route       final  body  step  coins   time"
@@ -111,10 +113,12 @@ int main(int argc, char** argv) {
             Best& best = summary[s][level];
             std::printf("  %5d ", starts[s]);
             std::vector<RunResult> runs;
+            int wins = 0;
             for (Strategy strategy : kStrategies) {
                 PlaythroughBot bot(dir, static_cast<int>(level), starts[s]);
                 RunResult run = bot.Run(strategy);
                 runs.push_back(run);
+                wins += run.won ? 1 : 0;
                 std::printf(" %-10s", Outcome(run).c_str());
                 if (run.won && (!best.any || run.finalLevel > best.run.finalLevel)) best = {true, run, strategy};
             }
@@ -123,6 +127,9 @@ int main(int argc, char** argv) {
                             best.run.body + 1, Step(best.run.ladderStep).c_str(), best.run.coins, best.run.seconds);
             else
                 std::printf(" |       no strategy wins                           ");
+            const std::string where = " " + ids[level] + " (start " + std::to_string(starts[s]) + ")";
+            if (wins == 0) unwinnable += where;
+            if (wins == 1) oneWay += where + ": " + StrategyName(best.strategy);
             const StrategySpread spread = StrategySpread::Of(runs);
             std::printf(" | %s  %s\n", Range(spread.lowFinal, spread.highFinal, spread.lowWonFinal, spread.highWonFinal).c_str(),
                         Range(spread.lowCoins, spread.highCoins, spread.lowWonCoins, spread.highWonCoins).c_str());
@@ -145,5 +152,8 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    return 0;
+    if (!oneWay.empty()) std::fprintf(stderr, "balance-report: warning: a single strategy wins:%s\n", oneWay.c_str());
+    if (unwinnable.empty()) return 0;
+    std::fprintf(stderr, "balance-report: no strategy wins:%s\n", unwinnable.c_str());
+    return 1;
 }
