@@ -383,14 +383,20 @@ def stretch():
     return rect((0, 0), (1, 1), size=(0, 0))
 
 
-def label(name, text, pos, size, font, color="#ffffff", anchor=(0.5, 0.5), outline=0.0, align="Center", extra=()):
+def label(name, text, pos, size, font, color="#ffffff", anchor=(0.5, 0.5), outline=0.0, align="Center", extra=(), fit=False):
+    fields = {"fitWidth": True} if fit else {}
     return obj(name, [rect(anchor, pos=pos, size=size), comp("TextLabel", text=text, fontSize=font, color=color,
-                                                             outline=outline, alignment=align)] + list(extra))
+                                                             outline=outline, alignment=align, **fields)] + list(extra))
 
 
 def image(name, color, pos, size, shape="RoundedRect", param=24, anchor=(0.5, 0.5), raycast=True, children=(), extra=()):
     return obj(name, [rect(anchor, pos=pos, size=size), comp("Image", color=color, shape=shape, param=param, raycastTarget=raycast)]
                + list(extra), children)
+
+
+def landscape(anchor, pos):
+    """Where an element goes instead on a screen wider than tall."""
+    return comp("LandscapePlace", anchor=list(anchor), anchoredPosition=list(pos))
 
 
 def shade(color, blocks=True):
@@ -486,9 +492,11 @@ def popups():
         rewarded_popup(),
         # High on the screen, clear of the runner, on a dark plate with outlined letters: readable
         # over any sky or road.
-        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup", message="Canvas/Popups/Alert/Text#TextLabel")], [
-            label("Text", "", (0, -560), (900, 120), 56, anchor=(0.5, 1), outline=0.06,
-                  extra=[comp("Image", color="#0b1a33cc", shape="RoundedRect", param=40, raycastTarget=False)])], active=False),
+        # The letters shrink to keep a margin inside the plate, whatever the notice says.
+        obj("Alert", [stretch(), comp("UiGroup"), comp("AlertPopup", canvasGroup="Canvas/Popups/Alert#UiGroup", message="Canvas/Popups/Alert/Plate/Text#TextLabel")], [
+            # On a landscape phone the first hints fill the middle: the notice goes above the level title.
+            image("Plate", "#0b1a33cc", (0, -560), (900, 120), param=40, anchor=(0.5, 1), raycast=False, extra=[landscape((0.5, 1), (0, -75))], children=[
+                label("Text", "", (0, 0), (840, 110), 56, outline=0.06, fit=True)])], active=False),
     ])
 
 
@@ -594,7 +602,8 @@ def canvas():
     ])
     # Every control pays: CLAIM the reward, the video four times the reward (only offered while
     # a rewarded video is available). The widest text fits a 9:19.5 phone. Texts at the top and
-    # controls at the bottom: the runner and its number stand between them.
+    # controls at the bottom: the runner and its number stand between them; on a landscape phone
+    # the controls go to the sides of the runner.
     victory = screen("Victory", "VictoryScreen", {"coinWidget": win + "/Reward", "coinLabel": win + "/Reward/Amount#TextLabel",
                                                    "videoButton": win + "/Video", "videoLabel": win + "/Video/Amount#TextLabel",
                                                    "breakdownLabel": win + "/Breakdown#TextLabel",
@@ -610,13 +619,13 @@ def canvas():
         label("Breakdown", "", (0, -560), (860, 70), 40, anchor=(0.5, 1), outline=0.05),
         button("Claim", "#3ccf6e", (0, 420), (560, 170), [
             {"target": win + "#VictoryScreen", "method": "EarnCoinsFromVictory", "args": [0]}],
-            [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)], anchor=(0.5, 0)),
+            [label("Text", "CLAIM", (0, 0), (500, 140), 80, outline=0.05)], anchor=(0.5, 0), extra=[landscape((1, 0), (-420, 300))]),
         button("Video", "#3d7bff", (0, 220), (560, 140), [{"target": win + "#VictoryScreen", "method": "TryGet80Coins"}], [
             image("Icon", "#ffffff", (-210, 0), (84, 84), shape="Video", raycast=False),
             label("Text", "x4", (-95, 0), (110, 100), 56, outline=0.05),
             image("Coin", "#ffc933", (-5, 0), (56, 56), shape="Coin", raycast=False),
             label("Amount", "+80", (140, 0), (220, 100), 52, outline=0.05),
-        ], anchor=(0.5, 0)),
+        ], anchor=(0.5, 0), extra=[landscape((0, 0), (420, 300))]),
         coin_counter(win),
     ])
     failed = screen("Failed", "FailedScreen", {"tweens": [fail + "/Title#TweenPlayer"]}, [

@@ -11,6 +11,7 @@
 #include "ui/game_manager.h"
 #include "ui/in_game_screen.h"
 #include "ui/in_game_ui_checker.h"
+#include "ui/landscape_place.h"
 #include "ui/level_progression_widget.h"
 #include "ui/menu_screen.h"
 #include "ui/playtime_controller.h"
@@ -61,5 +62,6 @@ void RegisterGameTypes() {
     r.Component<TextPrefab, Component>("TextPrefab");
     r.Component<TextColorAnimation, Component>("TextColorAnimation");
     r.Component<UpdateUIPosition, Component>("UpdateUIPosition");
+    r.Component<LandscapePlace, Component>("LandscapePlace");
     r.Component<AdManager, Component>("AdManager");
 }

@@ -9,6 +9,7 @@
 #include "platform/method_table.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_align_names.h"
+#include "platform/ui/ui_occupancy.h"
 
 TextLabel::~TextLabel() { Registry().Remove(registrySlot_); }
 
@@ -28,10 +29,17 @@ void TextLabel::SetGain(int amount) {
 
 bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; }
 
-TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha) const {
+float TextLabel::Em(float unitsToPixels, float width) const {
+    const float em = fontSize * unitsToPixels;
+    if (!fitWidth || width <= 0.0f) return em;
+    const float letters = UiOccupancy::TextSize(text, outline).x;
+    return letters * em > width ? width / letters : em;
+}
+
+TextStyle TextLabel::Style(float unitsToPixels, float groupAlpha, float width) const {
     float fade = std::clamp(alpha, 0.0f, 1.0f) * groupAlpha;
     TextStyle style;
-    style.size = fontSize * unitsToPixels;
+    style.size = Em(unitsToPixels, width);
     style.color = {glm::vec3(color), color.a * fade};
     style.outlineColor = {glm::vec3(outlineColor), outlineColor.a * fade};
     style.outline = std::clamp(outline, 0.0f, kMaxOutline);
@@ -66,6 +74,8 @@ void TextLabel::Describe(Fields& f) {
         .Doc("colour of the outline");
     f.Add("raycastTarget", &TextLabel::raycastTarget)
         .Doc("true: the label catches the pointer");
+    f.Add("fitWidth", &TextLabel::fitWidth)
+        .Doc("true (on the UI): the em shrinks so the letters keep inside the rectangle's width");
 }
 
 void TextLabel::Methods(MethodTable& m) {

@@ -24,6 +24,7 @@ public:
     float outline = 0.0f;                            // fraction of the em, up to kMaxOutline
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};  // colour of the outline
     bool raycastTarget = false;                      // true: the label catches the pointer
+    bool fitWidth = false;                           // true (on the UI): the em shrinks so the letters keep inside the rectangle's width
 
     ~TextLabel() override;
 
@@ -36,8 +37,11 @@ public:
 
     bool OnUi() const;
     // The paint: sizes times `unitsToPixels` (the canvas scale on the UI, 1 in the world), the
-    // colours' alphas times the label's alpha and `groupAlpha`.
-    TextStyle Style(float unitsToPixels = 1.0f, float groupAlpha = 1.0f) const;
+    // colours' alphas times the label's alpha and `groupAlpha`; with `fitWidth`, an em no larger
+    // than lets the letters keep within `width` (in the same pixels).
+    TextStyle Style(float unitsToPixels = 1.0f, float groupAlpha = 1.0f, float width = 0.0f) const;
+    // The em in pixels that Style gives.
+    float Em(float unitsToPixels, float width) const;
     // False when drawing it would leave no mark: no text, faded out, or letters and outline
     // both clear.
     bool Paints() const;

@@ -35,22 +35,24 @@ const std::vector<UiRect>& UiOccupancy::Taken(Engine& engine) {
     UiWalker::Walk(engine, false, [&](const UiNode& node) {
         if (node.alpha <= 0.01f) return false;
         if (!node.rect) return true;
-        UiRect r = node.ScreenRect();
-        bool shows = false;
-        if (node.image && node.image->color.a * node.alpha > 0.01f) shows = true;
-        if (!shows && node.label && node.label->Paints()) {
-            // A text takes only the middle of its box: as wide as its letters.
-            const float em = node.label->fontSize * node.pixelsPerUnit * std::abs(node.placement.scale.y);
-            const glm::vec2 size = TextSize(node.label->text, node.label->outline) * em;
-            const float width = std::min(r.width, size.x);
-            const float height = std::min(r.height, size.y);
-            r = {r.x + (r.width - width) * 0.5f, r.y + (r.height - height) * 0.5f, width, height};
-            shows = true;
-        }
-        if (shows && r.width * r.height < backdrop) rects.push_back(r);
+        const bool image = node.image && node.image->color.a * node.alpha > 0.01f;
+        if (!image && !(node.label && node.label->Paints())) return true;
+        const UiRect r = Shown(node);
+        if (r.width * r.height < backdrop) rects.push_back(r);
         return true;
     });
     return rects;
+}
+
+UiRect UiOccupancy::Shown(const UiNode& node) {
+    UiRect r = node.ScreenRect();
+    if ((node.image && node.image->color.a * node.alpha > 0.01f) || !node.label) return r;
+    // A text takes only the middle of its box: as wide as its letters.
+    const float em = node.label->Em(node.pixelsPerUnit * std::abs(node.placement.scale.y), r.width);
+    const glm::vec2 size = TextSize(node.label->text, node.label->outline) * em;
+    const float width = std::min(r.width, size.x);
+    const float height = std::min(r.height, size.y);
+    return {r.x + (r.width - width) * 0.5f, r.y + (r.height - height) * 0.5f, width, height};
 }
 
 bool UiOccupancy::LabelRect(const TextLabel& label, const Camera& camera, UiRect& out) {

@@ -9,6 +9,7 @@
 class Camera;
 class Engine;
 class TextLabel;
+struct UiNode;
 
 // Where the interface covers the screen, and where a world label shows on it: world labels keep
 // clear of the interface, and tests check the framing, without drawing a pixel.
@@ -18,6 +19,8 @@ public:
     // with some alpha left, texts cut to the width their letters take, leaving out what covers
     // most of the screen (shades, backdrops). Walked once per frame, on the first ask.
     static const std::vector<UiRect>& Taken(Engine& engine);
+    // What `node` covers in pixels: a text only as wide and high as its letters.
+    static UiRect Shown(const UiNode& node);
     // Where a world label shows on the screen of `camera`, in pixels (from its letters' count,
     // a little generous); false when it has no text or stands behind the camera.
     static bool LabelRect(const TextLabel& label, const Camera& camera, UiRect& out);

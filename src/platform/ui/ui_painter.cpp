@@ -25,7 +25,7 @@ void PaintLabel(const UiNode& node, const UiRect& pixels, UiDrawSink& sink) {
     const TextLabel& label = *node.label;
     if (!label.Paints()) return;
     float unitsToPixels = node.pixelsPerUnit * std::abs(node.placement.scale.y);
-    sink.Text(label.text, pixels, label.Style(unitsToPixels, node.alpha));
+    sink.Text(label.text, pixels, label.Style(unitsToPixels, node.alpha, pixels.width));
 }
 }  // namespace
 

@@ -1,0 +1,148 @@
+// The shipped interface on phone shapes, upright and on its side, measured as drawn (texts cut to
+// their letters): what must stand inside its plate does, and what must not touch does not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "ui/ui_types.h"
+#include "platform/content/content_db.h"
+#include "platform/core/engine_fixture.h"
+#include "platform/game_object.h"
+#include "platform/graphics/camera.h"
+#include "platform/store/store_failures.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_occupancy.h"
+#include "platform/ui/ui_walker.h"
+#include "runner/player.h"
+#include "runner/player_body.h"
+#include "runner/player_control.h"
+#include "runner/player_level.h"
+#include "ui/game_manager.h"
+#include "ui/menu_screen.h"
+
+namespace screen_layout_test {
+
+struct Screen {
+    int width;
+    int height;
+};
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+
+class ScreenLayoutTest : public EngineFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    ScreenLayoutTest() {
+        RegisterGameTypes();
+        content_ = std::make_unique<ContentDb>(GR_SOURCE_CONTENT, engine);
+        engine.input().SetScreenSize({GetParam().width, GetParam().height});
+    }
+
+    void Start() {
+        engine.LoadSceneNow(0);
+        Frames(10, 1.0 / 60.0);
+    }
+
+    // Where the object at `path` shows now, in pixels; false when it is hidden or faded out.
+    bool Shown(const std::string& path, UiRect& out) {
+        const GameObject* target = GameObject::FindByPath(path);
+        bool found = false;
+        UiWalker::Walk(engine, false, [&](const UiNode& node) {
+            if (node.alpha <= 0.01f) return false;
+            if (node.object == target && node.rect) {
+                out = UiOccupancy::Shown(node);
+                found = true;
+            }
+            return !found;
+        });
+        return found;
+    }
+
+    static std::string Pixels(const UiRect& r) {
+        std::ostringstream out;
+        out << "(" << r.x << ", " << r.y << ") " << r.width << "x" << r.height;
+        return out.str();
+    }
+
+    void ExpectInside(const std::string& inner, const std::string& outer) {
+        UiRect a, b;
+        ASSERT_TRUE(Shown(inner, a)) << inner;
+        ASSERT_TRUE(Shown(outer, b)) << outer;
+        EXPECT_TRUE(a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height)
+            << inner << " at " << Pixels(a) << " is not inside " << outer << " at " << Pixels(b);
+    }
+
+    // Both shown and touching.
+    bool Touch(const std::string& one, const std::string& other, std::string& why) {
+        UiRect a, b;
+        if (!Shown(one, a) || !Shown(other, b) || !UiOccupancy::Overlap(a, b)) return false;
+        why = one + " at " + Pixels(a) + " touches " + other + " at " + Pixels(b);
+        return true;
+    }
+    void ExpectApart(const std::string& one, const std::string& other) {
+        std::string why;
+        EXPECT_FALSE(Touch(one, other, why)) << why;
+    }
+
+    std::unique_ptr<ContentDb> content_;
+};
+
+constexpr const char* kNoticePlate = "Canvas/Popups/Alert/Plate";
+constexpr const char* kNoticeText = "Canvas/Popups/Alert/Plate/Text";
+
+TEST_P(ScreenLayoutTest, SaveNoticesStayOnTheirPlateAndOffTheFirstMenuHints) {
+    Start();
+    const std::function<void()> notices[] = {
+        [this] { engine.storeFailures().ReportSalvage("a damaged save", 0, -1); },
+        [this] { engine.storeFailures().ReportSalvage("a damaged save", 12, 3); },
+        [this] { engine.storeFailures().ReportNoStorage("no storage"); },
+        [this] { engine.storeFailures().Report("a refused write", StoreFailures::Notice::KeptForSession); },
+        [this] { engine.storeFailures().Report("a refused write"); },
+    };
+    for (const auto& notice : notices) {
+        notice();
+        Frames(20, 1.0 / 60.0);
+        UiRect text;
+        ASSERT_TRUE(Shown(kNoticeText, text));
+        SCOPED_TRACE(GameObject::FindByPath(kNoticeText)->GetComponent<TextLabel>()->text);
+        ExpectInside(kNoticeText, kNoticePlate);
+        for (const char* hint : {"Canvas/Menu/Level", "Canvas/Menu/Hint", "Canvas/Menu/Tutorial/Text", "Canvas/Menu/Tutorial/Hand"})
+            ExpectApart(kNoticePlate, hint);
+    }
+}
+
+TEST_P(ScreenLayoutTest, VictoryControlsLeaveTheRunnerAndItsNumberInView) {
+    Start();
+    MenuScreen::Instance().StartGame();
+    Frames(60, 1.0 / 60.0);
+    GameManager::Instance().Victory();
+    Frames(90, 1.0 / 60.0);
+    ASSERT_TRUE(GameObject::FindByPath("Canvas/Victory")->activeInHierarchy());
+    const Camera& camera = *Camera::main();
+    PlayerLevel& grown = *Player::Instance().playerLevel;
+    const glm::vec3 feet = Player::Instance().playerControl->transform().position();
+    const glm::vec3 head = grown.currentPlayerBody->levelLocator->position();
+    UiRect number;
+    ASSERT_TRUE(UiOccupancy::LabelRect(*grown.levelLabel, camera, number));
+    for (const char* control : {"Canvas/Victory/Claim", "Canvas/Victory/Video", "Canvas/Victory/Title", "Canvas/Victory/Reward"}) {
+        UiRect r;
+        if (!Shown(control, r)) continue;
+        for (const glm::vec3& point : {feet, head}) {
+            const glm::vec3 p = camera.WorldToScreenPoint(point);
+            EXPECT_FALSE(UiOccupancy::Overlap(r, {p.x - 1.0f, p.y - 1.0f, 2.0f, 2.0f})) << control << " at " << Pixels(r) << " covers the runner";
+        }
+        EXPECT_FALSE(UiOccupancy::Overlap(r, number)) << control << " at " << Pixels(r) << " covers the runner's number at " << Pixels(number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
+                         ::testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{540, 960}, Screen{844, 390}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace screen_layout_test
