@@ -418,7 +418,7 @@ def screen(name, type_, fields, children, active=False):
 
 
 def coin_counter(path, anchor=(1, 1), pos=(-60, -80)):
-    # Room for six digits beside the icon.
+    # Room for six digits beside the icon; longer amounts shrink.
     return obj("Coins", [rect(anchor, pos=pos, size=(340, 110), pivot=(1, 1)),
                          comp("Image", color="#00000055", shape="RoundedRect", param=55, raycastTarget=False),
                          comp("CoinWidget", coinText=path + "/Coins/Amount#TextLabel", scaleAnimation=path + "/Coins#TweenPlayer"),
@@ -426,7 +426,7 @@ def coin_counter(path, anchor=(1, 1), pos=(-60, -80)):
                              {"kind": "Scale", "from": [1, 1, 1, 0], "to": [1.12, 1.12, 1, 0], "duration": 0.06},
                              {"kind": "Scale", "from": [1.12, 1.12, 1, 0], "to": [1, 1, 1, 0], "duration": 0.12, "delay": 0.06}])], [
         image("Icon", "#ffc933", (-115, 0), (80, 80), shape="Coin", raycast=False),
-        label("Amount", "0", (45, 0), (230, 90), 58, align="Right"),
+        label("Amount", "0", (45, 0), (230, 90), 58, align="Right", fit=True),
     ])
 
 
@@ -441,7 +441,7 @@ def upgrade_button(name, title, effect, icon_shape, pos, path):
         label("Level", "LEVEL 1", (0, -60), (400, 40), 28, color="#b8c4d9"),
         image("Price", "#ffc933", (0, -113), (220, 64), param=32, raycast=False, children=[
             image("Coin", "#ffe38a", (-70, 0), (48, 48), shape="Coin", raycast=False),
-            label("Amount", "20", (20, 0), (140, 60), 40, color="#27324a"),
+            label("Amount", "20", (25, 0), (130, 60), 40, color="#27324a", fit=True),
         ]),
     ], anchor=(0.5, 0), extra=[comp("UpgradeButton", levelLabel=p + "/Level#TextLabel", priceLabel=p + "/Price/Amount#TextLabel")])
 
@@ -565,7 +565,8 @@ def canvas():
         "levelLabel": menu + "/Level#TextLabel", "messageLabel": menu + "/Message#TextLabel",
         "levelUpgrade": menu + "/WeaponUpgrade#UpgradeButton", "gemUpgrade": menu + "/GemUpgrade#UpgradeButton",
         "tweens": [menu + "/Level#TweenPlayer"]}, [
-        label("Level", "LEVEL 1", (0, -230), (900, 150), 110, anchor=(0.5, 1), outline=0.06, extra=[pop(menu + "/Level")]),
+        # Low enough that its letters clear the coin counter above them.
+        label("Level", "LEVEL 1", (0, -255), (900, 150), 110, anchor=(0.5, 1), outline=0.06, fit=True, extra=[pop(menu + "/Level")]),
         label("Hint", "TAP TO PLAY", (0, -400), (900, 100), 64, anchor=(0.5, 1), color="#ffffff", outline=0.05,
               extra=[comp("TextColorAnimation", text=menu + "/Hint#TextLabel", **{"from": "#ffffffff", "to": "#ffffff40", "timeToAnimate": 1.4})]),
         obj("Message", [rect((0.5, 0.5), pos=(0, 300), size=(900, 100)),

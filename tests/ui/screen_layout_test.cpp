@@ -2,6 +2,7 @@
 // their letters): what must stand inside its plate does, and what must not touch does not.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -15,8 +16,11 @@
 #include "platform/core/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/graphics/camera.h"
+#include "platform/render/test_font.h"
+#include "platform/render/text_layout.h"
 #include "platform/store/store_failures.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_occupancy.h"
 #include "platform/ui/ui_walker.h"
 #include "runner/player.h"
@@ -55,6 +59,29 @@ protected:
             if (node.alpha <= 0.01f) return false;
             if (node.object == target && node.rect) {
                 out = UiOccupancy::Shown(node);
+                found = true;
+            }
+            return !found;
+        });
+        return found;
+    }
+
+    // Where the letters of the label at `path` are drawn, measured with the real font: as wide as
+    // they lay out, as high as a capital, placed by the label's alignment.
+    bool Letters(const std::string& path, UiRect& out) {
+        const GameObject* target = GameObject::FindByPath(path);
+        bool found = false;
+        UiWalker::Walk(engine, false, [&](const UiNode& node) {
+            if (node.alpha <= 0.01f) return false;
+            if (node.object == target && node.rect && node.label) {
+                const UiRect box = node.ScreenRect();
+                const float em = node.label->Em(node.pixelsPerUnit * std::abs(node.placement.scale.y), box.width);
+                const float width = TextLayout(TestFont::Get()).Measure(node.label->text, em).x;
+                const float height = 0.75f * em;
+                const float x = node.label->alignment == TextAlign::Left    ? box.x
+                                : node.label->alignment == TextAlign::Right ? box.x + box.width - width
+                                                                            : box.x + (box.width - width) * 0.5f;
+                out = {x, box.y + (box.height - height) * 0.5f, width, height};
                 found = true;
             }
             return !found;
@@ -136,6 +163,35 @@ TEST_P(ScreenLayoutTest, VictoryControlsLeaveTheRunnerAndItsNumberInView) {
             EXPECT_FALSE(UiOccupancy::Overlap(r, {p.x - 1.0f, p.y - 1.0f, 2.0f, 2.0f})) << control << " at " << Pixels(r) << " covers the runner";
         }
         EXPECT_FALSE(UiOccupancy::Overlap(r, number)) << control << " at " << Pixels(r) << " covers the runner's number at " << Pixels(number);
+    }
+}
+
+TEST_P(ScreenLayoutTest, BigNumbersKeepClearOfTheirIconsAndNeighbours) {
+    store.SetInt("COINS", 999999);
+    store.SetInt("WEAPON_UPGRADE", 99999);
+    store.SetInt("GEM_UPGRADE", 214748363);
+    store.SetInt("Level", 12);
+    Start();
+    struct Apart {
+        const char* letters;
+        const char* other;
+    };
+    const Apart pairs[] = {
+        {"Canvas/Menu/Coins/Amount", "Canvas/Menu/Coins/Icon"},
+        {"Canvas/Menu/Level", "Canvas/Menu/Coins"},
+        {"Canvas/Menu/Level", "Canvas/Menu/Settings"},
+        {"Canvas/Menu/WeaponUpgrade/Price/Amount", "Canvas/Menu/WeaponUpgrade/Price/Coin"},
+        {"Canvas/Menu/GemUpgrade/Price/Amount", "Canvas/Menu/GemUpgrade/Price/Coin"},
+    };
+    for (const Apart& pair : pairs) {
+        UiRect letters, other;
+        ASSERT_TRUE(Letters(pair.letters, letters)) << pair.letters;
+        ASSERT_TRUE(Shown(pair.other, other)) << pair.other;
+        SCOPED_TRACE(GameObject::FindByPath(pair.letters)->GetComponent<TextLabel>()->text);
+        EXPECT_FALSE(UiOccupancy::Overlap(letters, other))
+            << pair.letters << " at " << Pixels(letters) << " touches " << pair.other << " at " << Pixels(other);
+        const UiRect box = GameObject::FindByPath(pair.letters)->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LE(letters.width, box.width + 0.5f) << pair.letters << " runs out of its box";
     }
 }
 

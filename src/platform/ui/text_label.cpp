@@ -32,7 +32,9 @@ bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; 
 float TextLabel::Em(float unitsToPixels, float width) const {
     const float em = fontSize * unitsToPixels;
     if (!fitWidth || width <= 0.0f) return em;
-    const float letters = UiOccupancy::TextSize(text, outline).x;
+    // Sized for the widest digits and capitals of a bold font, so a fitted text never runs over.
+    constexpr float kWidestLetter = 0.72f;
+    const float letters = UiOccupancy::TextSize(text, outline).x * kWidestLetter / UiOccupancy::kEmPerLetter;
     return letters * em > width ? width / letters : em;
 }
 
