@@ -581,7 +581,8 @@ def canvas():
         developer_panel(menu),
     ], active=True)
     bar = play + "/Progress"
-    in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel"}, [
+    # The run's interface shows once the menu has faded: its level text and coins stand where the menu's do.
+    in_game = screen("InGame", "InGameScreen", {"levelText": play + "/Level#TextLabel", "waitForLeaving": True}, [
         obj("Level", [rect((0.5, 1), pos=(0, -240), size=(640, 90)), comp("TextLabel", text="", fontSize=64, outline=0.06)]),
         obj("Progress", [rect((0.5, 1), pos=(0, -300), size=(520, 40)),
                          comp("Image", color="#00000055", shape="RoundedRect", param=20, raycastTarget=False),

@@ -5,6 +5,7 @@
 #include "platform/field_codecs.h"
 #include "platform/method_table.h"
 #include "platform/tween/tween_player.h"
+#include "platform/game_object.h"
 #include "platform/ui/ui_group.h"
 #include "ui/ui_fade.h"
 
@@ -20,9 +21,18 @@ void UiWindow::ShowScreen(UiWindow& target) {
 void UiWindow::Show() {
     UiFade::Appear(*canvasGroup);
     hide = false;
+    waiting_ = waitForLeaving && AnotherLeaving(*this);
+    if (waiting_) canvasGroup->alpha = 0.0f;
     gameObject().SetActive(true);
     Play();
     onShow.Call();
+}
+
+bool UiWindow::AnotherLeaving(const UiWindow& self) {
+    const std::vector<Ref<UiWindow>>& screens = Screens();
+    return std::any_of(screens.begin(), screens.end(), [&self](const Ref<UiWindow>& s) {
+        return s.TryGet() && s.TryGet() != &self && s->hide && s->gameObject().activeInHierarchy();
+    });
 }
 
 void UiWindow::Hide() {
@@ -44,6 +54,11 @@ void UiWindow::GetTweens() {
 
 void UiWindow::FadeStep() {
     if (hide) UiFade::Step(*canvasGroup, gameObject(), hideSpeed);
+    if (waiting_ && !hide && !AnotherLeaving(*this)) {
+        waiting_ = false;
+        canvasGroup->alpha = 1.0f;
+        Play();
+    }
 }
 
 void UiWindow::Update() { FadeStep(); }
@@ -58,7 +73,9 @@ void UiWindow::Describe(Fields& f) {
         .Doc("true while fading out")
         .Add("hideSpeed", &UiWindow::hideSpeed)
         .Doc("alpha lost per real second while fading out")
-        .Range(0, 1e6);
+        .Range(0, 1e6)
+        .Add("waitForLeaving", &UiWindow::waitForLeaving)
+        .Doc("true: shown transparent until the screen it replaces has faded out, so their texts never overlap");
 }
 
 void UiWindow::Methods(MethodTable& m) {

@@ -18,6 +18,7 @@ public:
     std::vector<Ref<TweenPlayer>> tweens;  // replayed on every show
     bool hide = false;  // true while fading out
     float hideSpeed = 10.0f;  // alpha lost per real second while fading out
+    bool waitForLeaving = false;  // true: shown transparent until the screen it replaces has faded out, so their texts never overlap
 
     virtual void Hide();
     virtual void Show();
@@ -39,10 +40,15 @@ public:
     static void Methods(MethodTable& m);
 
 protected:
-    // The shared fade-out step.
+    // The shared fade-out step, and the wait of a screen shown while another fades out.
     void FadeStep();
 
 private:
+    // Another screen is still fading out.
+    static bool AnotherLeaving(const UiWindow& self);
+
+    bool waiting_ = false;  // shown, held transparent until the screen it replaces is gone
+
     static const std::vector<Ref<UiWindow>>& Screens();
     static void ShowScreen(UiWindow& target);
 };

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +22,7 @@
 #include "platform/render/text_layout.h"
 #include "platform/store/store_failures.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_occupancy.h"
 #include "platform/ui/ui_walker.h"
@@ -193,6 +196,38 @@ TEST_P(ScreenLayoutTest, BigNumbersKeepClearOfTheirIconsAndNeighbours) {
         const UiRect box = GameObject::FindByPath(pair.letters)->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_LE(letters.width, box.width + 0.5f) << pair.letters << " runs out of its box";
     }
+}
+
+TEST_P(ScreenLayoutTest, TheMenuIsGoneBeforeTheRunsInterfaceShows) {
+    Start();
+    const GameObject* menu = GameObject::FindByPath("Canvas/Menu");
+    const GameObject* hud = GameObject::FindByPath("Canvas/InGame");
+    // What each screen paints now, with the object painting it.
+    auto painted = [this](const GameObject* screen) {
+        std::vector<std::pair<std::string, UiRect>> out;
+        UiWalker::Walk(engine, false, [&](const UiNode& node) {
+            if (node.alpha <= 0.01f) return false;
+            bool under = false;
+            for (const Transform* t = &node.object->transform(); t && !under; t = t->parent()) under = &t->gameObject() == screen;
+            const bool paints = (node.image && node.image->color.a > 0.0f) || (node.label && node.label->Paints());
+            if (under && node.rect && paints) out.emplace_back(node.object->Path(), UiOccupancy::Shown(node));
+            return true;
+        });
+        return out;
+    };
+    MenuScreen::Instance().StartGame();
+    bool hudShown = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1, 1.0 / 60.0);
+        const auto outgoing = painted(menu);
+        const auto incoming = painted(hud);
+        hudShown = hudShown || !incoming.empty();
+        for (const auto& [one, a] : outgoing)
+            for (const auto& [other, b] : incoming)
+                EXPECT_FALSE(UiOccupancy::Overlap(a, b)) << "frame " << frame << ": " << one << " over " << other;
+    }
+    EXPECT_TRUE(hudShown);
+    EXPECT_FALSE(menu->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
