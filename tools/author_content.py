@@ -353,14 +353,14 @@ def runner():
                            text_tween_pop(r + "/LevelLabel/Text")], [
             obj("Text", [comp("TextLabel", text="1", fontSize=1.25, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["runner"], claimDown=steer + "#Transform")]),
         ]),
-        obj("GainLabel", [comp("LevelUpTextPrefab", levelLabelTween=r + "/GainLabel#TweenPlayer", levelText=r + "/GainLabel/Text#TextLabel"),
-                          comp("TweenPlayer", tweens=[
+        # The tween first: the label is moved in from the edge at the size the tween gives it this frame.
+        obj("GainLabel", [comp("TweenPlayer", tweens=[
                               {"kind": "Scale", "from": [0, 0, 0, 0], "to": [1.25, 1.25, 1.25, 0], "duration": 0.12, "ease": "OutBack"},
                               {"kind": "Scale", "from": [1.25, 1.25, 1.25, 0], "to": [1, 1, 1, 0], "duration": 0.1, "delay": 0.12},
                               {"kind": "LocalPosition", "target": r + "/GainLabel/Text", "from": [0, 1.3, 0, 0], "to": [0, 3.2, 0, 0],
                                "duration": 0.9, "ease": "OutCubic"},
                               {"kind": "Alpha", "target": r + "/GainLabel/Text", "from": [1, 0, 0, 0], "to": [0, 0, 0, 0], "duration": 0.35, "delay": 0.55},
-                          ])], [
+                          ]), comp("LevelUpTextPrefab", levelLabelTween=r + "/GainLabel#TweenPlayer", levelText=r + "/GainLabel/Text#TextLabel")], [
             # Starts above the runner's own level number, which stands at the same anchor, and rises.
             obj("Text", [comp("TextLabel", text="", fontSize=0.9, outline=0.08, color="#ffe14d", alpha=0)], pos=(0, 1.3, 0)),
         ], scale=(0, 0, 0)),

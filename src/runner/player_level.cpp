@@ -133,7 +133,7 @@ Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
     if (self->levelTextPrefab) {
         LevelUpTextPrefab& label = *self->levelTextPrefab;
         if (PlayerBody* body = self->currentPlayerBody.TryGet(); body && body->levelLocator)
-            label.transform().SetPosition(body->levelLocator->position());
+            label.PlaceAt(body->levelLocator->position());
         label.levelLabelTween->PutAtTime(0.0f);
         label.levelLabelTween->PlayForward();
     }

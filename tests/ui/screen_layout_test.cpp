@@ -16,8 +16,10 @@
 #include "ui/ui_types.h"
 #include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
+#include "feedback/level_up_text_prefab.h"
 #include "platform/game_object.h"
 #include "platform/graphics/camera.h"
+#include "platform/input_state.h"
 #include "platform/render/test_font.h"
 #include "platform/render/text_layout.h"
 #include "platform/store/store_failures.h"
@@ -228,6 +230,33 @@ TEST_P(ScreenLayoutTest, TheMenuIsGoneBeforeTheRunsInterfaceShows) {
     }
     EXPECT_TRUE(hudShown);
     EXPECT_FALSE(menu->activeInHierarchy());
+}
+
+TEST_P(ScreenLayoutTest, ALongGainAtTheKerbStaysWholeOnTheScreen) {
+    Start();
+    MenuScreen::Instance().StartGame();
+    const glm::vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const glm::vec2 finger = size * glm::vec2(0.5f, 0.4f);
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "right kerb" : "left kerb");
+        engine.input().Queue({InputState::EventKind::TouchBegin, finger, {}});
+        Frames(1, 1.0 / 30.0);
+        engine.input().Queue({InputState::EventKind::TouchMove, finger + glm::vec2(side * size.x * 0.5f, 0.0f), {}});
+        Frames(30, 1.0 / 30.0);
+        engine.input().Queue({InputState::EventKind::TouchEnd, finger + glm::vec2(side * size.x * 0.5f, 0.0f), {}});
+        PlayerLevel& grown = *Player::Instance().playerLevel;
+        grown.IncreaseLevelFromKill(3200009, Player::Instance().playerControl->transform().position());
+        const TextLabel& gain = *grown.levelTextPrefab->levelText;
+        int shown = 0;  // it pops a moment after the fight
+        for (int frame = 0; frame < 90 && shown < 20; ++frame) {
+            Frames(1, 1.0 / 30.0);
+            UiRect r;
+            if (!UiOccupancy::LabelRect(gain, *Camera::main(), r) || r.width < 20.0f) continue;  // still popping up
+            ++shown;
+            EXPECT_TRUE(UiOccupancy::Inside(r, size)) << "frame " << frame << ": " << gain.text << " at " << Pixels(r);
+        }
+        EXPECT_EQ(shown, 20) << "the gain showed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
@@ -69,6 +70,23 @@ bool UiOccupancy::LabelRect(const TextLabel& label, const Camera& camera, UiRect
     const glm::vec2 extent = TextSize(label.text, label.outline) * em;
     out = {centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f, extent.x, extent.y};
     return true;
+}
+
+glm::vec3 UiOccupancy::OntoScreen(const TextLabel& label, const Camera& camera, float margin) {
+    UiRect r;
+    if (!LabelRect(label, camera, r)) return glm::vec3(0.0f);
+    const float width = static_cast<float>(Input::screenSize().x);
+    const float gap = width * margin;
+    float shift = 0.0f;  // pixels to the right
+    if (r.width > width - 2.0f * gap) shift = width * 0.5f - (r.x + r.width * 0.5f);
+    else if (r.x < gap) shift = gap - r.x;
+    else if (r.x + r.width > width - gap) shift = width - gap - (r.x + r.width);
+    if (shift == 0.0f) return glm::vec3(0.0f);
+    // Along the screen at the label's depth: pixels per metre measured there.
+    const glm::vec3 right = camera.transform().rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 at = label.transform().position();
+    const float perMetre = camera.WorldToScreenPoint(at + right).x - camera.WorldToScreenPoint(at).x;
+    return perMetre > 1e-3f ? right * (shift / perMetre) : glm::vec3(0.0f);
 }
 
 bool UiOccupancy::Overlap(const UiRect& a, const UiRect& b) {

@@ -24,6 +24,10 @@ public:
     // Where a world label shows on the screen of `camera`, in pixels (from its letters' count,
     // a little generous); false when it has no text or stands behind the camera.
     static bool LabelRect(const TextLabel& label, const Camera& camera, UiRect& out);
+    // The world move along the screen that brings a world label whose text would run off the
+    // left or right edge back inside, `margin` (a share of the screen's width) from it; centred
+    // when it is wider than that. Zero when it shows whole.
+    static glm::vec3 OntoScreen(const TextLabel& label, const Camera& camera, float margin);
     // The width and height of `text` in ems, outline included.
     static glm::vec2 TextSize(std::string_view text, float outline);
     static bool Overlap(const UiRect& a, const UiRect& b);
