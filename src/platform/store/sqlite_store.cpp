@@ -27,6 +27,14 @@ constexpr const char* kBadRowsQuery =
 // save, a tool's checkpoint): each holds the lock for one short commit.
 constexpr int kBusyTimeoutMs = 5000;
 
+// Another copy of the game holding the write lock: try again every millisecond. SQLite's own timeout
+// backs off to 100 ms between tries, so a copy writing in quick succession can take the lock back in
+// every gap and starve this one until it gives up.
+int RetryWhileLocked(void*, int tries) {
+    sqlite3_sleep(1);
+    return tries < kBusyTimeoutMs ? 1 : 0;
+}
+
 // Only these say the file itself is not a database SQLite can read. Everything else (no file handles left,
 // a -wal that cannot be created, a full disk, another instance holding the lock) comes from around the
 // file: setting it aside would not help, and would hide progress that is still intact.
@@ -205,7 +213,7 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::Open() {
         Close();
         return OpenFailure{false, "the file is read-only"};
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_handler(db_, RetryWhileLocked, nullptr);
     // Check before anything writes, so a damaged file is set aside as it was found: closing after a failed
     // check must not checkpoint a journal into the file or delete the journal.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
