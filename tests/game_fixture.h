@@ -17,10 +17,10 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/input_state.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/input_state.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 #include "runner/gate_config.h"

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
 #include "balance/strategy_spread.h"
 #include "data/game_data.h"
 #include "data/level_select_data.h"
 #include "data/levels_data.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/flag_reader.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/flag_reader.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
+#include "ui/ui_types.h"
 
 namespace {
 

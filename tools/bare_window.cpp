@@ -15,7 +15,7 @@
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
 
-#include "platform/allocation_counter.h"
+#include "platform/core/allocation_counter.h"
 
 namespace {
 double ProcessCpuMs() {

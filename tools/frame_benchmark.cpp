@@ -40,20 +40,20 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
-#include "platform/allocation_counter.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/log.h"
+#include "platform/core/allocation_counter.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/store/sqlite_store.h"
 #include "runner/gate.h"
 #include "ui/game_manager.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/glfw_window.h"
 #include "platform/audio/openal_backend.h"
-#include "platform/graphics/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/graphics/render_system.h"
 #endif
 
 namespace fs = std::filesystem;

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "balance/bot_session.h"
-#include "platform/flag_reader.h"
-#include "platform/log.h"
+#include "platform/core/flag_reader.h"
+#include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "balance/bot_session.h"
-#include "platform/flag_reader.h"
-#include "platform/log.h"
+#include "platform/core/flag_reader.h"
+#include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
 #include "runner/player_level.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "platform/content_error.h"
-#include "platform/flag_reader.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/flag_reader.h"
+#include "platform/core/log.h"
 #include "platform/store/memory_store.h"
 
 namespace {

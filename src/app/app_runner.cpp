@@ -12,13 +12,13 @@
 #ifdef GR_HAS_WINDOW
 #include "app/window/window_runner.h"
 #endif
-#include "platform/application.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/log.h"
-#include "platform/services/analytics_service.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
+#include "platform/scene/application.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
 #include "ui/content_fault_notice.h"
 #include "ui/ui_types.h"

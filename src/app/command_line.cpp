@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/flag_reader.h"
+#include "platform/core/flag_reader.h"
 
 namespace {
 // Larger than any screen, small enough for every window and buffer size computed from it.

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/usage_error.h"
+#include "platform/core/usage_error.h"
 
 struct Options {
     bool headless = false;

@@ -4,9 +4,9 @@
 
 #include "data/evolution_data.h"
 #include "data/game_data.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/game_object.h"
+#include "platform/core/content_error.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
 #include "runner/gate_stickman.h"
 
 namespace {

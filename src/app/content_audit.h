@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/content_checks.h"
+#include "platform/scene/content/content_checks.h"
 
 class ContentDb;
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "app/content_audit.h"
+#include "platform/audio/silent_backend.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/content/content_reloader.h"
+#include "platform/scene/game_object.h"
 #include "ui/settings_widget.h"
 #include "ui/ui_types.h"
-#include "platform/audio/silent_backend.h"
-#include "platform/content/content_db.h"
-#include "platform/content/content_reloader.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
 
 GameSession::GameSession(uint32_t seed, KeyValueStore& store) : engine_(seed), audio_(engine_) {
     RegisterGameTypes();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_system.h"
-#include "platform/engine.h"
+#include "platform/scene/audio_system.h"
+#include "platform/scene/engine.h"
 
 class AudioBackend;
 class ContentDb;

@@ -5,13 +5,13 @@
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "feedback/sound_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_helper.h"
-#include "platform/ui/ui_position.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/ui_helper.h"
+#include "platform/scene/ui/ui_position.h"
 
 void CoinFeedback::Start() {
     for (int i = 0; i < quantity; ++i) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "coins/coin_feedback.h"
-#include "platform/field_codecs.h"
-#include "platform/log.h"
-#include "platform/method_table.h"
-#include "platform/saturating.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/method_table.h"
+#include "platform/core/saturating.h"
 
 bool CoinManager::Change(int64_t delta, bool announce) {
     // Added to the balance the store holds now: another copy of the game may have changed it.

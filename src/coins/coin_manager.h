@@ -1,9 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/singleton.h"
-#include "platform/callback_list.h"
-#include "platform/persistent_int.h"
+#include "platform/core/callback_list.h"
+#include "platform/scene/persistent_int.h"
+#include "platform/scene/singleton.h"
 
 // The wallet. The balance lives in the store so it survives restarts; every change is announced.
 // Every change is added to the stored balance inside one store transaction, so two copies of the

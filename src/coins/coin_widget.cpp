@@ -6,10 +6,10 @@
 
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
 
 void CoinWidget::Start() {
     UpdateWidget();

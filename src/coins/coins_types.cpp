@@ -4,7 +4,7 @@
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "feedback/feedback_types.h"
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 
 void RegisterCoinsTypes() {
     RegisterFeedbackTypes();

@@ -1,8 +1,8 @@
 #pragma once
 #include "data/type_of_chunk.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/spline/track_spline.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/spline/track_spline.h"
 
 struct ChunkData;
 

@@ -3,10 +3,10 @@
 
 #include "data/gate_type.h"
 #include "data/type_of_chunk.h"
-#include "platform/callback_list.h"
-#include "platform/describable.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/describable.h"
+#include "platform/core/ref.h"
+#include "platform/scene/game_object.h"
 
 class Fields;
 class Chunk;

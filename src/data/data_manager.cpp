@@ -1,5 +1,5 @@
 #include "data/data_manager.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void DataManager::Describe(Fields& f) { f.Add("_gameData", &DataManager::_gameData); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/game_data.h"
-#include "platform/singleton.h"
+#include "platform/scene/singleton.h"
 
 // Holds the authored configuration for every service that needs it.
 class DataManager : public Manager<DataManager> {

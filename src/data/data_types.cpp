@@ -10,8 +10,8 @@
 #include "data/level_palette.h"
 #include "data/levels_data.h"
 #include "data/materials_data.h"
-#include "platform/platform_types.h"
-#include "platform/type_registration.h"
+#include "platform/scene/platform_types.h"
+#include "platform/scene/type_registration.h"
 
 void RegisterDataTypes() {
     RegisterPlatformTypes();

@@ -1,6 +1,6 @@
 #include "data/enemy_configuration_data.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void EnemyConfigurationData::Describe(Fields& f) {
     f.Add("enemyEquipments", &EnemyConfigurationData::enemyEquipments)

@@ -1,6 +1,6 @@
 #include "data/enemy_equipment.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void EnemyEquipment::Describe(Fields& f) {
     f.Add("minLevel", &EnemyEquipment::minLevel)

@@ -1,6 +1,6 @@
 #include "data/evolution_data.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void EvolutionData::Describe(Fields& f) {
     f.Add("LevelUpConfig", &EvolutionData::LevelUpConfig)

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/record.h"
+#include "platform/core/record.h"
 
 class Fields;
 

@@ -1,7 +1,7 @@
 #include "data/game_data.h"
 
-#include "platform/field_codecs.h"
-#include "platform/missing_reference.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/missing_reference.h"
 
 void GameData::Describe(Fields& f) {
     f.Add("_gameplayData", &GameData::_gameplayData)

@@ -4,8 +4,8 @@
 #include "data/gameplay_data.h"
 #include "data/levels_data.h"
 #include "data/materials_data.h"
-#include "platform/missing_reference.h"
-#include "platform/record.h"
+#include "platform/core/missing_reference.h"
+#include "platform/core/record.h"
 
 // The one configuration record of the game.
 class GameData : public Record {

@@ -1,6 +1,6 @@
 #include "data/gameplay_data.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void GameplayData::Describe(Fields& f) {
     f.Add("_speedPlayer", &GameplayData::_speedPlayer)

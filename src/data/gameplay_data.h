@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/record.h"
+#include "platform/core/record.h"
 
 class Fields;
 

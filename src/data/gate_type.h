@@ -2,7 +2,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 // Whether a gate stands in the ally (blue) or the enemy (red) colours.
 enum class GateType : int32_t { ENEMY = 0, ALLY = 1 };

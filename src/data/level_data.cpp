@@ -1,8 +1,8 @@
 #include "data/level_data.h"
 
 #include "data/chunk.h"
-#include "platform/field_codecs.h"
-#include "platform/log.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
 
 void LevelData::Describe(Fields& f) {
     f.Add("Id", &LevelData::Id)

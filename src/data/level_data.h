@@ -5,7 +5,7 @@
 #include "data/chunk_data.h"
 #include "data/gameplay_data.h"
 #include "data/level_palette.h"
-#include "platform/record.h"
+#include "platform/core/record.h"
 
 // One level: its track pieces in order (without the shared start and finish pieces).
 class LevelData : public Record {

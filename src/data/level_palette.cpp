@@ -1,6 +1,6 @@
 #include "data/level_palette.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void LevelPalette::Describe(Fields& f) {
     f.Add("skyTop", &LevelPalette::skyTop)

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/material.h"
-#include "platform/record.h"
+#include "platform/core/record.h"
+#include "platform/render/material.h"
 
 // The look of a level: the sky, the fog, the road, its kerbs and the ground around it. Every
 // renderer drawn with one of the three named materials takes the palette's colour for it.

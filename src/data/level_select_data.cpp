@@ -1,6 +1,6 @@
 #include "data/level_select_data.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void LevelSelectData::Describe(Fields& f) {
     f.Add("_id", &LevelSelectData::_id)

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/describable.h"
+#include "platform/core/describable.h"
 
 class Fields;
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void LevelsData::Describe(Fields& f) {
     f.Add("_levelsToPlay", &LevelsData::_levelsToPlay)

@@ -6,7 +6,7 @@
 #include "data/chunk_data.h"
 #include "data/level_data.h"
 #include "data/level_select_data.h"
-#include "platform/record.h"
+#include "platform/core/record.h"
 
 // The catalogue: the order of play, the pool of levels and the pieces every level shares.
 class LevelsData : public Record {

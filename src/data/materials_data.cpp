@@ -1,6 +1,6 @@
 #include "data/materials_data.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void MaterialsData::Describe(Fields& f) {
     f.Add("blueStickmanMaterial", &MaterialsData::blueStickmanMaterial)

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/material.h"
-#include "platform/record.h"
+#include "platform/core/record.h"
+#include "platform/render/material.h"
 
 // The materials that tell allies (blue) from enemies (red).
 class MaterialsData : public Record {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 enum class TypeOfChunk : int32_t { Traversal = 0, Gameplay = 1, Connection = 2 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/approach.h"
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
-#include "platform/spline/track_follower.h"
-#include "platform/time.h"
+#include "platform/core/approach.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/spline/track_follower.h"
+#include "platform/scene/time.h"
 
 namespace {
 // Facing `direction`: its turn about the vertical whole, and `tilt` of its rise; a fall leaves it

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class Camera;
 class TrackFollower;

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 
 // Jitters a transform around its rest position for a while (the world camera).
 class CameraShake : public SceneSingleton<CameraShake> {

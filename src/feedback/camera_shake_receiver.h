@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // An entry point for authored events that shake the world camera.
 class CameraShakeReceiver : public Component {

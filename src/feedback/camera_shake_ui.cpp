@@ -1,8 +1,8 @@
 #include "feedback/camera_shake_ui.h"
 
 #include "feedback/shake_step.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
 
 void CameraShakeUI::Awake() {
     Singleton::Awake();

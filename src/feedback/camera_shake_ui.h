@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 
 // Shakes an interface transform in two strengths.
 class CameraShakeUI : public SceneSingleton<CameraShakeUI> {

@@ -1,8 +1,8 @@
 #include "feedback/extension_methods.h"
 
-#include "platform/anim/animator.h"
-#include "platform/game_object.h"
-#include "platform/particles/particle_effect.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/particles/particle_effect.h"
 
 ParticleEffect& ExtensionMethods::PlayAtPosition(ParticleEffect& particleSystem, glm::vec3 position) {
     particleSystem.transform().SetPosition(position);

@@ -14,7 +14,7 @@
 #include "feedback/text_fog.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 
 void RegisterFeedbackTypes() {
     RegisterDataTypes();

@@ -1,9 +1,9 @@
 #include "feedback/level_up_energy.h"
 
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
 
 void LevelUpEnergy::Setup(Transform& t, float time) {
     glm::vec3 r = Random::Global().InsideUnitSphere();

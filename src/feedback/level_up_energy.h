@@ -3,10 +3,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/callback_list.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 // The level-up orb: drifts for a while, then homes in on its target and reports arrival,
 // with itself, so the receiver can credit the levels it carries and reuse it.

@@ -1,11 +1,11 @@
 #include "feedback/level_up_text_prefab.h"
 
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
-#include "platform/transform.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_occupancy.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_occupancy.h"
 
 void LevelUpTextPrefab::Hide() {
     if (TweenPlayer* tween = levelLabelTween.TryGet()) tween->Stop();

@@ -1,8 +1,8 @@
 #include "feedback/shake_step.h"
 
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
+#include "platform/scene/transform.h"
 
 void ShakeStep(Transform& shaken, glm::vec3 rest, float& duration, float amount, float decreaseFactor) {
     if (duration > 0.0f) {

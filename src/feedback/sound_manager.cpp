@@ -2,10 +2,10 @@
 
 #include "feedback/sound_pitch_updator.h"
 #include "platform/audio/audio_toolkit.h"
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
-#include "platform/method_table.h"
-#include "platform/transform.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/transform.h"
 
 void SoundManager::Awake() {
     Manager<SoundManager>::Awake();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/singleton.h"
 #include "platform/audio/playing_audio.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 
 class SoundPitchUpdator;
 class Transform;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/method_table.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
 
 void SoundPitchUpdator::Init(const std::string& audioId, float defaultPitch, float pitchIncrease, float maxPitch,
                              float timeToReset) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 class Fields;
 class MethodTable;

@@ -1,10 +1,10 @@
 #include "feedback/sprite_fog.h"
 
 #include "feedback/fog_alpha.h"
-#include "platform/game_object.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/render_settings.h"
-#include "platform/graphics/sprite_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/graphics/render_settings.h"
+#include "platform/scene/graphics/sprite_renderer.h"
 
 void SpriteFog::Start() { sprite = GetComponent<SpriteRenderer>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/persistent_int.h"
+#include "platform/scene/persistent_int.h"
 
 // A player's on/off setting kept in the persisted store (1 on, 0 off), so it survives restarts.
 // Until the player first flips it, the value authored on the scene's component holds.

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "feedback/fog_alpha.h"
-#include "platform/engine.h"
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/render_settings.h"
-#include "platform/time.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_occupancy.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/graphics/render_settings.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_occupancy.h"
 
 TextFog::~TextFog() { Registry().Remove(registrySlot_); }
 

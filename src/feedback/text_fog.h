@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/render/ui_rect.h"
-#include "platform/ui/enabled_registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ui/enabled_registry.h"
 
 class TextLabel;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/time.h"
 
 void TimeManager::SetTime(float timeScale) {
     if (paused_) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/animation_curve.h"
-#include "platform/routine.h"
-#include "platform/singleton.h"
+#include "platform/scene/animation_curve.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/singleton.h"
 
 // Slows the game's clock for dramatic moments and brings it back. The fixed physics step follows
 // the time scale so physics keeps in step with the slowed clock. One effect runs at a time: the

@@ -1,7 +1,7 @@
 #pragma once
 #include "feedback/stored_switch.h"
-#include "platform/singleton.h"
-#include "platform/haptics/haptic_kind.h"
+#include "platform/scene/haptics/haptic_kind.h"
+#include "platform/scene/singleton.h"
 
 // Turns game events into haptics, while the player's switch allows them. The switch is saved
 // ("VIBRATION"), so it survives restarts; until it is first flipped the authored value holds.

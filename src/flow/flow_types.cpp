@@ -1,7 +1,7 @@
 #include "flow/flow_types.h"
 
 #include "flow/level_manager.h"
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 #include "track/track_types.h"
 
 void RegisterFlowTypes() {

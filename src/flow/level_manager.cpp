@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "data/data_manager.h"
-#include "platform/engine.h"
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/graphics/render_settings.h"
-#include "platform/log.h"
-#include "platform/material.h"
-#include "platform/method_table.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/method_table.h"
+#include "platform/render/material.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/graphics/render_settings.h"
 #include "runner/player.h"
 #include "track/gate_chunk.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/game_data.h"
-#include "platform/callback_list.h"
-#include "platform/persistent_int.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/persistent_int.h"
+#include "platform/scene/singleton.h"
 #include "track/follow_follower.h"
 #include "track/level_creator.h"
 

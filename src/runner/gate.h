@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 #include "runner/gate_config.h"
 
 class MeshRenderer;

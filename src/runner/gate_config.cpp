@@ -1,6 +1,6 @@
 #include "runner/gate_config.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void GateConfig::Describe(Fields& f) {
     f.Add("gateType", &GateConfig::gateType)

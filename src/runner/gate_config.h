@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "data/gate_type.h"
-#include "platform/describable.h"
+#include "platform/core/describable.h"
 
 class Fields;
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "data/materials_data.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 #include "runner/gate_config.h"
 
 class Gate;

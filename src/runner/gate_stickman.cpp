@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "platform/anim/animator.h"
-#include "platform/field_codecs.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/log.h"
-#include "platform/method_table.h"
-#include "platform/particles/particle_effect.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/particles/particle_effect.h"
 #include "runner/gate.h"
 #include "runner/player_body.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/game_data.h"
-#include "platform/callback_list.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class ParticleEffect;
 class PlayerBody;

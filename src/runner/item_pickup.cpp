@@ -1,6 +1,6 @@
 #include "runner/item_pickup.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void ItemPickup::Describe(Fields& f) { f.Add("level", &ItemPickup::level)
         .Doc("levels the runner gains on taking the item")

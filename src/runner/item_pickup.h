@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // A pickup on the track worth `level` levels; the runner's contact handling consumes it.
 class ItemPickup : public Component {

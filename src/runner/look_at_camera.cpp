@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_occupancy.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_occupancy.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_level.h"

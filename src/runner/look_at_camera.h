@@ -1,9 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 class PlayerLevel;
 class TextLabel;

@@ -1,9 +1,9 @@
 #pragma once
 #include "data/game_data.h"
-#include "platform/callback_list.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
-#include "platform/spline/track_follower.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
+#include "platform/scene/spline/track_follower.h"
 #include "runner/player_state.h"
 
 class PlayerControl;

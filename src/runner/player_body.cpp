@@ -1,9 +1,9 @@
 #include "runner/player_body.h"
 
-#include "platform/anim/animator.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/tween/shader_tween.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/tween/shader_tween.h"
 
 void PlayerBody::Awake() {
     tween = GetComponent<ShaderTween>();

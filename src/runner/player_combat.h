@@ -1,8 +1,8 @@
 #pragma once
 #include "data/game_data.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 class PlayerLevel;
 class PlayerControl;

@@ -6,11 +6,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/approach.h"
-#include "platform/field_codecs.h"
-#include "platform/input.h"
-#include "platform/time.h"
-#include "platform/ui/ui_helper.h"
+#include "platform/core/approach.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/input.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/ui_helper.h"
 #include "runner/player.h"
 
 namespace {

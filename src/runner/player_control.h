@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "runner/player_state.h"
 
 // Steering: the horizontal drag moves the runner's sideways offset, kept within half the

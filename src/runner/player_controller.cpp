@@ -1,7 +1,7 @@
 #include "runner/player_controller.h"
 
-#include "platform/field_codecs.h"
-#include "platform/log.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
 #include "runner/player.h"
 
 void PlayerController::Awake() {

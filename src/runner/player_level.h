@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "data/game_data.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 class TweenPlayer;
 class TextLabel;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 enum class PlayerState : int32_t { Alive = 0, Dead = 1 };
 

@@ -5,9 +5,9 @@
 
 #include "coins/coin_manager.h"
 #include "feedback/vibration_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/log.h"
-#include "platform/saturating.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/singleton.h"
-#include "platform/persistent_int.h"
+#include "platform/scene/persistent_int.h"
+#include "platform/scene/singleton.h"
 
 // The two upgrades bought with coins: the weapon upgrade (the level every run starts at) and
 // the gem upgrade (coins paid per victory). Each costs 10 x its level + 10.

@@ -1,7 +1,7 @@
 #include "runner/runner_types.h"
 
 #include "coins/coins_types.h"
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/gate_stickman.h"

@@ -5,11 +5,11 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/anim/animator.h"
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/time.h"
 
 namespace {
 // Angles are Euler radians in the joint's rest frame. Limbs hang along -y, so a negative x

@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/component.h"
-#include "platform/enum_names.h"
-#include "platform/ref.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class Animator;
 class MeshRenderer;

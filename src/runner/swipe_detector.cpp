@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/event_list_codec.h"
-#include "platform/input.h"
+#include "platform/scene/event_list_codec.h"
+#include "platform/scene/input.h"
 
 void SwipeDetector::Update() {
     _minDistanceForSwipe = distanceForSwipe * static_cast<float>(Input::screenSize().x);

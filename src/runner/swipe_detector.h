@@ -1,10 +1,10 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/event_list.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event_list.h"
+#include "platform/scene/singleton.h"
 #include "runner/swipe_direction.h"
 
 // Recognises swipes from the mouse or the first touch and announces each one.

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 enum class SwipeDirection : int32_t { Up = 0, Down = 1, Right = 2, Left = 3 };
 

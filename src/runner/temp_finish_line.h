@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/singleton.h"
 
 class ParticleEffect;
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/component.h"
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
+#include "platform/scene/component.h"
 
 enum class Hand : int32_t { RIGHT = 0, LEFT = 1 };
 template <>

@@ -1,6 +1,6 @@
 #include "runner/weapon_locator.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void WeaponLocator::Describe(Fields& f) {
     f.Add("localPosition", &WeaponLocator::localPosition)

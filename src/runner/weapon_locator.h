@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/describable.h"
+#include "platform/core/describable.h"
 
 class Fields;
 

@@ -1,5 +1,5 @@
 #include "services/analytics_init.h"
 
-#include "platform/services/analytics_service.h"
+#include "platform/scene/services/analytics_service.h"
 
 void AnalyticsInit::Start() { AnalyticsService::Initialize(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // Initialises the analytics SDK on each scene load.
 class AnalyticsInit : public Component {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/level_manager.h"
-#include "platform/services/analytics_service.h"
+#include "platform/scene/services/analytics_service.h"
 #include "services/social_manager.h"
 
 void AnalyticsManager::RegisterStart(int level) {

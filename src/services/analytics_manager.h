@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/singleton.h"
+#include "platform/scene/singleton.h"
 
 // Reports level progression to the analytics service (and completion to the social one).
 class AnalyticsManager : public Manager<AnalyticsManager> {

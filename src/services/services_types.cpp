@@ -1,7 +1,7 @@
 #include "services/services_types.h"
 
 #include "flow/flow_types.h"
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 #include "services/analytics_init.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"

@@ -1,8 +1,8 @@
 #include "services/social_manager.h"
 
-#include "platform/log.h"
-#include "platform/services/social_sdk.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/scene/services/social_sdk.h"
+#include "platform/scene/time.h"
 
 void SocialManager::Awake() {
     Manager<SocialManager>::Awake();

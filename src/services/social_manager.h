@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/singleton.h"
+#include "platform/scene/singleton.h"
 
 // Initialises the social SDK and reports achieved levels to it.
 class SocialManager : public Manager<SocialManager> {

@@ -1,6 +1,6 @@
 #include "track/end_level_config.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 
 void EndLevelConfig::Describe(Fields& f) {
     f.Add("color", &EndLevelConfig::color)

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/describable.h"
+#include "platform/core/describable.h"
 
 class Fields;
 

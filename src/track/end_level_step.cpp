@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/field_codecs.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/method_table.h"
-#include "platform/physics/collider.h"
-#include "platform/time.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/physics/collider.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/text_label.h"
 #include "runner/player.h"
 #include "track/finish_line.h"
 

@@ -3,10 +3,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/animation_curve.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/ref.h"
+#include "platform/scene/animation_curve.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 class MeshRenderer;
 class TextLabel;

@@ -1,8 +1,8 @@
 #include "track/finish_line.h"
 
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/ui/text_label.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 #include "track/end_level_step.h"

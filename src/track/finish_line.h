@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 #include "track/end_level_config.h"
 
 class EndLevelStep;

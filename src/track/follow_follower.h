@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "data/chunk.h"
-#include "platform/ref.h"
-#include "platform/spline/track_follower.h"
+#include "platform/core/ref.h"
+#include "platform/scene/spline/track_follower.h"
 
 class Player;
 

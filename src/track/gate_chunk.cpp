@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/chunk_data.h"
-#include "platform/field_codecs.h"
-#include "platform/random.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/random.h"
 #include "runner/gate_group.h"
 
 void GateChunk::OnInit() {

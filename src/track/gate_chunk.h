@@ -1,6 +1,6 @@
 #pragma once
 #include "data/chunk.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 class GateGroup;
 

@@ -1,6 +1,6 @@
 #include "track/item_chunk.h"
 
-#include "platform/field_codecs.h"
+#include "platform/core/field_codecs.h"
 #include "runner/item_pickup.h"
 
 void ItemChunk::Describe(Fields& f) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/singleton.h"
+#include "platform/scene/singleton.h"
 
 // Marks the root object of the built level ("GameLevel").
 class LevelController : public Manager<LevelController> {};

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 LevelCreator::LevelCreator() {
     GameObject* root = GameObject::Create("GameLevel");

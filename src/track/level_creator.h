@@ -4,7 +4,7 @@
 #include "data/chunk.h"
 #include "data/chunk_data.h"
 #include "data/level_data.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "track/level_controller.h"
 
 // Builds a level's track from its pieces, each placed where the previous one's path ends

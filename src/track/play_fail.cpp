@@ -1,7 +1,7 @@
 #include "track/play_fail.h"
 
-#include "platform/field_codecs.h"
-#include "platform/tween/tween_player.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/tween/tween_player.h"
 #include "runner/player.h"
 
 void PlayFail::Start() { Player::Instance().onDie.Register(fail.Get(), &TweenPlayer::PlayForward); }

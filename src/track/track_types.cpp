@@ -1,6 +1,6 @@
 #include "track/track_types.h"
 
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 #include "runner/runner_types.h"
 #include "track/end_level_step.h"
 #include "track/fail_trigger.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // A zone at the end of the track that the runner passes through without consequence: a run
 // is won at the finish piece or on a multiplier step, never here.

@@ -1,10 +1,10 @@
 #include "ui/ad_manager.h"
 
-#include "platform/application.h"
-#include "platform/field_codecs.h"
-#include "platform/log.h"
-#include "platform/method_table.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/application.h"
+#include "platform/scene/time.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video_popup.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/callback_list.h"
-#include "platform/routine.h"
-#include "platform/singleton.h"
+#include "platform/core/callback_list.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/singleton.h"
 
 // The one point of contact for advertisements. No advertising network is linked: inside the
 // authoring tool the rewarded-video popup stands in for the video and its success grants the

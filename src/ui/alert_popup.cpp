@@ -1,8 +1,8 @@
 #include "ui/alert_popup.h"
 
-#include "platform/engine.h"
-#include "platform/field_codecs.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/ui/text_label.h"
 #include "ui/popup_manager.h"
 
 void AlertPopup::Awake() {

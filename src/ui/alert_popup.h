@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/singleton.h"
 #include "ui/ui_popup.h"
 
 class TextLabel;

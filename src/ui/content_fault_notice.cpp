@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/text_label.h"
 
 namespace {
 // Breaks after the last space or slash that keeps a line within `width` characters.

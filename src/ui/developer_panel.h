@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // A small panel of developer tools on the menu. It exists only when the game runs as inside the
 // authoring tool: anywhere else it switches its object off on its first frame and its tools do

@@ -1,9 +1,9 @@
 #include "ui/first_run_hint.h"
 
 #include "flow/level_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/time.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/time.h"
 #include "ui/menu_screen.h"
 
 void FirstRunHint::Start() {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 
 class PlaytimeController;
 class Player;

@@ -1,8 +1,8 @@
 #include "ui/in_game_screen.h"
 
 #include "flow/level_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/ui/text_label.h"
 
 void InGameScreen::Show() {
     UiWindow::Show();

@@ -1,6 +1,6 @@
 #include "ui/in_game_ui_checker.h"
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "ui/in_game_screen.h"
 #include "ui/playtime_controller.h"
 

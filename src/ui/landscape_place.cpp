@@ -1,8 +1,8 @@
 #include "ui/landscape_place.h"
 
-#include "platform/engine.h"
-#include "platform/field_codecs.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/ui/rect_transform.h"
 
 void LandscapePlace::Awake() {
     if (const RectTransform* rect = GetComponent<RectTransform>()) {

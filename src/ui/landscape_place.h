@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // Moves its interface element to another place on a screen wider than tall, and back when the
 // screen stands upright again: a short landscape screen has room at the sides, not above and below.

@@ -6,11 +6,11 @@
 
 #include "data/chunk.h"
 #include "flow/level_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/spline/track_follower.h"
-#include "platform/spline/track_spline.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/spline/track_follower.h"
+#include "platform/scene/spline/track_spline.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/text_label.h"
 #include "runner/player.h"
 
 void LevelProgressionWidget::Update() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 #include <vector>
 
-#include "platform/callback_list.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/singleton.h"
 
 class UiWindow;
 

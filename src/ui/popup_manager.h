@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/singleton.h"
 
 class UiPopup;
 

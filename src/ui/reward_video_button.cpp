@@ -1,8 +1,8 @@
 #include "ui/reward_video_button.h"
 
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/ui/button.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/button.h"
 #include "ui/ad_manager.h"
 
 void RewardVideoButton::Awake() {

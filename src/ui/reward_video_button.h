@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class Button;
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 #include "ui/ui_popup.h"
 
 // Stands in for a rewarded advertisement: its controls end the request with the reward or

@@ -2,7 +2,7 @@
 
 #include "feedback/sound_manager.h"
 #include "platform/render/ui_shape.h"
-#include "platform/ui/image.h"
+#include "platform/scene/ui/image.h"
 
 void SettingsIcons::Refresh(Image* soundIcon, Image* musicIcon) {
     const SoundManager& sound = SoundManager::Instance();

@@ -2,10 +2,10 @@
 
 #include "feedback/sound_manager.h"
 #include "feedback/vibration_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_shape_names.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/ui_shape_names.h"
 #include "ui/popup_manager.h"
 #include "ui/settings_icons.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/render/ui_shape.h"
-#include "platform/singleton.h"
+#include "platform/scene/singleton.h"
 #include "ui/ui_popup.h"
 
 class Image;

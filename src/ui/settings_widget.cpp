@@ -3,12 +3,12 @@
 #include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/ui_shape_names.h"
 #include "ui/game_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_shape_names.h"
 #include "ui/settings_icons.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/render/ui_shape.h"
+#include "platform/scene/component.h"
 
 class Image;
 class TweenPlayer;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/field_codecs.h"
-#include "platform/time.h"
-#include "platform/ui/text_label.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/text_label.h"
 
 void TextColorAnimation::Awake() {
     if (!text) text = GetComponent<TextLabel>();

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 
 class TextPool;
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
 #include "ui/text_prefab.h"
 
 void TextPool::Start() {

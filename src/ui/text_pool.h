@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class TextPrefab;
 

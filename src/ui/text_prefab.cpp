@@ -1,10 +1,10 @@
 #include "ui/text_prefab.h"
 
-#include "platform/field_codecs.h"
-#include "platform/graphics/camera.h"
+#include "platform/core/field_codecs.h"
 #include "platform/render/camera_matrices.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
 
 void TextPrefab::Setup(const std::string& label, glm::vec3 worldPosition, float size) {
     transform().SetPosition(worldPosition);

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "platform/field_codecs.h"
-#include "platform/log.h"
-#include "platform/game_object.h"
-#include "platform/method_table.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_helper.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/ui_helper.h"
 
 namespace {
 glm::vec2 ScreenDirection(SwipeDirection direction) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/field_codecs.h"
-#include "platform/time.h"
-#include "platform/transform.h"
-#include "platform/ui/ui_position.h"
+#include "platform/core/field_codecs.h"
+#include "platform/scene/time.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/ui/ui_position.h"
 
 void TutorialMovement::Update() {
     double u = Time::time() * speed;

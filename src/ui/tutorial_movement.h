@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 // Moves its object endlessly along a figure-eight (a stretched lemniscate) in its parent's
 // plane: the hint to drag a finger from side to side. It follows the scaled game clock, so

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/game_object.h"
-#include "platform/time.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/ui_group.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/ui_group.h"
 
 void UiFade::Appear(UiGroup& group) {
     group.alpha = 1.0f;

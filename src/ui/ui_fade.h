@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 class GameObject;
 class TweenPlayer;

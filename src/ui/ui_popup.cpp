@@ -1,9 +1,9 @@
 #include "ui/ui_popup.h"
 
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/ui_group.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/ui_group.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_fade.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ui_types.h"
 
-#include "platform/type_registration.h"
+#include "platform/scene/type_registration.h"
 #include "services/services_types.h"
 #include "ui/ad_manager.h"
 #include "ui/alert_popup.h"

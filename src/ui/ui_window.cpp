@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/field_codecs.h"
-#include "platform/method_table.h"
-#include "platform/tween/tween_player.h"
-#include "platform/game_object.h"
-#include "platform/ui/ui_group.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/ui_group.h"
 #include "ui/ui_fade.h"
 
 const std::vector<Ref<UiWindow>>& UiWindow::Screens() { return PlaytimeController::instance->allScreens; }

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/callback_list.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/callback_list.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
 
 class UiGroup;
 class TweenPlayer;

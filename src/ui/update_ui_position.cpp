@@ -1,10 +1,10 @@
 #include "ui/update_ui_position.h"
 
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_helper.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/ui_helper.h"
 
 void UpdateUIPosition::Update() {
     RectTransform* own = GetComponent<RectTransform>();

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 class TextLabel;
 class Button;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "coins/coin_manager.h"
-#include "platform/field_codecs.h"
-#include "platform/game_object.h"
-#include "platform/method_table.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_position.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_position.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 #include "runner/player_upgrade_manager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/ref.h"
-#include "platform/singleton.h"
+#include "platform/core/ref.h"
+#include "platform/scene/singleton.h"
 #include "ui/ui_window.h"
 
 class TextLabel;

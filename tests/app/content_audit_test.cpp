@@ -12,13 +12,13 @@
 
 #include "app/content_audit.h"
 #include "app/content_mutants.h"
-#include "ui/ui_types.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/temp_folder.h"
+#include "ui/ui_types.h"
 
 namespace content_audit_test {
 

@@ -15,20 +15,20 @@
 #include <nlohmann/json.hpp>
 
 #include "app/content_audit.h"
-#include "ui/ui_types.h"
 #include "flow/level_manager.h"
-#include "platform/application.h"
-#include "platform/content/content_db.h"
-#include "platform/content/content_reloader.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/application.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/content/content_reloader.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/text_label.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
-#include "platform/ui/text_label.h"
 #include "runner/gate_group.h"
 #include "track/gate_chunk.h"
 #include "ui/content_fault_notice.h"
+#include "ui/ui_types.h"
 
 namespace hot_reload_test {
 

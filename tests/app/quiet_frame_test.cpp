@@ -2,13 +2,13 @@
 // itself, allocates nothing.
 #include <gtest/gtest.h>
 
-#include "ui/ui_types.h"
-#include "ui/game_manager.h"
-#include "platform/allocation_counter.h"
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/allocation_counter.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
+#include "ui/game_manager.h"
+#include "ui/ui_types.h"
 
 namespace quiet_frame_test {
 

@@ -1,12 +1,12 @@
 // The content folder that ships with the game loads without a single error.
 #include <gtest/gtest.h>
 
-#include "ui/ui_types.h"
 #include "data/data_manager.h"
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
+#include "ui/ui_types.h"
 
 namespace shipped_content_test {
 

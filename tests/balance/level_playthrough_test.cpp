@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "balance/playthrough_bot.h"
 #include "balance/strategy_spread.h"
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/spline/track_follower.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/spline/track_follower.h"
+#include "platform/scene/ui/text_label.h"
 #include "platform/store/memory_store.h"
-#include "platform/ui/text_label.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/item_pickup.h"
-#include "runner/player_body.h"
 #include "runner/player.h"
+#include "runner/player_body.h"
 #include "runner/player_level.h"
 #include "ui/game_manager.h"
+#include "ui/ui_types.h"
 #include "ui/victory_screen.h"
 
 namespace level_playthrough_test {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ui/ui_types.h"
 #include "app/content_mutants.h"
 #include "balance/playthrough_bot.h"
-#include "platform/content_error.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
 #include "platform/store/temp_folder.h"
+#include "ui/ui_types.h"
 
 namespace mutant_play_test {
 

@@ -8,8 +8,8 @@
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "game_fixture.h"
-#include "platform/time.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/text_label.h"
 
 namespace coin_feedback_test {
 

@@ -7,8 +7,8 @@
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "game_fixture.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
 
 namespace coin_manager_test {
 

@@ -3,8 +3,8 @@
 
 #include "data/data_manager.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/missing_reference.h"
+#include "platform/core/missing_reference.h"
+#include "platform/scene/game_object.h"
 
 namespace {
 

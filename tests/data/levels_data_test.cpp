@@ -10,7 +10,7 @@
 #include "data/level_data.h"
 #include "data/levels_data.h"
 #include "game_fixture.h"
-#include "platform/spline/track_spline.h"
+#include "platform/scene/spline/track_spline.h"
 
 namespace {
 

@@ -16,16 +16,15 @@
 
 #include <glm/glm.hpp>
 
-#include "ui/ui_types.h"
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/graphics/camera.h"
-#include "platform/input_state.h"
-#include "platform/physics/collider.h"
-#include "platform/spline/track_follower.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_occupancy.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/input_state.h"
+#include "platform/scene/physics/collider.h"
+#include "platform/scene/spline/track_follower.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_occupancy.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/player.h"
@@ -33,6 +32,7 @@
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 #include "ui/menu_screen.h"
+#include "ui/ui_types.h"
 
 namespace camera_framing_test {
 

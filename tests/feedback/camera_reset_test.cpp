@@ -10,16 +10,16 @@
 #include <glm/glm.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "ui/ui_types.h"
 #include "feedback/camera_follow.h"
 #include "platform/automation/script_runner.h"
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
 #include "ui/game_manager.h"
 #include "ui/menu_screen.h"
+#include "ui/ui_types.h"
 
 namespace camera_reset_test {
 

@@ -5,18 +5,18 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "ui/ui_types.h"
 #include "feedback/camera_follow.h"
 #include "feedback/camera_shake.h"
 #include "feedback/camera_shake_receiver.h"
 #include "feedback/camera_shake_ui.h"
 #include "game_fixture.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
 #include "runner/look_at_camera.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
+#include "ui/ui_types.h"
 
 namespace {
 

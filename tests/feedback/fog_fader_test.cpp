@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "feedback/sprite_fog.h"
 #include "feedback/text_fog.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/render_settings.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/graphics/render_settings.h"
+#include "platform/scene/graphics/sprite_renderer.h"
+#include "platform/scene/ui/text_label.h"
+#include "ui/ui_types.h"
 
 namespace fog_fader_test {
 

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/ui_types.h"
 #include "feedback/sound_pitch_updator.h"
 #include "platform/audio/audio_toolkit.h"
 #include "platform/audio/silent_backend.h"
-#include "platform/graphics/camera.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/type_registry.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/graphics/camera.h"
+#include "ui/ui_types.h"
 
 namespace {
 

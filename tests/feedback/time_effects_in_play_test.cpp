@@ -6,7 +6,7 @@
 
 #include "feedback/time_manager.h"
 #include "game_fixture.h"
-#include "platform/time.h"
+#include "platform/scene/time.h"
 #include "runner/player.h"
 #include "runner/player_combat.h"
 #include "runner/player_level.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "ui/ui_types.h"
 
 namespace time_manager_test {
 

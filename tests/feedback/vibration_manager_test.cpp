@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/type_registry.h"
+#include "platform/core/type_registry.h"
+#include "ui/ui_types.h"
 
 namespace {
 

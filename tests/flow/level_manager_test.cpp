@@ -9,7 +9,7 @@
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
 #include "game_fixture.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/ui/text_label.h"
 #include "runner/player.h"
 #include "ui/menu_screen.h"
 

@@ -4,9 +4,9 @@
 
 #include "data/data_manager.h"
 #include "game_fixture.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/gate_stickman.h"

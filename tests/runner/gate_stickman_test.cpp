@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "platform/anim/animator.h"
-#include "platform/particles/particle_effect.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/particles/particle_effect.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/gate_stickman.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "game_fixture.h"
-#include "platform/anim/animator.h"
-#include "platform/graphics/mesh_renderer.h"
-#include "platform/particles/particle_effect.h"
-#include "platform/physics/collider.h"
-#include "platform/tween/tween_player.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/particles/particle_effect.h"
+#include "platform/scene/physics/collider.h"
+#include "platform/scene/tween/tween_player.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/gate_stickman.h"

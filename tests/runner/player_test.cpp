@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "platform/anim/animator.h"
+#include "platform/scene/anim/animator.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_control.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "ui/ui_types.h"
-#include "platform/anim/animator.h"
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/anim/animator.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/graphics/mesh_renderer.h"
 #include "runner/player_body.h"
+#include "ui/ui_types.h"
 
 namespace stickman_pose_test {
 

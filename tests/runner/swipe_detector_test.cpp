@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/method_table.h"
-#include "platform/type_registration.h"
+#include "platform/core/method_table.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/type_registration.h"
 #include "runner/swipe_detector.h"
+#include "ui/ui_types.h"
 
 namespace swipe_detector_test {
 

@@ -4,8 +4,8 @@
 
 #include "flow/level_manager.h"
 #include "game_fixture.h"
-#include "platform/particles/particle_effect.h"
-#include "platform/time.h"
+#include "platform/scene/particles/particle_effect.h"
+#include "platform/scene/time.h"
 #include "runner/player.h"
 #include "runner/temp_finish_line.h"
 #include "ui/game_manager.h"

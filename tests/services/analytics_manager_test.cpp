@@ -3,9 +3,9 @@
 
 #include "flow/level_manager.h"
 #include "game_fixture.h"
-#include "platform/game_object.h"
-#include "platform/services/social_sdk.h"
-#include "platform/time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/services/social_sdk.h"
+#include "platform/scene/time.h"
 #include "runner/player.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"

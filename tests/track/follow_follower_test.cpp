@@ -4,7 +4,7 @@
 #include "data/chunk.h"
 #include "flow/level_manager.h"
 #include "game_fixture.h"
-#include "platform/physics/box_collider.h"
+#include "platform/scene/physics/box_collider.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
 

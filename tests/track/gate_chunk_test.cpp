@@ -7,7 +7,7 @@
 #include "data/chunk_data.h"
 #include "data/data_manager.h"
 #include "game_fixture.h"
-#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/graphics/mesh_renderer.h"
 #include "runner/gate_group.h"
 #include "track/gate_chunk.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "platform/tween/tween_player.h"
+#include "platform/scene/tween/tween_player.h"
 #include "runner/player.h"
 #include "track/play_fail.h"
 

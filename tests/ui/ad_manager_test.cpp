@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
-#include "platform/application.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/time.h"
+#include "platform/scene/application.h"
+#include "platform/scene/time.h"
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/rewarded_video_popup.h"
+#include "ui/ui_types.h"
 
 namespace ad_manager_test {
 

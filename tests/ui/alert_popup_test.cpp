@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
 #include "platform/automation/script_runner.h"
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/ui/text_label.h"
 #include "platform/store/failing_store.h"
 #include "platform/store/memory_store.h"
-#include "platform/ui/text_label.h"
 #include "runner/player_upgrade_manager.h"
 #include "ui/alert_popup.h"
+#include "ui/ui_types.h"
 
 namespace alert_popup_test {
 

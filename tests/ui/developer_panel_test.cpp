@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
-#include "platform/application.h"
-#include "platform/content/content_db.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/application.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/text_label.h"
 #include "ui/ad_manager.h"
 #include "ui/game_manager.h"
 #include "ui/menu_screen.h"
@@ -18,6 +17,7 @@
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/rewarded_video_popup.h"
+#include "ui/ui_types.h"
 
 namespace developer_panel_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "runner/player.h"
 #include "runner/player_control.h"
 #include "runner/player_upgrade_manager.h"

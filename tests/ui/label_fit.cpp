@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/game_object.h"
 #include "platform/render/test_font.h"
 #include "platform/render/text_layout.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/text_label.h"
 
 int LabelFit::Expect(GameObject& screen, glm::vec2 canvas, float slack) {
     int withText = 0;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/ui_group.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/ui_group.h"
 #include "ui/alert_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/ui_popup.h"
+#include "ui/ui_types.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_group.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/ui_group.h"
 #include "ui/ad_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video_popup.h"

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "ui/ui_types.h"
-#include "platform/application.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
+#include "platform/scene/application.h"
+#include "platform/scene/game_object.h"
 #include "ui/ad_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/reward_video_button.h"
 #include "ui/settings_popup.h"
+#include "ui/ui_types.h"
 
 namespace rewarded_video_popup_test {
 

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "ui/ui_types.h"
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/ui/canvas.h"
 #include "platform/store/memory_store.h"
-#include "platform/ui/canvas.h"
+#include "runner/player.h"
 #include "ui/label_fit.h"
 #include "ui/menu_screen.h"
-#include "runner/player.h"
 #include "ui/settings_popup.h"
+#include "ui/ui_types.h"
 
 namespace screen_fit_test {
 

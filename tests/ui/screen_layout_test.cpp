@@ -13,27 +13,27 @@
 
 #include <glm/glm.hpp>
 
-#include "ui/ui_types.h"
-#include "platform/content/content_db.h"
-#include "platform/core/engine_fixture.h"
 #include "feedback/level_up_text_prefab.h"
-#include "platform/game_object.h"
-#include "platform/graphics/camera.h"
-#include "platform/input_state.h"
+#include "platform/core/engine_fixture.h"
 #include "platform/render/test_font.h"
 #include "platform/render/text_layout.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/input_state.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/text_label.h"
+#include "platform/scene/ui/ui_occupancy.h"
+#include "platform/scene/ui/ui_walker.h"
 #include "platform/store/store_failures.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_occupancy.h"
-#include "platform/ui/ui_walker.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 #include "ui/game_manager.h"
 #include "ui/menu_screen.h"
+#include "ui/ui_types.h"
 
 namespace screen_layout_test {
 

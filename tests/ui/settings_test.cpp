@@ -1,21 +1,21 @@
 // The haptics switch, reached from the settings popup and from the fold-out settings panel.
 #include <gtest/gtest.h>
 
-#include "ui/ui_types.h"
 #include "feedback/sound_manager.h"
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
-#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
 #include "platform/render/ui_shape.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/rect_transform.h"
 #include "ui/popup_manager.h"
 #include "ui/popup_scene.h"
 #include "ui/settings_popup.h"
 #include "ui/settings_widget.h"
+#include "ui/ui_types.h"
 
 namespace settings_test {
 

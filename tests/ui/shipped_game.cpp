@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "coins/coin_manager.h"
-#include "platform/application.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/core/log.h"
+#include "platform/scene/application.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/rect_transform.h"
 #include "ui/ui_types.h"
 
 ShippedGame::ShippedGame(bool editor, glm::ivec2 size, int gemUpgrade, int coins, int level) : engine_(1) {

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/content/content_db.h"
-#include "platform/engine.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 

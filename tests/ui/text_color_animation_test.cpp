@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "platform/time.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/time.h"
+#include "platform/scene/ui/text_label.h"
 #include "ui/text_color_animation.h"
 
 namespace text_color_animation_test {

@@ -5,9 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game_fixture.h"
-#include "platform/graphics/camera.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/text_label.h"
 #include "ui/text_manager.h"
 #include "ui/text_pool.h"
 #include "ui/text_prefab.h"

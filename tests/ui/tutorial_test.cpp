@@ -6,17 +6,17 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/graphics/camera.h"
-#include "platform/time.h"
-#include "platform/tween/tween_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/rect_transform.h"
 #include "ui/tutorial_hand.h"
 #include "ui/tutorial_movement.h"
+#include "ui/ui_types.h"
 
 namespace tutorial_test {
 

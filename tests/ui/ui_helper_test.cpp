@@ -3,17 +3,17 @@
 
 #include <cmath>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/graphics/camera.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_helper.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/graphics/camera.h"
+#include "platform/scene/ui/button.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/event_system.h"
+#include "platform/scene/ui/image.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/ui_helper.h"
+#include "ui/ui_types.h"
 #include "ui/update_ui_position.h"
 
 namespace {

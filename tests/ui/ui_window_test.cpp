@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui_types.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
-#include "platform/tween/tween_player.h"
-#include "platform/type_registration.h"
-#include "platform/ui/ui_group.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/tween_player.h"
+#include "platform/scene/type_registration.h"
+#include "platform/scene/ui/ui_group.h"
 #include "ui/menu_screen.h"
 #include "ui/playtime_controller.h"
+#include "ui/ui_types.h"
 #include "ui/ui_window.h"
 
 namespace ui_window_test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text_label.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/canvas.h"
+#include "platform/scene/ui/rect_transform.h"
+#include "platform/scene/ui/text_label.h"
 #include "ui/game_manager.h"
 #include "ui/label_fit.h"
 #include "ui/menu_screen.h"

@@ -5,18 +5,17 @@
 #include <limits>
 
 #include "app/content_audit.h"
-#include "ui/ui_types.h"
 #include "coins/coin_manager.h"
 #include "data/chunk.h"
 #include "data/game_data.h"
 #include "data/gameplay_data.h"
 #include "data/levels_data.h"
 #include "flow/level_manager.h"
-#include "platform/content/content_db.h"
-#include "platform/log.h"
-#include "platform/physics/collider.h"
-#include "platform/spline/track_spline.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/physics/collider.h"
+#include "platform/scene/spline/track_spline.h"
+#include "platform/scene/ui/rect_transform.h"
 #include "runner/gate.h"
 #include "runner/gate_group.h"
 #include "runner/item_pickup.h"
@@ -27,6 +26,7 @@
 #include "track/finish_line.h"
 #include "track/gate_chunk.h"
 #include "ui/game_manager.h"
+#include "ui/ui_types.h"
 #include "ui/victory_screen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
 
 class ContentDb;

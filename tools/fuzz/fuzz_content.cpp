@@ -9,10 +9,10 @@
 #include "app/content_audit.h"
 #include "fuzz/content_copy.h"
 #include "fuzz/dropped_file.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

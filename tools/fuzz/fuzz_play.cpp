@@ -12,8 +12,8 @@
 #include "balance/playthrough_bot.h"
 #include "fuzz/content_copy.h"
 #include "fuzz/dropped_file.h"
-#include "platform/content_error.h"
-#include "platform/log.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const ContentCopy folder(GR_SOURCE_CONTENT);

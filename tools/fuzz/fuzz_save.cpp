@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
 

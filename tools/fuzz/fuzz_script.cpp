@@ -8,8 +8,8 @@
 
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

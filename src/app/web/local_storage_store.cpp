@@ -13,7 +13,7 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 // Strings cross as UTF-8 in the wasm heap; a returned string is malloc'ed for the caller to free.
 // Reading decides: a full storage still holds the progress saved before, and each write it

@@ -9,7 +9,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/input_state.h"
+#include "platform/scene/input_state.h"
 
 namespace {
 constexpr const char* kCanvas = "#canvas";

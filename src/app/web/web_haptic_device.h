@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/haptics/haptic_device.h"
+#include "platform/scene/haptics/haptic_device.h"
 
 // Haptics through the browser's vibration API: a short pulse per strength of tap, a pattern of
 // pulses for an outcome. Where the browser has no vibration (desktops, some phones) nothing happens.

@@ -7,7 +7,7 @@
 #include "app/web/web_probe.h"
 #include "app/web/web_runner.h"
 #include "platform/automation/script_runner.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 // Lives as long as the page: the browser's main loop never returns to main.

@@ -6,10 +6,10 @@
 
 #include "feedback/time_manager.h"
 #include "flow/level_manager.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ui/text_label.h"
 #include "platform/store/key_value_store.h"
-#include "platform/ui/text_label.h"
 #include "runner/player_control.h"
 #include "ui/alert_popup.h"
 #include "ui/game_manager.h"

@@ -8,10 +8,10 @@
 #include "app/web/web_page.h"
 #include "app/web/web_report_log.h"
 #include "platform/audio/openal_backend.h"
-#include "platform/graphics/render_system.h"
-#include "platform/haptics/haptic_kit.h"
-#include "platform/log.h"
-#include "platform/services/report_file.h"
+#include "platform/core/log.h"
+#include "platform/scene/graphics/render_system.h"
+#include "platform/scene/haptics/haptic_kit.h"
+#include "platform/scene/services/report_file.h"
 #include "platform/store/memory_store.h"
 
 namespace {

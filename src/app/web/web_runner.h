@@ -3,9 +3,9 @@
 
 #include "app/game_session.h"
 #include "app/web/web_canvas.h"
-#include "platform/engine.h"
-#include "platform/frame_pacer.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
 
 class KeyValueStore;
 struct EmscriptenVisibilityChangeEvent;

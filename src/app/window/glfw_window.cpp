@@ -5,7 +5,7 @@
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace {
 std::string KeyName(int key) {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "platform/automation/script_runner.h"
 #include "platform/audio/openal_backend.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/graphics/render_system.h"
-#include "platform/log.h"
+#include "platform/automation/script_runner.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
 #include "platform/render/image_file.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/graphics/render_system.h"
 
 bool WindowRunner::Open(const Options& options) {
     if (!window_.Open(options.size.value_or(glm::ivec2(540, 960)), "Gate Runner")) return false;

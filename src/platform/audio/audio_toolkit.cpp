@@ -10,10 +10,10 @@
 #include "platform/audio/silent_backend.h"
 #include "platform/audio/sound_recipes.h"
 #include "platform/audio/synthesizer.h"
-#include "platform/content_error.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/transform.h"
+#include "platform/core/content_error.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/json_file.h"
-#include "platform/content_error.h"
+#include "platform/core/content_error.h"
+#include "platform/core/json_file.h"
 
 std::vector<std::pair<std::string, SynthParams>> SoundRecipes::Read(const std::string& file) {
     const nlohmann::json doc = JsonFile::Read(file, "sound recipes");

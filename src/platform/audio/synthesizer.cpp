@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/content_error.h"
-#include "platform/field_codecs.h"
-#include "platform/load_context.h"
+#include "platform/core/content_error.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/load_context.h"
 
 namespace {
 

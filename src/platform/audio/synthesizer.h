@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/describable.h"
-#include "platform/enum_names.h"
+#include "platform/core/describable.h"
+#include "platform/core/enum_names.h"
 
 class Fields;
 

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "platform/content/json_file.h"
-#include "platform/content_error.h"
-#include "platform/field_codecs.h"
-#include "platform/content/object_path.h"
-#include "platform/load_context.h"
-#include "platform/method_table.h"
-#include "platform/type_registry.h"
+#include "platform/core/content_error.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/json_file.h"
+#include "platform/core/load_context.h"
+#include "platform/core/method_table.h"
+#include "platform/core/object_path.h"
+#include "platform/core/type_registry.h"
 
 namespace {
 using Action = ScriptStep::Action;

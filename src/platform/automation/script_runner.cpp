@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "platform/component.h"
-#include "platform/content/object_path.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/core/object_path.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/store/key_value_store.h"
-#include "platform/type_registry.h"
 
 Component* ScriptRunner::FindComponent(const std::string& target) {
     const ObjectPath ref = ObjectPath::Parse(target);

@@ -1,11 +1,11 @@
 #include "platform/automation/state_dumper.h"
 
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/fields.h"
-#include "platform/log.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/store/key_value_store.h"
-#include "platform/type_registry.h"
 
 namespace {
 // The length of the well-formed UTF-8 sequence at `at`, or 0 (overlong forms and surrogates included).

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/dump_context.h"
+#include "platform/core/dump_context.h"
 
 class Engine;
 

@@ -3,7 +3,7 @@
 // (whose ShadingMode it shares) for the frame. Colours are sRGB values used as they are.
 #include <glm/glm.hpp>
 
-#include "platform/material.h"
+#include "platform/render/material.h"
 
 struct DrawMaterial {
     // Lit: wrap lighting, ambient and a soft rim. Unlit: flat `color`. Gradient: `color` at the

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/log.h"
-#include "platform/whole_file.h"
+#include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #pragma GCC diagnostic push

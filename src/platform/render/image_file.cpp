@@ -1,6 +1,6 @@
 #include "platform/render/image_file.h"
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/log.h"
-#include "platform/whole_file.h"
+#include "platform/core/log.h"
+#include "platform/core/whole_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/render/program_cache.h"
 #include "platform/render/shader_program.h"
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 constexpr const char* kCreateTable =

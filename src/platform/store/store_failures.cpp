@@ -1,6 +1,6 @@
 #include "platform/store/store_failures.h"
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 void StoreFailures::Report(const std::string& what, Notice notice) {
     ++count_;

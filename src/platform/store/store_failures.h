@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/callback_list.h"
+#include "platform/core/callback_list.h"
 
 class StoreFailures {
 public:

@@ -11,9 +11,9 @@
 
 #include "platform/audio/silent_backend.h"
 #include "platform/audio/synthesizer.h"
-#include "platform/content_error.h"
+#include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/store/temp_folder.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/audio/pcm_checks.h"
 #include "platform/audio/sound_recipes.h"
 #include "platform/audio/synthesizer.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 // OpenAL Soft reads its configuration once per process, so each test runs its OpenAL part in
 // a fresh child (the thread-safe death-test style re-executes the test binary), with the

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 

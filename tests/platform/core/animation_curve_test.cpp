@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/animation_curve.h"
+#include "platform/scene/animation_curve.h"
 
 namespace animation_curve_test {
 

@@ -7,12 +7,12 @@
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
 #include "platform/automation/state_dumper.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
-#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/core/hook_component.h"
 #include "platform/core/holder_component.h"
+#include "platform/core/hook_component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/input.h"
+#include "platform/scene/time.h"
 
 namespace automation_test {
 

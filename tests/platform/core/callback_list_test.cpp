@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback_list.h"
-#include "platform/game_object.h"
+#include "platform/core/callback_list.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/scene/game_object.h"
 
 namespace callback_list_test {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/content_db.h"
-#include "platform/content/json_file.h"
-#include "platform/content_error.h"
-#include "platform/field_codecs.h"
-#include "platform/load_context.h"
+#include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/core/field_codecs.h"
 #include "platform/core/holder_component.h"
-#include "platform/platform_types.h"
+#include "platform/core/json_file.h"
+#include "platform/core/load_context.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/platform_types.h"
 #include "platform/store/temp_folder.h"
 
 namespace content_faults_test {

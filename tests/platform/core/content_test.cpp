@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/game_object.h"
-#include "platform/platform_types.h"
+#include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/core/hook_component.h"
 #include "platform/core/holder_component.h"
+#include "platform/core/hook_component.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/platform_types.h"
 
 namespace content_test {
 

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/content/content_db.h"
-#include "platform/game_object.h"
-#include "platform/platform_types.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/platform_types.h"
 
 namespace copy_test {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/hook_component.h"
+#include "platform/core/ref.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/time.h"
 
 namespace coroutine_test {
 

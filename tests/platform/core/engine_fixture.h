@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/store/memory_store.h"
 
 class EngineFixture : public ::testing::Test {

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/component.h"
-#include "platform/content_error.h"
-#include "platform/field_codecs.h"
-#include "platform/load_context.h"
-#include "platform/type_registration.h"
+#include "platform/core/content_error.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/load_context.h"
+#include "platform/scene/component.h"
+#include "platform/scene/type_registration.h"
 
 namespace field_list_test {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/frame_pacer.h"
+#include "platform/core/frame_pacer.h"
 
 namespace {
 

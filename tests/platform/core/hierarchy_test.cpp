@@ -7,10 +7,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/game_object.h"
-#include "platform/random.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/hook_component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/random.h"
 
 namespace hierarchy_test {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/event_list_codec.h"
-#include "platform/field_codecs.h"
-#include "platform/material.h"
-#include "platform/method_table.h"
-#include "platform/ref.h"
-#include "platform/type_registration.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/core/ref.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event_list_codec.h"
+#include "platform/scene/type_registration.h"
 
 class HolderComponent : public Component {
 public:

@@ -2,7 +2,7 @@
 // A component whose callbacks are set by the test, so one type serves every lifecycle case.
 #include <functional>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 class Collider;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_state.h"
+#include "platform/scene/input_state.h"
 
 namespace {
 

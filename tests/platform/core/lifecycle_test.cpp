@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/missing_reference.h"
-#include "platform/ref.h"
-#include "platform/time.h"
-#include "platform/type_registration.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/hook_component.h"
+#include "platform/core/missing_reference.h"
+#include "platform/core/ref.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/type_registration.h"
 
 namespace lifecycle_test {
 

@@ -1,18 +1,18 @@
 // References by path: how their text reads, and the one rule for which component a path with
 // a type means, the same for content references, prefab changes and script calls.
-#include "platform/content/object_path.h"
+#include "platform/core/object_path.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/automation/script_runner.h"
-#include "platform/content/content_db.h"
-#include "platform/content_error.h"
-#include "platform/platform_types.h"
-#include "platform/type_registry.h"
+#include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/platform_types.h"
 
 namespace object_path_test {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/persistent_int.h"
+#include "platform/core/engine_fixture.h"
+#include "platform/scene/persistent_int.h"
 #include "platform/store/failing_store.h"
 #include "platform/store/memory_store.h"
-#include "platform/core/engine_fixture.h"
 
 namespace persistent_int_test {
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/random.h"
 
 namespace random_test {
 

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/automation/state_dumper.h"
-#include "platform/content/content_db.h"
+#include "platform/core/dump_context.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
-#include "platform/dump_context.h"
-#include "platform/platform_types.h"
+#include "platform/scene/content/content_db.h"
+#include "platform/scene/platform_types.h"
 #include "platform/store/temp_folder.h"
 
 namespace round_trip_test {

@@ -3,9 +3,9 @@
 // file: for loading one component's fields without a content folder.
 #include <string>
 
-#include "platform/content/object_path.h"
-#include "platform/game_object.h"
-#include "platform/load_context.h"
+#include "platform/core/load_context.h"
+#include "platform/core/object_path.h"
+#include "platform/scene/game_object.h"
 
 class ScenePaths : public LoadContext {
 public:

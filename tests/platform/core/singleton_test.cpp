@@ -2,11 +2,11 @@
 // the first active T, then makes one (Manager) or fails (SceneSingleton).
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
-#include "platform/missing_reference.h"
-#include "platform/singleton.h"
-#include "platform/type_registration.h"
 #include "platform/core/engine_fixture.h"
+#include "platform/core/missing_reference.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/singleton.h"
+#include "platform/scene/type_registration.h"
 
 namespace singleton_test {
 

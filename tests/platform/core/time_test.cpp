@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/hook_component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
 
 namespace time_test {
 

@@ -7,15 +7,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/game_object.h"
-#include "platform/platform_types.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/physics/sphere_collider.h"
-#include "platform/time.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/hook_component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/physics/box_collider.h"
+#include "platform/scene/physics/capsule_collider.h"
+#include "platform/scene/physics/rigidbody.h"
+#include "platform/scene/physics/sphere_collider.h"
+#include "platform/scene/platform_types.h"
+#include "platform/scene/time.h"
 
 namespace trigger_test {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/render/font_atlas.h"
 
 namespace baked_font_test {

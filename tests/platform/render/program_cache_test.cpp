@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/render/program_cache.h"
 #include "platform/store/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/quad_builder.h"
 #include "platform/render/test_font.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"

@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/store/faulty_vfs.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/temp_folder.h"

@@ -1,7 +1,0 @@
-#include "platform/application.h"
-
-#include "platform/engine.h"
-
-bool Application::isEditor() { return Engine::HasCurrent() && Engine::Current().kits().editor; }
-
-void Application::SetEditor(bool editor) { Engine::Current().kits().editor = editor; }

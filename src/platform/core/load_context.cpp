@@ -1,0 +1,28 @@
+#include "platform/core/load_context.h"
+
+#include "platform/core/content_error.h"
+#include "platform/core/object_path.h"
+
+GameObject* LoadContext::FindObject(const ObjectPath& ref) {
+    throw ContentError("'" + ref.text + "': this file cannot refer to objects");
+}
+
+const Record* LoadContext::LoadRecord(const std::string& path) {
+    throw ContentError("'" + path + "': this file cannot refer to records");
+}
+
+std::string LoadContext::Where() const {
+    std::string out = file;
+    if (!objectPath.empty()) out += ": object '" + objectPath + "'";
+    if (!out.empty() && (!component.empty() || !fields_.empty())) out += ": ";
+    out += component;
+    for (const auto& f : fields_) {
+        if (f.empty() || f[0] != '[') {
+            if (!out.empty() && out.back() != ' ') out += '.';
+            out += "field '" + f + "'";
+        } else {
+            out += f;
+        }
+    }
+    return out;
+}

@@ -1,5 +1,0 @@
-#include "platform/input.h"
-
-#include "platform/engine.h"
-
-const InputState& Input::State() { return Engine::Current().input(); }

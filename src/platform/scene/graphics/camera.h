@@ -1,0 +1,35 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+
+// A perspective camera looking along its object's forward (+z). The main camera is the first
+// active one tagged "MainCamera", else the first active camera.
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;      // metres: nothing nearer is drawn
+    float farClip = 500.0f;     // metres: nothing farther is drawn
+
+    static Camera* main();
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    float aspect() const;
+    // (0, 0) at the lower left of the view, (1, 1) at the upper right; z is the distance
+    // in front of the camera.
+    glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    // True when no part of the sphere can show: wholly behind the camera, or past the fog's end
+    // (where fogged surfaces are the fog colour). Lets far objects skip work nobody sees.
+    bool CannotSee(glm::vec3 center, float radius) const;
+    // A far object may skip this much game time (Component::Sleep) when it is out of sight
+    // by kNapMargin: the camera cannot close in that far in one nap.
+    static constexpr double kFarNap = 0.5;      // seconds
+    static constexpr float kNapMargin = 15.0f;  // units
+    // Whether the sphere is out of sight with the margin of one nap: the main camera's view;
+    // false without a camera.
+    static bool FarFromSight(glm::vec3 center, float radius);
+
+    static void Describe(Fields& f);
+};

@@ -1,0 +1,29 @@
+#include "platform/scene/graphics/render_settings.h"
+
+#include "platform/core/field_codecs.h"
+#include "platform/core/ref.h"
+#include "platform/scene/game_object.h"
+
+const RenderSettings& RenderSettings::Active() {
+    static const RenderSettings defaults;
+    static Ref<RenderSettings> cached;
+    if (!cached || !cached->isActiveAndEnabled()) cached = GameObject::FindFirst<RenderSettings>();
+    return cached ? *cached : defaults;
+}
+
+void RenderSettings::Describe(Fields& f) {
+    f.Add("fog", &RenderSettings::fog)
+        .Doc("true: far things fade into the fog colour")
+        .Add("fogColor", &RenderSettings::fogColor)
+        .Doc("the colour far things fade into")
+        .Add("fogStartDistance", &RenderSettings::fogStartDistance)
+        .Doc("metres from the camera where the fog starts")
+        .Add("fogEndDistance", &RenderSettings::fogEndDistance)
+        .Doc("metres from the camera where the fog is whole")
+        .Add("ambientColor", &RenderSettings::ambientColor)
+        .Doc("light that reaches every surface")
+        .Add("skyTop", &RenderSettings::skyTop)
+        .Doc("colour at the top of the sky")
+        .Add("skyBottom", &RenderSettings::skyBottom)
+        .Doc("colour at the horizon");
+}

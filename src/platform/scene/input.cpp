@@ -1,0 +1,5 @@
+#include "platform/scene/input.h"
+
+#include "platform/scene/engine.h"
+
+const InputState& Input::State() { return Engine::Current().input(); }

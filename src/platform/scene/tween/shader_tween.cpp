@@ -1,0 +1,65 @@
+#include "platform/scene/tween/shader_tween.h"
+
+#include <algorithm>
+
+#include "platform/core/field_codecs.h"
+#include "platform/core/method_table.h"
+#include "platform/render/material.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween/material_target.h"
+
+void ShaderTween::Sample(float t) {
+    if (!found_) FindTargets();
+    time_ = std::clamp(t, 0.0f, duration);
+    float progress = duration > 0.0f ? time_ / duration : 1.0f;
+    float blend = useCurve ? curve.Evaluate(progress) : EaseValue(ease, progress);
+    for (const Slot& slot : targets_) {
+        if (!slot.owner) continue;
+        Material& m = slot.materials->MaterialInstance();
+        if (property == ShaderProperty::Color) m.SetColor(colorName, glm::mix(fromColor, toColor, blend));
+        else m.emission = fromValue + (toValue - fromValue) * blend;
+    }
+}
+
+void ShaderTween::PlayForward() {
+    playing_ = true;
+    Wake();
+    Sample(0.0f);
+}
+
+void ShaderTween::LateUpdate() {
+    if (!playing_) {
+        Sleep();  // until the next play
+        return;
+    }
+    Sample(time_ + (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+    if (time_ >= duration) playing_ = false;
+}
+
+void ShaderTween::FindTargets() {
+    found_ = true;
+    GameObject* root = target ? target.Get() : &gameObject();
+    for (MaterialTarget* m : root->GetComponentsInChildren<MaterialTarget>(true))
+        targets_.push_back({dynamic_cast<Component*>(m), m});
+}
+
+void ShaderTween::Describe(Fields& f) {
+    f.Add("target", &ShaderTween::target)
+        .Add("property", &ShaderTween::property)
+        .Add("colorName", &ShaderTween::colorName)
+        .Add("fromColor", &ShaderTween::fromColor)
+        .Add("toColor", &ShaderTween::toColor)
+        .Add("fromValue", &ShaderTween::fromValue)
+        .Add("toValue", &ShaderTween::toValue)
+        .Add("duration", &ShaderTween::duration)
+        .Add("ease", &ShaderTween::ease)
+        .Add("useCurve", &ShaderTween::useCurve)
+        .Add("curve", &ShaderTween::curve)
+        .Add("unscaledTime", &ShaderTween::unscaledTime)
+        .ShowValue<ShaderTween>("playing", [](const ShaderTween& s) { return s.playing_; });
+}
+
+void ShaderTween::Methods(MethodTable& m) {
+    m.Add("Sample", &ShaderTween::Sample).Add("PlayForward", &ShaderTween::PlayForward).Add("Stop", &ShaderTween::Stop);
+}

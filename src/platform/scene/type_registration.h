@@ -1,0 +1,75 @@
+#pragma once
+// Template definitions of TypeRegistry: include where types are registered.
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+
+#include "platform/core/fields.h"
+#include "platform/core/method_table.h"
+#include "platform/core/record.h"
+#include "platform/core/type_registry.h"
+#include "platform/scene/component.h"
+
+template <class T>
+const MethodTable* MethodsOf() {
+    if constexpr (requires(MethodTable& m) { T::Methods(m); }) {
+        static const MethodTable table = [] {
+            MethodTable m;
+            T::Methods(m);
+            return m;
+        }();
+        return &table;
+    } else {
+        return nullptr;
+    }
+}
+
+// A registered component's fields: its base's registered list, then the ones it describes
+// itself. A type without a Describe of its own sees its base's, which came through the base.
+template <class T, class Base>
+const Fields& ChainedFieldsOf(const TypeInfo* base) {
+    static const Fields fields = [base] {
+        Fields f;
+        if (base && base->fields) f.Inherit(*base->fields);
+        if (&T::Describe != &Base::Describe) T::Describe(f);
+        return f;
+    }();
+    return fields;
+}
+
+template <class T, class Base>
+TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
+    static_assert(std::is_base_of_v<::Component, T>, "a component type derives from Component");
+    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "the registered base is a base class of the type");
+    TypeInfo& info = Add(std::move(name), typeid(T));
+    if constexpr (!std::is_same_v<Base, ::Component>) {
+        const TypeInfo* base = Find<Base>();
+        info.base = base ? base : &Component<Base, ::Component>(TypeRegistry::ClassName(typeid(Base).name()));
+    }
+    info.fields = &ChainedFieldsOf<T, Base>(info.base);
+    info.methods = MethodsOf<T>();
+    info.executionOrder = executionOrder;
+    using Hook = void (::Component::*)();
+    info.hasUpdate = !std::is_same_v<decltype(&T::Update), Hook>;
+    info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+    info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        info.makeComponent = [] { return std::unique_ptr<::Component>(new T()); };
+    return info;
+}
+
+template <class T>
+TypeInfo& TypeRegistry::Record(std::string name) {
+    static_assert(std::is_base_of_v<::Record, T>);
+    TypeInfo& info = Add(std::move(name), typeid(T));
+    info.fields = &FieldsOf<T>();
+    info.makeRecord = [] { return std::unique_ptr<::Record>(new T()); };
+    return info;
+}
+
+// The registered info of T, registering it under its C++ name if nobody did.
+template <class T>
+const TypeInfo& TypeInfoOf() {
+    if (const TypeInfo* info = TypeRegistry::Get().Find<T>()) return *info;
+    return TypeRegistry::Get().Component<T, ::Component>(TypeRegistry::ClassName(typeid(T).name()));
+}

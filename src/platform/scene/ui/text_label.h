@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/text_style.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ui/enabled_registry.h"
+
+class MethodTable;
+
+// A text on the UI or in the world. With a RectTransform (under a Canvas) it is drawn centred
+// vertically in its rectangle, with sizes in canvas units. Without one it is a world label at
+// its transform, with sizes in world units; the renderer turns it towards the camera.
+class TextLabel : public Component {
+public:
+    static constexpr float kMaxOutline = 0.3f;
+
+    std::string text;                                // what the label shows
+    glm::vec4 color{1.0f};                           // colour of the letters
+    float alpha = 1.0f;                              // 0..1, multiplies the colour's alpha
+    float fontSize = 36.0f;                          // the em
+    TextAlign alignment = TextAlign::Center;         // where lines sit in the rectangle
+    float outline = 0.0f;                            // fraction of the em, up to kMaxOutline
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};  // colour of the outline
+    bool raycastTarget = false;                      // true: the label catches the pointer
+    bool fitWidth = false;                           // true (on the UI): the em shrinks so the letters keep inside the rectangle's width
+
+    ~TextLabel() override;
+
+    void SetText(const std::string& value);
+    // "+N": an amount gained.
+    void SetGain(int amount);
+    void SetColor(glm::vec4 value) { color = value; }
+    void SetAlpha(float value) { alpha = value; }
+    void SetFontSize(float value) { fontSize = value; }
+
+    bool OnUi() const;
+    // The paint: sizes times `unitsToPixels` (the canvas scale on the UI, 1 in the world), the
+    // colours' alphas times the label's alpha and `groupAlpha`; with `fitWidth`, an em no larger
+    // than lets the letters keep within `width` (in the same pixels).
+    TextStyle Style(float unitsToPixels = 1.0f, float groupAlpha = 1.0f, float width = 0.0f) const;
+    // The em in pixels that Style gives.
+    float Em(float unitsToPixels, float width) const;
+    // False when drawing it would leave no mark: no text, faded out, or letters and outline
+    // both clear.
+    bool Paints() const;
+
+    // The enabled world labels of `engine`, for the renderer.
+    template <class F>
+    static void ForEachInWorld(const Engine& engine, F&& visit) {
+        Registry().ForEach(&engine, [&visit](TextLabel& label) {
+            if (!label.OnUi()) visit(label);
+        });
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Fields& f);
+    static void Methods(MethodTable& m);
+
+private:
+    static EnabledRegistry<TextLabel>& Registry();
+    EnabledRegistry<TextLabel>::Slot registrySlot_;
+};

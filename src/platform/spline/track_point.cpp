@@ -1,7 +1,0 @@
-#include "platform/spline/track_point.h"
-
-#include "platform/field_codecs.h"
-
-void TrackPoint::Describe(Fields& f) {
-    f.Add("position", &TrackPoint::position).Add("normal", &TrackPoint::normal).Add("size", &TrackPoint::size);
-}
