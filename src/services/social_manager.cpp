@@ -26,6 +26,5 @@ void SocialManager::InitCallback() {
 void SocialManager::OnGameVisibility(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
 
 void SocialManager::RegisterCompletion(int level) {
-    std::map<std::string, int> parameters{{"level", level}};
-    if (SocialSdk::IsInitialized()) SocialSdk::LogAppEvent("level_achieved", std::nullopt, parameters);
+    if (SocialSdk::IsInitialized()) SocialSdk::LogAppEvent("level_achieved", std::nullopt, {{"level", level}});
 }

@@ -3,7 +3,7 @@
 #include <emscripten/emscripten.h>
 
 EM_JS(void, gr_report, (const char* item, const char* text, int kept), {
-    const line = UTF8ToString(text);
+    const line = UTF8ToString(text).trimEnd();
     console.log('[gate-runner] ' + line);
     // Storage can be off or full; the console line is then all there is.
     try {
@@ -16,4 +16,4 @@ EM_JS(void, gr_report, (const char* item, const char* text, int kept), {
     }
 });
 
-void WebReportLog::Append(const nlohmann::json& line) { gr_report(kItem, line.dump().c_str(), kKept); }
+void WebReportLog::Append(const std::string& line) { gr_report(kItem, line.c_str(), kKept); }

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <string>
 
 // Where the outside-service stand-ins report on the web (the desktop's report file): each line
 // goes to the browser console and to a list in localStorage that keeps the latest kKept lines.
@@ -8,5 +8,5 @@ public:
     static constexpr const char* kItem = "gate-runner/reports";
     static constexpr int kKept = 200;
 
-    static void Append(const nlohmann::json& line);
+    static void Append(const std::string& line);
 };

@@ -7,6 +7,8 @@ namespace {
 bool Put(const std::string& path, const char* mode, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), mode);
     if (!file) return false;
+    // One write of the caller's bytes, with no buffer of the stream's own to allocate.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
 }

@@ -4,8 +4,6 @@
 #include <string>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/audio/audio_backend.h"
 #include "platform/scene/haptics/haptic_device.h"
 
@@ -26,5 +24,6 @@ struct KitState {
     bool socialInitializing = false;
     std::function<void(bool gameShown)> socialOnVisibility;
     std::string reportPath;                                    // empty: no report file
-    std::function<void(const nlohmann::json& line)> reportSink;  // set: report lines go here instead
+    std::function<void(const std::string& line)> reportSink;  // set: report lines go here instead
+    std::string reportLine;  // the line being written, kept so a report allocates nothing
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/services/analytics_service.h"
 
 #include "platform/scene/engine.h"
+#include "platform/scene/services/event_line.h"
 #include "platform/scene/services/report_file.h"
 
 void AnalyticsService::Initialize() {
@@ -22,14 +23,12 @@ const char* AnalyticsService::StatusName(ProgressionStatus status) {
     return "undefined";
 }
 
-void AnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression,
-                                           const std::string& progression02) {
-    nlohmann::json event = {{"event", "progression"},
-                            {"status", StatusName(status)},
-                            {"statusCode", static_cast<int>(status)},
-                            {"progression", progression}};
-    if (!progression02.empty()) event["progression02"] = progression02;
-    Engine::Current().journal().Record("analytics", event);
-    event["service"] = "analytics";
-    ReportFile::Append(event);
+void AnalyticsService::NewProgressionEvent(ProgressionStatus status, std::string_view progression,
+                                           std::string_view progression02) {
+    if (!ReportFile::Wanted()) return;
+    EventLine line(Engine::Current().kits().reportLine);
+    line.Text("event", "progression").Text("progression", progression);
+    if (!progression02.empty()) line.Text("progression02", progression02);
+    line.Text("service", "analytics").Text("status", StatusName(status)).Int("statusCode", static_cast<int>(status));
+    ReportFile::Send("analytics", line.End());
 }

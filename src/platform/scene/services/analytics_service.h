@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // The analytics SDK: progression events go to the engine journal ("analytics") and, where a
 // report file is set (desktop), are appended to it as one JSON line each.
@@ -10,8 +11,8 @@ public:
     static void Initialize();
     static bool IsInitialized();
     // progression02, when not empty, names the place inside progression (kept as "progression02").
-    static void NewProgressionEvent(ProgressionStatus status, const std::string& progression,
-                                    const std::string& progression02 = "");
+    static void NewProgressionEvent(ProgressionStatus status, std::string_view progression,
+                                    std::string_view progression02 = {});
 
     // Where events are appended (empty: journal only).
     static void SetReportFile(const std::string& path);

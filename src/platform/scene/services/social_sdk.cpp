@@ -2,20 +2,23 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/services/event_line.h"
 #include "platform/scene/services/report_file.h"
 
 namespace {
 KitState& state() { return Engine::Current().kits(); }
-void Report(nlohmann::json event) {
-    Engine::Current().journal().Record("social", event);
-    event["service"] = "social";
-    ReportFile::Append(event);
+void Report(EventLine& line) { ReportFile::Send("social", line.Text("service", "social").End()); }
+// An event with nothing but its name.
+void Report(const char* event) {
+    if (!ReportFile::Wanted()) return;
+    EventLine line(state().reportLine);
+    Report(line.Text("event", event));
 }
 Routine CompleteInit(SocialSdk::InitCallback onInit) {
     co_await NextFrame();
     state().socialInitialized = true;
     state().socialInitializing = false;
-    Report({{"event", "initialized"}});
+    Report("initialized");
     if (onInit) onInit();
 }
 }  // namespace
@@ -26,22 +29,26 @@ void SocialSdk::Init(InitCallback onInit, VisibilityCallback onVisibility) {
     state().socialOnVisibility = std::move(onVisibility);
     if (state().socialInitializing) return;
     state().socialInitializing = true;
-    Report({{"event", "init"}});
+    Report("init");
     CompleteInit(std::move(onInit));
 }
 
-void SocialSdk::ActivateApp() { Report({{"event", "activateApp"}}); }
+void SocialSdk::ActivateApp() { Report("activateApp"); }
 
 void SocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {
-    Report({{"event", "setAdvertiserTrackingEnabled"}, {"enabled", enabled}});
+    if (!ReportFile::Wanted()) return;
+    EventLine line(state().reportLine);
+    Report(line.Bool("enabled", enabled).Text("event", "setAdvertiserTrackingEnabled"));
 }
 
-void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                            const std::map<std::string, int>& parameters) {
-    nlohmann::json params = nlohmann::json::object();
-    for (const auto& [k, v] : parameters) params[k] = v;
-    Report({{"event", "appEvent"}, {"name", name}, {"valueToSum", valueToSum ? nlohmann::json(*valueToSum) : nlohmann::json()},
-            {"parameters", params}});
+void SocialSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                            std::initializer_list<std::pair<std::string_view, int>> parameters) {
+    if (!ReportFile::Wanted()) return;
+    EventLine line(state().reportLine);
+    line.Text("event", "appEvent").Text("name", name).Open("parameters");
+    for (const auto& [key, value] : parameters) line.Int(key, value);
+    line.Close().Text("service", "social");
+    ReportFile::Send("social", line.Number("valueToSum", valueToSum).End());
 }
 
 void SocialSdk::ReportVisibility(bool gameShown) {

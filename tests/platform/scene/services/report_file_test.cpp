@@ -43,7 +43,7 @@ TEST_F(ReportFileTest, LinesGoToTheFileWhileNoSinkIsSet) {
 
 TEST_F(ReportFileTest, ASinkTakesTheLinesInsteadOfTheFileUntilItIsRemoved) {
     std::vector<nlohmann::json> taken;
-    ReportFile::SetSink([&taken](const nlohmann::json& line) { taken.push_back(line); });
+    ReportFile::SetSink([&taken](const std::string& line) { taken.push_back(nlohmann::json::parse(line)); });
     AnalyticsService::NewProgressionEvent(ProgressionStatus::Fail, "7");
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0]["service"], "analytics");
