@@ -241,6 +241,10 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::Open() {
         {&deleteAll_, "DELETE FROM entries"},
         {&entries_, "SELECT key, value FROM entries ORDER BY key"},
         {&version_, "PRAGMA data_version"},
+        // IMMEDIATE takes the write lock before the first read, so what is read is still what is
+        // stored when the writes land, whatever another connection does meanwhile.
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
     };
     for (const auto& [statement, sql] : statements) {
         code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -285,7 +289,7 @@ SqliteStore::OpenFailure SqliteStore::FailOpen(int code) {
 }
 
 void SqliteStore::Close() {
-    for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &deleteAll_, &entries_, &version_}) {
+    for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &deleteAll_, &entries_, &version_, &begin_, &commit_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -424,12 +428,11 @@ void SqliteStore::Update(const std::vector<std::string>& keys, const Change& cha
 }
 
 void SqliteStore::InTransaction(const std::function<void()>& work) {
-    // IMMEDIATE takes the write lock before the first read, so what is read is still what is stored
-    // when the writes land, whatever another connection does meanwhile.
-    Exec("BEGIN IMMEDIATE", "start a transaction");
+    // Kept statements: a transaction parses nothing, so a save on the finish allocates little.
+    Run(begin_, "start a transaction");
     try {
         work();
-        Exec("COMMIT", "commit a transaction");
+        Run(commit_, "commit a transaction");
     } catch (...) {
         // A failed COMMIT may have rolled back already; otherwise nothing of the batch may stay.
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -442,10 +445,6 @@ uint64_t SqliteStore::Version() {
     const uint64_t version = code == SQLITE_ROW ? static_cast<uint64_t>(sqlite3_column_int64(version_, 0)) : 0;
     Finish(version_, code, "ask for other writers' commits");
     return version;
-}
-
-void SqliteStore::Exec(const char* sql, const char* action) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(action);
 }
 
 bool SqliteStore::HasKey(const std::string& key) { return GetInt(key).has_value(); }

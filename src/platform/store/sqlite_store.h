@@ -64,7 +64,6 @@ private:
     Salvage Rescue(const std::filesystem::path& aside);
     void BindKey(sqlite3_stmt* statement, const std::string& key);
     void Run(sqlite3_stmt* statement, const char* action);
-    void Exec(const char* sql, const char* action);
     void InTransaction(const std::function<void()>& work);
     // Resets a kept statement for its next use and throws if its last step failed.
     void Finish(sqlite3_stmt* statement, int code, const char* action);
@@ -79,4 +78,6 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* entries_ = nullptr;
     sqlite3_stmt* version_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
 };
