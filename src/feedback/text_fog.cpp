@@ -19,8 +19,6 @@ EnabledRegistry<TextFog>& TextFog::Registry() {
     return registry;
 }
 
-void TextFog::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
-
 void TextFog::OnDisable() {
     Registry().Remove(registrySlot_);
     placed_ = false;
@@ -33,7 +31,7 @@ bool TextFog::Blocked(const UiRect& at) const {
     if (UiOccupancy::Covered(engine, at)) return true;
     bool under = false;
     Registry().ForEach(&engine, [&](const TextFog& other) {
-        if (under || other.rank <= rank || !other.placed_ || !other.text || other.text->alpha <= 0.05f) return;
+        if (under || other.rank <= rank || !other.text || other.text->alpha <= 0.05f) return;
         under = other.isActiveAndEnabled() && UiOccupancy::Overlap(other.claimed_, at);
     });
     return under;
@@ -46,6 +44,9 @@ void TextFog::Update() {
     float d = glm::distance(camera->transform().position(), position);
     const float fog = FogAlpha(d, RenderSettings::FogStart(), RenderSettings::FogEnd());
     placed_ = fog > 0.0f && UiOccupancy::LabelRect(*text, *camera, shown_);
+    // Only placed labels are in the registry: a label checks those, not every label of the level.
+    if (placed_) Registry().Add(this, &Engine::Current(), registrySlot_);
+    else Registry().Remove(registrySlot_);
     claimed_ = shown_;
     if (placed_ && claimDown) {
         const glm::vec3 foot = camera->WorldToScreenPoint(claimDown->position());

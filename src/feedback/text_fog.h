@@ -22,7 +22,6 @@ public:
     ~TextFog() override;
     void Start() override;
     void Update() override;
-    void OnEnable() override;
     void OnDisable() override;
     // 0..1: how far the label has faded in because nothing it would cover is there.
     float clearance() const { return clear_; }
@@ -38,5 +37,5 @@ private:
     bool placed_ = false;  // where it showed last is known
     UiRect shown_;         // where it showed last, screen pixels
     UiRect claimed_;       // what lower ranks keep clear of, screen pixels
-    EnabledRegistry<TextFog>::Slot registrySlot_;
+    EnabledRegistry<TextFog>::Slot registrySlot_;  // in the registry while placed
 };
