@@ -15,5 +15,5 @@ void SpriteFog::Update() {
     float d = glm::distance(camera->transform().position(), position);
     sprite->color.a = FogAlpha(d, RenderSettings::FogStart(), RenderSettings::FogEnd());
     // Past the fog's end it stays clear for a while.
-    if (Camera::FarFromSight(position, 0.0f)) Sleep(Camera::kFarNap);
+    if (const double nap = Camera::FarNap(position, 0.0f)) Sleep(nap);
 }

@@ -59,7 +59,7 @@ void TextFog::Update() {
     clear_ = placed_ && Blocked(shown_) ? std::max(0.0f, clear_ - step) : std::min(1.0f, clear_ + step);
     text->alpha = fog * clear_;
     // Past the fog's end it stays clear for a while.
-    if (Camera::FarFromSight(position, 0.0f)) Sleep(Camera::kFarNap);
+    if (const double nap = Camera::FarNap(position, 0.0f)) Sleep(nap);
 }
 
 void TextFog::Describe(Fields& f) {

@@ -29,8 +29,8 @@ void Gate::Update() {
         Sleep();
         return;
     }
-    if (Camera::FarFromSight(transform().position(), kSightRadius)) {
-        Sleep(Camera::kFarNap);
+    if (const double nap = Camera::FarNap(transform().position(), kSightRadius)) {
+        Sleep(nap);
         return;
     }
     FollowStickman();

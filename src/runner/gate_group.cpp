@@ -23,8 +23,8 @@ void GateGroup::Update() {
         Sleep();
         return;
     }
-    if (Camera::FarFromSight(transform().position(), distance)) {
-        Sleep(Camera::kFarNap);
+    if (const double nap = Camera::FarNap(transform().position(), distance)) {
+        Sleep(nap);
         return;
     }
     const PlayerLevel* level = Player::Instance().playerLevel.TryGet();

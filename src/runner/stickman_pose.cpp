@@ -293,8 +293,8 @@ void StickmanPose::LateUpdate() {
     // Far from the camera the body only waits; it takes up its pose again once it comes near.
     const glm::mat4& world = transform().LocalToWorld();
     const float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
-    if (Camera::FarFromSight(glm::vec3(world[3]), kSightRadius * scale)) {
-        Sleep(Camera::kFarNap);
+    if (const double nap = Camera::FarNap(glm::vec3(world[3]), kSightRadius * scale)) {
+        Sleep(nap);
         return;
     }
     const float dt = Time::deltaTime();

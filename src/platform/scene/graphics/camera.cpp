@@ -1,5 +1,8 @@
 #include "platform/scene/graphics/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/field_codecs.h"
 #include "platform/core/ref.h"
 #include "platform/render/camera_matrices.h"
@@ -61,9 +64,14 @@ bool Camera::CannotSee(glm::vec3 center, float radius) const {
     return glm::dot(to, to) > reach * reach;
 }
 
-bool Camera::FarFromSight(glm::vec3 center, float radius) {
+double Camera::FarNap(glm::vec3 center, float radius) {
     const Camera* camera = main();
-    return camera && camera->CannotSee(center, radius + kNapMargin);
+    if (!camera || !camera->CannotSee(center, radius + kNapMargin)) return 0.0;
+    const RenderSettings& look = RenderSettings::Active();
+    if (!look.fog) return kFarNap;  // behind the camera: it may turn
+    const float beyond = glm::distance(center, camera->transform().position()) - (look.fogEndDistance + radius + kNapMargin);
+    const double naps = beyond > 0.0f ? 1.0 + std::floor(beyond / kNapMargin) : 1.0;
+    return kFarNap * std::min(naps, static_cast<double>(kMostNaps));
 }
 
 void Camera::Describe(Fields& f) {

@@ -27,9 +27,11 @@ public:
     // by kNapMargin: the camera cannot close in that far in one nap.
     static constexpr double kFarNap = 0.5;      // seconds
     static constexpr float kNapMargin = 15.0f;  // units
-    // Whether the sphere is out of sight with the margin of one nap: the main camera's view;
-    // false without a camera.
-    static bool FarFromSight(glm::vec3 center, float radius);
+    static constexpr int kMostNaps = 8;         // naps slept at once at most, however far
+    // How long the sphere may sleep, in seconds: 0 while the main camera (or no camera) could see
+    // it within one nap, else one nap per kNapMargin it lies beyond the fog's reach (at least
+    // one), so the objects of a long level cost no more per second the farther they are.
+    static double FarNap(glm::vec3 center, float radius);
 
     static void Describe(Fields& f);
 };
