@@ -7,8 +7,8 @@
 #include "coins/coin_feedback.h"
 #include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
-#include "platform/core/method_table.h"
 #include "platform/core/saturating.h"
+#include "platform/scene/method_table.h"
 
 bool CoinManager::Change(int64_t delta, bool announce) {
     // Added to the balance the store holds now: another copy of the game may have changed it.

@@ -7,7 +7,7 @@
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
 

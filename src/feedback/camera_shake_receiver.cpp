@@ -1,7 +1,7 @@
 #include "feedback/camera_shake_receiver.h"
 
 #include "feedback/camera_shake.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 
 void CameraShakeReceiver::DoCameraShake() {
     CameraShake& shake = CameraShake::Instance();

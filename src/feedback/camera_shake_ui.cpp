@@ -2,7 +2,7 @@
 
 #include "feedback/shake_step.h"
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 
 void CameraShakeUI::Awake() {
     Singleton::Awake();

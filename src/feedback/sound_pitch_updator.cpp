@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/time.h"
 
 void SoundPitchUpdator::Init(const std::string& audioId, float defaultPitch, float pitchIncrease, float maxPitch,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/time.h"
 
 void TimeManager::SetTime(float timeScale) {

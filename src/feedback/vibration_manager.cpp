@@ -1,8 +1,8 @@
 #include "feedback/vibration_manager.h"
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/haptics/haptic_kit.h"
+#include "platform/scene/method_table.h"
 
 void VibrationManager::Awake() {
     Manager<VibrationManager>::Awake();

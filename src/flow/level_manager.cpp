@@ -10,12 +10,12 @@
 #include "data/data_manager.h"
 #include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
-#include "platform/core/method_table.h"
 #include "platform/render/material.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/graphics/render_settings.h"
+#include "platform/scene/method_table.h"
 #include "runner/player.h"
 #include "track/gate_chunk.h"
 

@@ -1,8 +1,8 @@
 #include "runner/temp_finish_line.h"
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/particles/particle_effect.h"
 #include "runner/player.h"
 

@@ -5,9 +5,9 @@
 
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/application.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "ui/ad_manager.h"
 #include "ui/playtime_controller.h"
 

@@ -1,6 +1,6 @@
 #include "ui/failed_screen.h"
 
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "ui/game_manager.h"
 #include "ui/menu_screen.h"
 

@@ -2,7 +2,7 @@
 
 #include "flow/level_manager.h"
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "runner/player.h"
 #include "ui/playtime_controller.h"
 

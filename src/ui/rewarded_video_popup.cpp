@@ -1,6 +1,6 @@
 #include "ui/rewarded_video_popup.h"
 
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "ui/ad_manager.h"
 
 void RewardedVideoPopup::Close() {

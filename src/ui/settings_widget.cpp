@@ -4,7 +4,7 @@
 #include "feedback/time_manager.h"
 #include "feedback/vibration_manager.h"
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/ui_shape_names.h"

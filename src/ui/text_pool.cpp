@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "ui/text_prefab.h"
 
 void TextPool::Start() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/ui_group.h"
 #include "ui/ui_fade.h"

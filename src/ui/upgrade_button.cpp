@@ -4,7 +4,7 @@
 #include "coins/coin_manager.h"
 #include "flow/level_manager.h"
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/ui/button.h"
 #include "platform/scene/ui/text_label.h"
 #include "runner/player_upgrade_manager.h"

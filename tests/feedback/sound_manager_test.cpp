@@ -11,8 +11,8 @@
 #include "platform/audio/audio_toolkit.h"
 #include "platform/audio/silent_backend.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/graphics/camera.h"
+#include "platform/scene/type_registry.h"
 #include "ui/ui_types.h"
 
 namespace {

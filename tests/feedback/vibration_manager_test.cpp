@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine_fixture.h"
-#include "platform/core/type_registry.h"
+#include "platform/scene/type_registry.h"
 #include "ui/ui_types.h"
 
 namespace {

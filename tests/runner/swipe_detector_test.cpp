@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/engine_fixture.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/type_registration.h"
 #include "runner/swipe_detector.h"
 #include "ui/ui_types.h"

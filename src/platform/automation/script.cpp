@@ -6,9 +6,9 @@
 #include "platform/core/field_codecs.h"
 #include "platform/core/json_file.h"
 #include "platform/core/load_context.h"
-#include "platform/core/method_table.h"
 #include "platform/core/object_path.h"
-#include "platform/core/type_registry.h"
+#include "platform/scene/method_table.h"
+#include "platform/scene/type_registry.h"
 
 namespace {
 using Action = ScriptStep::Action;

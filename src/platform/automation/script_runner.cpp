@@ -4,9 +4,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/object_path.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/type_registry.h"
 #include "platform/store/key_value_store.h"
 
 Component* ScriptRunner::FindComponent(const std::string& target) {

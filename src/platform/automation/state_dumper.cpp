@@ -2,9 +2,9 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/type_registry.h"
 #include "platform/store/key_value_store.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/core/dump_context.h"
 
 #include "platform/core/record.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/type_registry.h"
 
 std::string DumpContext::ObjectPath(const GameObject& object) const {
     const GameObject* root = &object;

@@ -20,8 +20,8 @@
 #include "platform/core/record.h"
 #include "platform/core/ref.h"
 #include "platform/core/remap_table.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/type_registry.h"
 
 namespace codec {
 [[noreturn]] void WrongType(const char* expected, const nlohmann::json& j);

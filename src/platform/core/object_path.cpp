@@ -1,7 +1,7 @@
 #include "platform/core/object_path.h"
 
 #include "platform/core/content_error.h"
-#include "platform/core/type_registry.h"
+#include "platform/scene/type_registry.h"
 
 ObjectPath ObjectPath::Parse(const std::string& text) {
     ObjectPath ref;

@@ -1,10 +1,10 @@
 #include "platform/scene/component.h"
 
 #include "platform/core/log.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/physics/trigger_system.h"
+#include "platform/scene/type_registry.h"
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/physics/collider.h"
 #include "platform/scene/physics/rigidbody.h"
+#include "platform/scene/type_registry.h"
 #include "platform/store/memory_store.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/scene/event_list.h"
 
-#include "platform/core/type_registry.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/type_registry.h"
 
 void EventList::InvokeWith(const nlohmann::json& dynamicArgs) const {
     for (size_t i = 0; i < calls.size(); ++i) {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/core/method_table.h"
-#include "platform/core/type_registry.h"
+#include "platform/scene/method_table.h"
+#include "platform/scene/type_registry.h"
 
 void FieldCodec<EventList>::Load(EventList& v, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) codec::WrongType("a list of calls {target, method, args}", j);

@@ -4,8 +4,8 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/remap_table.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/type_registry.h"
 
 GameObject* ObjectCopier::Copy(const GameObject& original, ObjectList& roots) {
     RemapTable map;

@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "platform/core/fields.h"
-#include "platform/core/method_table.h"
 #include "platform/core/record.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/method_table.h"
+#include "platform/scene/type_registry.h"
 
 template <class T>
 const MethodTable* MethodsOf() {

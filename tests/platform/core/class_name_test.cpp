@@ -8,7 +8,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/core/type_registry.h"
+#include "platform/scene/type_registry.h"
 
 struct ClassNameTestPlain {};
 

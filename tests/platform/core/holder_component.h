@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/core/ref.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event_list_codec.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/type_registration.h"
 
 class HolderComponent : public Component {

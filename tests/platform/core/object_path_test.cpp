@@ -10,9 +10,9 @@
 #include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/content/content_db.h"
 #include "platform/scene/platform_types.h"
+#include "platform/scene/type_registry.h"
 
 namespace object_path_test {
 

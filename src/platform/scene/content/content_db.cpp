@@ -11,9 +11,9 @@
 #include "platform/core/json_file.h"
 #include "platform/core/object_path.h"
 #include "platform/core/record.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/content/content_checks.h"
 #include "platform/scene/content/object_tree_loader.h"
+#include "platform/scene/type_registry.h"
 
 namespace fs = std::filesystem;
 

@@ -4,10 +4,10 @@
 #include "platform/core/field_codecs.h"
 #include "platform/core/fields.h"
 #include "platform/core/object_path.h"
-#include "platform/core/type_registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/content/content_db.h"
 #include "platform/scene/object_copier.h"
+#include "platform/scene/type_registry.h"
 
 ObjectTreeLoader::ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots) : db_(db), roots_(roots) {
     file = std::move(fileName);

@@ -6,9 +6,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
 

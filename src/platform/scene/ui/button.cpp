@@ -1,8 +1,8 @@
 #include "platform/scene/ui/button.h"
 
-#include "platform/core/method_table.h"
 #include "platform/scene/event_list_codec.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/ui/ui_group.h"
 
 void Button::Click() {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/text_align_names.h"
 #include "platform/scene/ui/ui_occupancy.h"

@@ -1,7 +1,7 @@
 #include "platform/scene/ui/ui_group.h"
 
 #include "platform/core/field_codecs.h"
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 
 void UiGroup::Describe(Fields& f) {
     f.Add("alpha", &UiGroup::alpha)

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/core/method_table.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/method_table.h"
 #include "platform/scene/platform_types.h"
 #include "platform/scene/type_registration.h"
 #include "platform/scene/ui/button.h"

@@ -1,9 +1,9 @@
-#include "platform/core/type_registry.h"
+#include "platform/scene/type_registry.h"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/core/method_table.h"
+#include "platform/scene/method_table.h"
 
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
