@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/application.h"
 #include "platform/scene/content/content_db.h"
+#include "platform/scene/content/scene_dump_context.h"
 #include "platform/scene/services/analytics_service.h"
 #include "platform/store/sqlite_store.h"
 #include "ui/content_fault_notice.h"
@@ -25,7 +26,7 @@
 
 namespace {
 bool WriteDump(Engine& engine, ContentDb& db, const std::string& file) {
-    DumpContext ctx;
+    SceneDumpContext ctx;
     ctx.assetOf = [&db](const GameObject& root) { return db.AssetOf(root); };
     std::FILE* out = std::fopen(file.c_str(), "wb");
     // A full disk shows at the last flush or at closing, so both count.

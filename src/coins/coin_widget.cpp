@@ -6,8 +6,8 @@
 
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
 

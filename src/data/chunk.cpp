@@ -1,7 +1,7 @@
 #include "data/chunk.h"
 
 #include "data/chunk_data.h"
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 
 void Chunk::Init(const ChunkData& data) {
     _data = &data;

@@ -1,7 +1,7 @@
 #include "data/chunk_data.h"
 
 #include "data/chunk.h"
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 
 void ChunkData::Describe(Fields& f) {
     f.Add("ChunkObject", &ChunkData::ChunkObject)

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/approach.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/spline/track_follower.h"
 #include "platform/scene/time.h"
 

@@ -1,8 +1,8 @@
 #include "feedback/camera_shake.h"
 
 #include "feedback/shake_step.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 
 void CameraShake::Awake() {
     Singleton::Awake();

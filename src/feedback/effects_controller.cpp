@@ -1,8 +1,8 @@
 #include "feedback/effects_controller.h"
 
 #include "feedback/extension_methods.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/particles/particle_effect.h"
+#include "platform/scene/reference_codec.h"
 
 void EffectsController::PlayConfettiExplosion(glm::vec3 position) { ExtensionMethods::PlayAtPosition(*confettiFx, position); }
 

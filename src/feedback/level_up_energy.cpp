@@ -1,8 +1,8 @@
 #include "feedback/level_up_energy.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/random.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 
 void LevelUpEnergy::Setup(Transform& t, float time) {

@@ -1,7 +1,7 @@
 #include "feedback/level_up_text_prefab.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"

@@ -2,9 +2,9 @@
 
 #include "feedback/sound_pitch_updator.h"
 #include "platform/audio/audio_toolkit.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/transform.h"
 
 void SoundManager::Awake() {

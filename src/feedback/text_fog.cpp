@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "feedback/fog_alpha.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/graphics/render_settings.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_occupancy.h"

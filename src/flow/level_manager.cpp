@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/data_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/scene/engine.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/graphics/render_settings.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/player.h"
 #include "track/gate_chunk.h"
 

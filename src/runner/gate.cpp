@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "data/materials_data.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/method_table.h"
 #include "platform/scene/physics/collider.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_occupancy.h"

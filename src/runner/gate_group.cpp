@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/gate.h"
 #include "runner/player.h"
 #include "runner/player_level.h"

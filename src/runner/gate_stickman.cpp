@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/anim/animator.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/method_table.h"
 #include "platform/scene/particles/particle_effect.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/gate.h"
 #include "runner/player_body.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/camera.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_occupancy.h"
 #include "runner/player.h"

@@ -1,9 +1,9 @@
 #include "runner/player.h"
 
 #include "data/data_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/anim/animator.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/spline/track_follower.h"
 #include "runner/player_body.h"
 #include "runner/player_combat.h"

@@ -1,8 +1,8 @@
 #include "runner/player_body.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/anim/animator.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/shader_tween.h"
 
 void PlayerBody::Awake() {

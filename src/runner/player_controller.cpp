@@ -1,7 +1,7 @@
 #include "runner/player_controller.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/player.h"
 
 void PlayerController::Awake() {

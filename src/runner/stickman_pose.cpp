@@ -5,10 +5,10 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/anim/animator.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 
 namespace {

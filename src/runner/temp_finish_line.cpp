@@ -1,9 +1,9 @@
 #include "runner/temp_finish_line.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/method_table.h"
 #include "platform/scene/particles/particle_effect.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/player.h"
 
 void TempFinishLine::Finish() {

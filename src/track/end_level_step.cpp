@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/method_table.h"
 #include "platform/scene/physics/collider.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/ui/text_label.h"
 #include "runner/player.h"

@@ -1,8 +1,8 @@
 #include "track/finish_chunk.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/particles/particle_effect.h"
 #include "platform/scene/physics/collider.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/player.h"
 
 void FinishChunk::OnTriggerEnter(Collider& other) {

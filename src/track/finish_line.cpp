@@ -1,7 +1,7 @@
 #include "track/finish_line.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 #include "runner/player.h"
 #include "runner/player_level.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/chunk_data.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/random.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/gate_group.h"
 
 void GateChunk::OnInit() {

@@ -1,6 +1,6 @@
 #include "track/item_chunk.h"
 
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/item_pickup.h"
 
 void ItemChunk::Describe(Fields& f) {

@@ -1,6 +1,6 @@
 #include "track/play_fail.h"
 
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "runner/player.h"
 

@@ -1,9 +1,9 @@
 #include "ui/ad_manager.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/application.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video_popup.h"

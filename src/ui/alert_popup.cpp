@@ -1,7 +1,7 @@
 #include "ui/alert_popup.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 #include "ui/popup_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/first_run_hint.h"
 
 #include "flow/level_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "ui/menu_screen.h"
 

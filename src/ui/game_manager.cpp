@@ -1,8 +1,8 @@
 #include "ui/game_manager.h"
 
 #include "flow/level_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "runner/player.h"
 #include "ui/playtime_controller.h"
 

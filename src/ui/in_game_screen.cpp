@@ -1,7 +1,7 @@
 #include "ui/in_game_screen.h"
 
 #include "flow/level_manager.h"
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 
 void InGameScreen::Show() {

@@ -6,7 +6,7 @@
 
 #include "data/chunk.h"
 #include "flow/level_manager.h"
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/spline/track_follower.h"
 #include "platform/scene/spline/track_spline.h"
 #include "platform/scene/ui/rect_transform.h"

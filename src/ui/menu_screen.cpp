@@ -1,10 +1,10 @@
 #include "ui/menu_screen.h"
 
 #include "flow/level_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/input.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_helper.h"

@@ -1,8 +1,8 @@
 #include "ui/popup_manager.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "ui/ui_popup.h"
 
 void PopupManager::Awake() {

@@ -1,7 +1,7 @@
 #include "ui/reward_video_button.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/button.h"
 #include "ui/ad_manager.h"
 

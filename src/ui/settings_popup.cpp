@@ -2,8 +2,8 @@
 
 #include "feedback/sound_manager.h"
 #include "feedback/vibration_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/ui_shape_names.h"
 #include "ui/popup_manager.h"

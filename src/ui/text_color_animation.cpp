@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/ui/text_label.h"
 

@@ -1,6 +1,6 @@
 #include "ui/text_manager.h"
 
-#include "platform/core/field_codecs.h"
+#include "platform/scene/reference_codec.h"
 #include "ui/text_pool.h"
 #include "ui/text_prefab.h"
 

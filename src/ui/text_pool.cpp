@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "ui/text_prefab.h"
 
 void TextPool::Start() {

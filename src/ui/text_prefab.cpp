@@ -1,8 +1,8 @@
 #include "ui/text_prefab.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/render/camera_matrices.h"
 #include "platform/scene/graphics/camera.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/ui_helper.h"

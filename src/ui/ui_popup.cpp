@@ -1,7 +1,7 @@
 #include "ui/ui_popup.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/ui_group.h"
 #include "ui/popup_manager.h"

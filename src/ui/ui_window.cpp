@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/ui_group.h"
 #include "ui/ui_fade.h"

@@ -1,8 +1,8 @@
 #include "ui/update_ui_position.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/ui_helper.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "coins/coin_manager.h"
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_position.h"
 #include "runner/player.h"

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_path.h"
 #include "platform/scene/component.h"
+#include "platform/scene/content/object_lookup.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/type_registry.h"
 #include "platform/store/key_value_store.h"
@@ -17,7 +18,7 @@ Component* ScriptRunner::FindComponent(const std::string& target) {
     if (!object) throw std::runtime_error("call target '" + target + "': no such object");
     const TypeInfo* type = TypeRegistry::Get().Find(ref.type);
     if (!type) throw std::runtime_error("call target '" + target + "': unknown type");
-    if (Component* c = ObjectPath::MatchComponent(*object, type)) return c;
+    if (Component* c = ObjectLookup::MatchComponent(*object, type)) return c;
     throw std::runtime_error("call target '" + target + "': the object has no such component");
 }
 

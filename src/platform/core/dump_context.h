@@ -1,20 +1,15 @@
 #pragma once
-#include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 class Object;
 class Record;
-class GameObject;
 
-// Turns references into the paths a state dump shows.
+// Turns references into the paths a state dump shows. Where an object sits is the scene's
+// to say (SceneDumpContext); a record names its own asset.
 class DumpContext {
 public:
-    // Gives "prefabs/x.json" for the root of a prefab asset, "" for a scene root.
-    std::function<std::string(const GameObject& root)> assetOf;
+    virtual ~DumpContext() = default;
 
-    nlohmann::json PathOf(const Object* target) const;
+    virtual nlohmann::json PathOf(const Object* target) const = 0;
     nlohmann::json PathOf(const Record* record) const;
-    std::string ObjectPath(const GameObject& object) const;
 };

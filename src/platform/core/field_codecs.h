@@ -16,12 +16,8 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/fields.h"
 #include "platform/core/load_context.h"
-#include "platform/core/object_path.h"
 #include "platform/core/record.h"
-#include "platform/core/ref.h"
 #include "platform/core/remap_table.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/type_registry.h"
 
 namespace codec {
 [[noreturn]] void WrongType(const char* expected, const nlohmann::json& j);
@@ -133,42 +129,6 @@ struct FieldCodec<E> {
     }
     static nlohmann::json Save(E v, DumpContext&) { return std::string(EnumName(v)); }
     static void Copy(E& d, E s, RemapTable&) { d = s; }
-};
-
-template <class T>
-T* ResolveReference(const std::string& ref, LoadContext& ctx) {
-    const ObjectPath path = ObjectPath::Parse(ref);
-    GameObject* object = ctx.FindObject(path);
-    if (!object) throw ContentError("reference '" + ref + "' does not resolve");
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return object;
-    } else if constexpr (std::is_same_v<T, Transform>) {
-        return &object->transform();
-    } else {
-        const TypeInfo* wanted = nullptr;
-        if (!path.type.empty() && !(wanted = TypeRegistry::Get().Find(path.type)))
-            throw ContentError("reference '" + ref + "' names an unknown type '" + path.type + "'");
-        if (T* found = ObjectPath::MatchComponent<T>(*object, wanted)) return found;
-        throw ContentError("reference '" + ref + "': the object has no component of the expected type");
-    }
-}
-
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static void Load(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_null()) {
-            v = nullptr;
-            return;
-        }
-        if (!j.is_string()) codec::WrongType("a reference path", j);
-        v = ResolveReference<T>(j.get<std::string>(), ctx);
-    }
-    static nlohmann::json Save(const Ref<T>& v, DumpContext& ctx) { return ctx.PathOf(static_cast<const Object*>(v.TryGet())); }
-    static void Copy(Ref<T>& d, const Ref<T>& s, RemapTable& map) {
-        T* target = s.TryGet();
-        Object* mapped = target ? map.Find(target) : nullptr;
-        d = mapped ? dynamic_cast<T*>(mapped) : target;
-    }
 };
 
 template <class R>

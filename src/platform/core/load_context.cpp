@@ -3,7 +3,7 @@
 #include "platform/core/content_error.h"
 #include "platform/core/object_path.h"
 
-GameObject* LoadContext::FindObject(const ObjectPath& ref) {
+Object* LoadContext::FindObject(const ObjectPath& ref) {
     throw ContentError("'" + ref.text + "': this file cannot refer to objects");
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-class GameObject;
+class Object;
 class ObjectPath;
 class Record;
 
@@ -15,7 +15,7 @@ public:
 
     // The object a reference names (its type part aside): a path inside the file being loaded,
     // or a prefab's root or an object inside it.
-    virtual GameObject* FindObject(const ObjectPath& ref);
+    virtual Object* FindObject(const ObjectPath& ref);
     virtual const Record* LoadRecord(const std::string& path);
 
     class Scope {

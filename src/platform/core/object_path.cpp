@@ -1,7 +1,6 @@
 #include "platform/core/object_path.h"
 
 #include "platform/core/content_error.h"
-#include "platform/scene/type_registry.h"
 
 ObjectPath ObjectPath::Parse(const std::string& text) {
     ObjectPath ref;
@@ -23,10 +22,6 @@ ObjectPath ObjectPath::Parse(const std::string& text) {
     return ref;
 }
 
-bool ObjectPath::Named(const Component& component, const TypeInfo* named) {
-    return !component.destroyed() && (!named || component.type().IsA(named));
-}
-
 std::vector<std::string> ObjectPath::Split(const std::string& path) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -37,17 +32,4 @@ std::vector<std::string> ObjectPath::Split(const std::string& path) {
         start = end + 1;
     }
     return parts;
-}
-
-GameObject* ObjectPath::Descend(GameObject* object, const std::vector<std::string>& parts, size_t from) {
-    for (size_t i = from; object && i < parts.size(); ++i) {
-        GameObject* next = nullptr;
-        for (const auto& c : object->children())
-            if (c->name == parts[i]) {
-                next = c.get();
-                break;
-            }
-        object = next;
-    }
-    return object;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Loading an authored event checks that its target's type offers the method.
-#include "platform/core/field_codecs.h"
 #include "platform/scene/event_list.h"
+#include "platform/scene/reference_codec.h"
 
 template <>
 struct FieldCodec<EventList> {

@@ -10,6 +10,7 @@
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
 #include "platform/core/hook_component.h"
+#include "platform/scene/content/scene_dump_context.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"
 #include "platform/scene/time.h"
@@ -178,7 +179,7 @@ TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
     Frames(2);
     Log::Info("hello");
 
-    DumpContext ctx;
+    SceneDumpContext ctx;
     json dump = StateDumper::Dump(engine, ctx);
     EXPECT_EQ(dump["frame"], 2);
     EXPECT_NEAR(dump["time"].get<double>(), 0.04, 1e-6);
@@ -200,7 +201,7 @@ TEST_F(AutomationTest, DumpShowsObjectsFieldsStoreAndLog) {
 // The streamed dump spells the document as the whole tree would, with objects or without.
 TEST_F(AutomationTest, AStreamedDumpIsTheDocumentByteForByteAndReportsAFullDisk) {
     auto streamed = [&] {
-        DumpContext ctx;
+        SceneDumpContext ctx;
         std::string text;
         std::FILE* out = tmpfile();
         EXPECT_TRUE(StateDumper::Write(engine, ctx, out));
@@ -210,7 +211,7 @@ TEST_F(AutomationTest, AStreamedDumpIsTheDocumentByteForByteAndReportsAFullDisk)
         return text;
     };
     auto whole = [&] {
-        DumpContext ctx;
+        SceneDumpContext ctx;
         return StateDumper::Dump(engine, ctx).dump(1) + "\n";
     };
     Frames(1);
@@ -223,7 +224,7 @@ TEST_F(AutomationTest, AStreamedDumpIsTheDocumentByteForByteAndReportsAFullDisk)
 
     std::FILE* full = std::fopen("/dev/full", "wb");
     ASSERT_NE(full, nullptr);
-    DumpContext ctx;
+    SceneDumpContext ctx;
     const bool written = StateDumper::Write(engine, ctx, full);
     const bool closed = std::fclose(full) == 0;
     EXPECT_FALSE(written && closed);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/ref.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event_list_codec.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/type_registration.h"
 
 class HolderComponent : public Component {

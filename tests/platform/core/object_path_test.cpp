@@ -11,6 +11,7 @@
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
 #include "platform/scene/content/content_db.h"
+#include "platform/scene/content/object_lookup.h"
 #include "platform/scene/platform_types.h"
 #include "platform/scene/type_registry.h"
 
@@ -100,14 +101,14 @@ TEST_F(ObjectPathMatch, TheFirstLiveComponentOfTheNamedTypeOrADerivedOne) {
     };
     for (const Row& row : rows) {
         if (row.firstDestroyed) GameObject::Destroy(special1);
-        EXPECT_EQ(name(ObjectPath::MatchComponent(*object, Type(row.type))), row.expected)
+        EXPECT_EQ(name(ObjectLookup::MatchComponent(*object, Type(row.type))), row.expected)
             << (row.type ? row.type : "(none)") << (row.firstDestroyed ? " after a destroy" : "");
     }
 }
 
 TEST_F(ObjectPathMatch, TheExpectedTypeNarrowsTheMatch) {
-    EXPECT_EQ(ObjectPath::MatchComponent<SpecialHolder>(*object, nullptr), special1);
-    EXPECT_EQ(ObjectPath::MatchComponent<OtherComponent>(*object, Type("TestHolder")), nullptr);
+    EXPECT_EQ(ObjectLookup::MatchComponent<SpecialHolder>(*object, nullptr), special1);
+    EXPECT_EQ(ObjectLookup::MatchComponent<OtherComponent>(*object, Type("TestHolder")), nullptr);
 }
 
 // One object with two components of one type, reached by a content reference, a prefab change

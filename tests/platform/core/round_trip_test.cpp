@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/automation/state_dumper.h"
-#include "platform/core/dump_context.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/core/holder_component.h"
 #include "platform/scene/content/content_db.h"
+#include "platform/scene/content/scene_dump_context.h"
 #include "platform/scene/platform_types.h"
 #include "platform/store/temp_folder.h"
 
@@ -30,7 +30,7 @@ protected:
         HolderComponent::Register();
     }
     json DumpedObjects(ContentDb& db) {
-        DumpContext ctx;
+        SceneDumpContext ctx;
         ctx.assetOf = [&db](const GameObject& root) { return db.AssetOf(root); };
         return StateDumper::Dump(engine, ctx)["objects"];
     }

@@ -12,6 +12,7 @@
 #include "platform/core/object_path.h"
 #include "platform/core/record.h"
 #include "platform/scene/content/content_checks.h"
+#include "platform/scene/content/object_lookup.h"
 #include "platform/scene/content/object_tree_loader.h"
 #include "platform/scene/type_registry.h"
 
@@ -144,7 +145,7 @@ GameObject* ContentDb::LoadPrefab(const std::string& path) {
 
 GameObject* ContentDb::FindPrefabObject(const ObjectPath& ref) {
     GameObject* root = LoadPrefab(ref.file);
-    return ref.path.empty() ? root : ObjectPath::Descend(root, ObjectPath::Split(ref.path));
+    return ref.path.empty() ? root : ObjectLookup::Descend(root, ObjectPath::Split(ref.path));
 }
 
 std::string ContentDb::AssetOf(const GameObject& root) const {

@@ -6,6 +6,7 @@
 #include "platform/core/object_path.h"
 #include "platform/scene/component.h"
 #include "platform/scene/content/content_db.h"
+#include "platform/scene/content/object_lookup.h"
 #include "platform/scene/object_copier.h"
 #include "platform/scene/type_registry.h"
 
@@ -111,10 +112,10 @@ void ObjectTreeLoader::ApplyModifications(GameObject& instance, const nlohmann::
             throw ContentError(Where() + ": modify: expected {\"object\": path, \"component\": type, \"fields\": {...}}", true);
         std::string inner = entry.value("object", "");
         std::string typeName = entry.value("component", "");
-        GameObject* target = inner.empty() ? &instance : ObjectPath::Descend(&instance, ObjectPath::Split(inner));
+        GameObject* target = inner.empty() ? &instance : ObjectLookup::Descend(&instance, ObjectPath::Split(inner));
         if (!target) throw ContentError(Where() + ": modify: no object '" + inner + "' in the instance", true);
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-        Component* found = type ? ObjectPath::MatchComponent(*target, type) : nullptr;
+        Component* found = type ? ObjectLookup::MatchComponent(*target, type) : nullptr;
         if (!found) throw ContentError(Where() + ": modify: no component '" + typeName + "' on '" + inner + "'", true);
         if (!entry.contains("fields")) throw ContentError(Where() + ": modify: needs \"fields\"", true);
         pending_.push_back({found, &entry["fields"], inner.empty() ? path : path + "/" + inner});
@@ -142,7 +143,7 @@ void ObjectTreeLoader::LoadFields() {
 GameObject* ObjectTreeLoader::FindInFile(const std::string& path) const {
     std::vector<std::string> parts = ObjectPath::Split(path);
     for (GameObject* root : fileRoots_)
-        if (root->name == parts[0]) return ObjectPath::Descend(root, parts, 1);
+        if (root->name == parts[0]) return ObjectLookup::Descend(root, parts, 1);
     return nullptr;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/ref.h"
 #include "platform/render/camera_matrices.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/graphics/render_settings.h"
 #include "platform/scene/input.h"
+#include "platform/scene/reference_codec.h"
 
 Camera* Camera::main() {
     static Ref<Camera> cached;

@@ -1,8 +1,8 @@
 #include "platform/scene/graphics/render_settings.h"
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/ref.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 
 const RenderSettings& RenderSettings::Active() {
     static const RenderSettings defaults;

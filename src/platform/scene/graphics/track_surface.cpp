@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/field_codecs.h"
 #include "platform/render/mesh_data.h"
 #include "platform/scene/graphics/mesh_renderer.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/spline/spline_sample.h"
 #include "platform/scene/spline/track_spline.h"
 

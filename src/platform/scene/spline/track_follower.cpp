@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 
 void TrackFollower::RebuildImmediate() {

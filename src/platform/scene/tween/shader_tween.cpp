@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/field_codecs.h"
 #include "platform/render/material.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/method_table.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween/material_target.h"
 

@@ -6,9 +6,9 @@
 
 #include <glm/gtx/euler_angles.hpp>
 
-#include "platform/core/field_codecs.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/color_target.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/rect_transform.h"
