@@ -57,7 +57,7 @@ void SoundManager::PlayAudioWithPitch(const std::string& audioId, float defaultP
 }
 
 void SoundManager::PlayAudio(const std::string& audioId, Transform& transform) {
-    if (useSound) AudioToolkit::Play(audioId, transform);
+    if (useSound) AudioToolkit::Play(audioId, transform.position());
 }
 
 SoundPitchUpdator& SoundManager::TrackerFor(const std::string& audioId, float defaultPitch, float pitchIncrease,

@@ -135,12 +135,14 @@ TEST_F(SoundManagerTest, TrackersOutliveASceneLoadAndTheNewManagerMakesFreshOnes
     EXPECT_EQ(trackerObjects, 2);
 }
 
-TEST_F(SoundManagerTest, PlayAtATransformKeepsNoPitchState) {
-    GameObject* where = GameObject::Create("where");
-    where->transform().SetPosition({0, 1, 5});
+TEST_F(SoundManagerTest, PlayAtATransformIsHeardAtItsWorldPositionAndKeepsNoPitchState) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({1, 2, 3});
+    GameObject* where = GameObject::Create("where", &parent->transform());
+    where->transform().SetLocalPosition({0, 0, 4});
     SoundManager::Instance().PlayAudio("hit", where->transform());
 
-    const std::vector<nlohmann::json> expected = {{{"id", "hit"}, {"pitch", 1.0}, {"position", {0.0, 1.0, 5.0}}}};
+    const std::vector<nlohmann::json> expected = {{{"id", "hit"}, {"pitch", 1.0}, {"position", {1.0, 2.0, 7.0}}}};
     EXPECT_EQ(engine.journal().Channel("audio"), expected);
     EXPECT_TRUE(SoundManager::Instance().soundPitchUpdators.empty());
 }

@@ -11,25 +11,32 @@
 #include "platform/audio/sound_recipes.h"
 #include "platform/audio/synthesizer.h"
 #include "platform/core/content_error.h"
+#include "platform/core/journal.h"
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
-#include "platform/scene/transform.h"
 
 namespace {
 
-// The engine's, so a new engine (each run, each test) starts with no backend of an old one.
-KitState* state() { return Engine::HasCurrent() ? &Engine::Current().kits() : nullptr; }
+AudioRun (*runSource)() = nullptr;
+
+AudioRun Run() { return runSource ? runSource() : AudioRun{}; }
+
+AudioState* state() { return Run().state; }
 
 AudioBackend* backend() {
-    KitState* s = state();
-    return s ? s->audioBackend.get() : nullptr;
+    AudioState* s = state();
+    return s ? s->backend.get() : nullptr;
 }
 
-bool Journaling() { return Engine::HasCurrent() && Engine::Current().journal().Recording(); }
+bool Journaling() {
+    Journal* journal = Run().journal;
+    return journal && journal->Recording();
+}
 
-void AddToJournal(nlohmann::json entry) { Engine::Current().journal().Record("audio", std::move(entry)); }
+void AddToJournal(nlohmann::json entry) { Run().journal->Record("audio", std::move(entry)); }
 
 }  // namespace
+
+void AudioToolkit::SetRunSource(AudioRun (*source)()) { runSource = source; }
 
 void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string& recipesFile) {
     const auto recipes = SoundRecipes::Read(recipesFile);
@@ -39,20 +46,21 @@ void AudioToolkit::Init(std::unique_ptr<AudioBackend> backend, const std::string
         backend->LoadBuffer(id, Synthesizer::Generate(params), Synthesizer::kSampleRate);
         sounds.insert(id);
     }
-    KitState& s = Engine::Current().kits();
-    s.silentAudio = dynamic_cast<SilentBackend*>(backend.get());
-    s.audioBackend = std::move(backend);
-    s.sounds = std::move(sounds);
-    ++s.audioSession;
+    AudioState* s = state();
+    if (!s) throw std::logic_error("audio: no run to hold the backend");
+    s->silent = dynamic_cast<SilentBackend*>(backend.get());
+    s->backend = std::move(backend);
+    s->sounds = std::move(sounds);
+    ++s->session;
 }
 
 void AudioToolkit::Shutdown() {
-    KitState* s = state();
+    AudioState* s = state();
     if (!s) return;
-    s->audioBackend.reset();
-    s->silentAudio = nullptr;
+    s->backend.reset();
+    s->silent = nullptr;
     s->sounds.clear();
-    ++s->audioSession;
+    ++s->session;
 }
 
 bool AudioToolkit::Initialized() { return backend() != nullptr; }
@@ -63,13 +71,11 @@ void AudioToolkit::SetSuspended(bool suspended) {
 
 PlayingAudio AudioToolkit::Play(const std::string& id) { return Start(id, false, glm::vec3(0.0f)); }
 
-PlayingAudio AudioToolkit::Play(const std::string& id, const Transform& transform) {
-    return Start(id, true, transform.position());
-}
+PlayingAudio AudioToolkit::Play(const std::string& id, glm::vec3 position) { return Start(id, true, position); }
 
 PlayingAudio AudioToolkit::Start(const std::string& id, bool positional, glm::vec3 position) {
-    KitState* s = state();
-    AudioBackend* b = backend();
+    AudioState* s = state();
+    AudioBackend* b = s ? s->backend.get() : nullptr;
     if (b && !s->sounds.contains(id)) {
         Log::Error("audio: no sound named '" + id + "'");
         return {};
@@ -80,13 +86,12 @@ PlayingAudio AudioToolkit::Start(const std::string& id, bool positional, glm::ve
         if (positional) entry["position"] = {position.x, position.y, position.z};
         AddToJournal(std::move(entry));
     }
-    return PlayingAudio(id, voice, s ? s->audioSession : 0);
+    return PlayingAudio(id, voice, s ? s->session : 0);
 }
 
 AudioBackend* AudioToolkit::BackendOf(const PlayingAudio& audio) {
-    KitState* s = state();
-    return s && s->audioBackend && audio.session_ == s->audioSession && audio.voice_ >= 0 ? s->audioBackend.get()
-                                                                                         : nullptr;
+    AudioState* s = state();
+    return s && s->backend && audio.session_ == s->session && audio.voice_ >= 0 ? s->backend.get() : nullptr;
 }
 
 void AudioToolkit::SetPitch(const PlayingAudio& audio, float pitch) {
@@ -109,8 +114,8 @@ void AudioToolkit::SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 
 }
 
 void AudioToolkit::Update(float unscaledDelta) {
-    KitState* s = state();
+    AudioState* s = state();
     if (!s) return;
-    if (s->silentAudio) s->silentAudio->Advance(unscaledDelta);
-    if (s->audioBackend) s->audioBackend->Update();
+    if (s->silent) s->silent->Advance(unscaledDelta);
+    if (s->backend) s->backend->Update();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The game's way to play sounds: every item of the recipe file is synthesised once at
 // start into the backend, then played by name. Each play and pitch change is recorded in
-// the engine journal ("audio"), so headless runs show what would have been heard. Without
+// the run's journal ("audio"), so headless runs show what would have been heard. Without
 // Init (tests) every id plays, with the journal only. The backend and its sounds belong to the
-// current engine.
+// current run.
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +12,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_state.h"
 #include "platform/audio/playing_audio.h"
-
-class Transform;
 
 class AudioToolkit {
 public:
@@ -27,13 +26,16 @@ public:
 
     // An unknown id is logged as an error and gives an inert handle.
     static PlayingAudio Play(const std::string& id);
-    // Plays at the transform's position at this moment (the sound does not follow it).
-    static PlayingAudio Play(const std::string& id, const Transform& transform);
+    // Plays at `position` (world metres); the sound stays there.
+    static PlayingAudio Play(const std::string& id, glm::vec3 position);
     static void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
     // Once a frame with the real frame time: moves a silent backend's clock on, frees ended voices.
     static void Update(float unscaledDelta);
     // The game went to the background (true) or came back: the backend stops playing or plays on.
     static void SetSuspended(bool suspended);
+    // Where the toolkit finds the current run's state and journal: the scene, which owns both,
+    // sets it once, so this server never reaches for the engine. Unset: no run, nothing recorded.
+    static void SetRunSource(AudioRun (*source)());
 
 private:
     friend class PlayingAudio;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/audio/audio_toolkit.h"
 #include "platform/scene/component.h"
 #include "platform/scene/physics/collider.h"
 #include "platform/scene/physics/rigidbody.h"
@@ -12,11 +13,19 @@
 namespace {
 // Keeps the sleepers' heap with the earliest wake time on top.
 constexpr auto kWakesLater = [](const auto& a, const auto& b) { return a.wakeAt > b.wakeAt; };
+
+// What the audio server plays into: the current engine's audio state and journal.
+AudioRun CurrentAudioRun() {
+    if (!Engine::HasCurrent()) return {};
+    Engine& engine = Engine::Current();
+    return {&engine.kits().audio, &engine.journal()};
+}
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(uint32_t seed) : random_(seed) {
+    AudioToolkit::SetRunSource(&CurrentAudioRun);
     previous_ = current_;
     current_ = this;
 }

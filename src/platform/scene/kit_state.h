@@ -2,22 +2,16 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
-#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_state.h"
 #include "platform/scene/haptics/haptic_device.h"
-
-class SilentBackend;
 
 // What the static kits (Application, AudioToolkit, AnalyticsService, HapticKit, SocialSdk,
 // ReportFile) keep between calls. The engine owns it, so a new engine (a new run, each test)
 // starts with none of an old one's settings, and nothing of it outlives the engine.
 struct KitState {
     bool editor = false;                         // Application::isEditor
-    std::unique_ptr<AudioBackend> audioBackend;  // none: sounds go to the journal only
-    SilentBackend* silentAudio = nullptr;        // the backend again, when its clock is ours to move
-    std::unordered_set<std::string> sounds;      // the ids the backend holds
-    uint32_t audioSession = 0;  // bumped by every Init and Shutdown: a handle never steers another backend's voice
+    AudioState audio;                            // the audio toolkit's backend and sounds
     std::unique_ptr<HapticDevice> hapticDevice;  // none: haptic requests go to the log
     bool analyticsInitialized = false;
     bool socialInitialized = false;

@@ -13,7 +13,6 @@
 #include "platform/audio/synthesizer.h"
 #include "platform/core/content_error.h"
 #include "platform/core/engine_fixture.h"
-#include "platform/scene/game_object.h"
 #include "platform/store/temp_folder.h"
 
 namespace {
@@ -119,15 +118,11 @@ TEST_F(AudioToolkitTest, UnknownIdIsAnErrorAndItsHandleIsInert) {
     EXPECT_TRUE(Journal().empty());
 }
 
-TEST_F(AudioToolkitTest, PositionalPlayUsesTheTransformsWorldPosition) {
+TEST_F(AudioToolkitTest, PositionalPlayReachesTheBackendAndTheJournalAtItsPosition) {
     BackendCalls calls;
     AudioToolkit::Init(std::make_unique<RecordingBackend>(calls), Recipes());
-    GameObject* parent = GameObject::Create("parent");
-    parent->transform().SetPosition({1, 2, 3});
-    GameObject* child = GameObject::Create("child", &parent->transform());
-    child->transform().SetLocalPosition({0, 0, 4});
 
-    AudioToolkit::Play("short", child->transform());
+    AudioToolkit::Play("short", glm::vec3(1, 2, 7));
     AudioToolkit::Play("long");
 
     ASSERT_EQ(calls.plays.size(), 2u);
