@@ -35,10 +35,14 @@ target_compile_options(gr_platform PRIVATE ${GR_WEB_COMPILE})
 target_compile_options(gr_platform PUBLIC ${GR_WEB_EH})
 target_compile_definitions(gr_platform PUBLIC GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)
 
-# The session runs the content check at start, as every runner does.
-add_library(gr_game STATIC ${GR_GAME_SOURCES} src/app/content_audit.cpp src/app/game_session.cpp)
+add_library(gr_game STATIC ${GR_GAME_SOURCES})
 target_compile_options(gr_game PRIVATE ${GR_WEB_COMPILE})
 target_link_libraries(gr_game PUBLIC gr_platform)
+
+# The session runs the content check at start, as every runner does.
+add_library(gr_app STATIC src/app/content_audit.cpp src/app/game_session.cpp)
+target_compile_options(gr_app PRIVATE ${GR_WEB_COMPILE})
+target_link_libraries(gr_app PUBLIC gr_game)
 
 # A build-time tool compiled for node, reading and writing the host's files.
 function(gr_node_tool name source)
@@ -65,7 +69,7 @@ file(GLOB GR_WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(gate-runner ${GR_WEB_SOURCES})
 target_compile_options(gate-runner PRIVATE ${GR_WEB_COMPILE})
 target_compile_definitions(gate-runner PRIVATE GR_FONT_ATLAS="/fonts/game.atlas")
-target_link_libraries(gate-runner PRIVATE gr_game)
+target_link_libraries(gate-runner PRIVATE gr_app)
 set_target_properties(gate-runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GR_BUNDLE} SUFFIX .js)
 target_link_options(gate-runner PRIVATE
   ${GR_WEB_EH}
