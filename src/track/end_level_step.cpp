@@ -9,8 +9,6 @@
 #include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
 #include "platform/scene/ui/text_label.h"
-#include "runner/player.h"
-#include "track/finish_line.h"
 
 void EndLevelStep::Setup(int number, glm::vec4 c) {
     originalColor = c;
@@ -32,19 +30,10 @@ void EndLevelStep::Paint(glm::vec4 c) {
 
 void EndLevelStep::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (FinishLine* line = gameObject().GetComponentInParent<FinishLine>()) line->Reach(*this);
+    onRunnerEnter.Call(*this);
 }
 
-void EndLevelStep::AnimateColor() {
-    FinishLine& line = FinishLine::Instance();
-    if (line.activateMultiplier) return;
-    line.activateMultiplier = true;
-    line.wonNumber = number;
-    // The runner stops on the winning step, as at the finish piece.
-    if (TrackFollower* follower = Player::Instance().playerFollower.TryGet()) follower->follow = false;
-    Player::Instance().onVictory.Call();
-    StartRoutine(Flash());
-}
+void EndLevelStep::AnimateColor() { StartRoutine(Flash()); }
 
 Routine EndLevelStep::Flash() {
     // Owned by the step: it ends with the step's object.

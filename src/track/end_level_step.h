@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/callback_list.h"
 #include "platform/core/ref.h"
 #include "platform/scene/animation_curve.h"
 #include "platform/scene/component.h"
@@ -11,8 +12,8 @@
 class MeshRenderer;
 class TextLabel;
 
-// One step of the multiplier ladder at the end of the track. The step that wins stops the
-// runner, wins the level and flashes towards white.
+// One step of the multiplier ladder at the end of the track. It tells its line when the runner
+// runs onto it; the line decides which step wins and has the winner flash towards white.
 class EndLevelStep : public Component {
 public:
     Ref<MeshRenderer> topRenderer;  // the step's top, painted in the step's colour
@@ -22,10 +23,12 @@ public:
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     int32_t number = 1;         // the multiplier shown, given by Setup
     int32_t requiredLevel = 0;  // the runner's level that reaches the step, given by the line
+    CallbackList<EndLevelStep&> onRunnerEnter;  // the runner has run onto the step; the line listens
 
     void Setup(int number, glm::vec4 c);
     // The runner's level that reaches the step, shown on levelText ("LV 45"; nothing for 0).
     void SetRequiredLevel(int level);
+    // Five flashes towards white and back: the winning step's show.
     void AnimateColor();
 
     void OnTriggerEnter(Collider& other) override;

@@ -15,6 +15,7 @@ void FinishLine::Start() {
     }
     step.gameObject().SetActive(false);
     endLevelSteps.erase(endLevelSteps.begin());
+    for (auto& built : endLevelSteps) built->onRunnerEnter.Register(this, &FinishLine::Reach);
     Setup();
 }
 
@@ -48,14 +49,23 @@ void FinishLine::Reach(EndLevelStep& step) {
         _onTop = index + 1 == endLevelSteps.size();
         return;
     }
-    endLevelSteps[_lastReached]->AnimateColor();
+    Win(*endLevelSteps[_lastReached]);
+}
+
+void FinishLine::Win(EndLevelStep& step) {
+    if (activateMultiplier) return;
+    activateMultiplier = true;
+    wonNumber = step.number;
+    if (TrackFollower* follower = Player::Instance().playerFollower.TryGet()) follower->follow = false;
+    Player::Instance().onVictory.Call();
+    step.AnimateColor();
 }
 
 void FinishLine::Update() {
     if (!_onTop || activateMultiplier) return;
     EndLevelStep& top = *endLevelSteps.at(_lastReached);
     const Transform& runner = Player::Instance().playerLevel->transform();
-    if (transform().InverseTransformPoint(runner.position()).x >= top.transform().localPosition().x) top.AnimateColor();
+    if (transform().InverseTransformPoint(runner.position()).x >= top.transform().localPosition().x) Win(top);
 }
 
 void FinishLine::Describe(Fields& f) {

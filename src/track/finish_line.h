@@ -29,6 +29,9 @@ public:
     // The runner has run onto `step`: onward while its level reaches the step, else the last
     // step it reached wins (the first step whatever its level), as does the top step.
     void Reach(EndLevelStep& step);
+    // `step` wins, once a run: the multiplier is its number, the runner stops on it (as at the
+    // finish piece), the level is won and the step flashes.
+    void Win(EndLevelStep& step);
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

@@ -72,7 +72,7 @@ TEST_F(FinishLineTest, AStepWinsOnceAndFlashes) {
     PlaceLine(60.0f);
     StartRun();
     EndLevelStep& middle = step(1);
-    middle.AnimateColor();
+    line->Win(middle);
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::VICTORY);
     EXPECT_EQ(LevelManager::Instance().Level(), 3);
     EXPECT_EQ(line->wonNumber, 10);
@@ -81,7 +81,7 @@ TEST_F(FinishLineTest, AStepWinsOnceAndFlashes) {
     // A second step activated later changes nothing, even when a victory would count again.
     GameManager::Instance().currentGameState = GameManager::GameState::INGAME;
     const glm::vec4 lastColour = Top(step(2));
-    step(2).AnimateColor();
+    line->Win(step(2));
     EXPECT_EQ(line->wonNumber, 10);
 
     int restarts = 0;
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Ladder,
 TEST_F(FinishLineTest, TheFlashLastsAboutOneAndAHalfSecondsAtNormalSpeed) {
     PlaceLine(60.0f);
     StartRun();
-    step(0).AnimateColor();
+    line->Win(step(0));
     RunFor(0.5);
     float midway = Top(step(0), "_BaseColor").y;  // red to white: green is the blend weight
     EXPECT_GT(midway, 0.2f);
