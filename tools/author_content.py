@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the game's authored content (track pieces, gates, runner, scene, levels) as JSON.
+"""Writes the game's built pieces (track pieces, gates, runner, orb, interface, scene) and their
+materials as JSON.
 
 This script is the one source of the files it writes: change them here, then run
     python3 tools/author_content.py            (rewrites content/)
     python3 tools/author_content.py OUT_DIR    (writes the same files under OUT_DIR)
 A test writes them into a scratch folder and fails when content/ differs, so a hand edit of a
-generated file is caught. The files it does not write (the stickman bodies in prefabs/bodies/,
-the sound recipes, the other records and materials) are edited by hand.
+generated file is caught. The levels are a designer's: the level records, their list
+(records/levels_data.json), the palettes and the finish ladders (prefabs/track/finish_steps_*.json)
+are edited by hand, as are the stickman bodies in prefabs/bodies/, the sound recipes and the other
+records.
 """
 import json
 import math
@@ -85,7 +88,7 @@ M = {
     "orb": material("energy_orb", "#8ff6ff", shading="Unlit"),
     "white": material("banner_white", "#ffffff"),
     "dark": material("banner_dark", "#27324a"),
-    "step": material("finish_step", "#ffffff"),
+    "step": material("finish_step", "#ffffff"),  # the finish ladders' steps
     "gem": material("item_gem", "#5df2a0", emission=0.2),
 }
 
@@ -263,39 +266,6 @@ def finish_piece():
     return root
 
 
-# Each ladder level's steps: the runner's level needed to run onto each, lowest first, as shares
-# of the level the good route ends with there (LADDERS, filled in with the levels below); step i
-# shows x(i+1) and the level it needs. The runner runs on while its level reaches the next step
-# and wins on the last one it reaches, so the top step takes the good route and a weaker run
-# stops lower.
-LADDER_SHARES = [0, 0.3, 0.5, 0.7, 0.85, 1.0]
-LADDERS = {}
-STEP_COLORS = ["#ff6b6b", "#ffa94d", "#ffe066", "#69db7c", "#4dabf7", "#9775fa", "#f783ac", "#63e6be"]
-
-
-def multiplier_piece(levels):
-    name = "FinishSteps"
-    line = name + "/Line"
-    template = line + "/Step"
-    step = obj("Step", [comp("EndLevelStep", topRenderer=template + "/Top#MeshRenderer", multiplierText=template + "/Label#TextLabel",
-                             levelText=template + "/Need#TextLabel",
-                             curve={"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 4},
-                                             {"time": 0.5, "value": 1, "inTangent": 0, "outTangent": 0},
-                                             {"time": 1, "value": 0, "inTangent": -4, "outTangent": 0}]}),
-                        comp("BoxCollider", center=[0, 2, 0], size=[1, 8, 3.3])], [
-        mesh("Top", "Box", M["step"], pos=(0, 0.5, 0), scale=(0.96, 1, 3.3)),
-        obj("Label", [comp("TextLabel", text="x 1", fontSize=0.4, outline=0.08, color="#ffffff"), comp("TextFog", rank=LABEL_RANKS["step"])],
-            pos=(0, 6, 0)),
-        obj("Need", [comp("TextLabel", text="0", fontSize=0.3, outline=0.08, color="#ffe14d"), comp("TextFog", rank=LABEL_RANKS["step"])],
-            pos=(0, 6, 0.8)),
-    ])
-    configs = [{"color": STEP_COLORS[i % len(STEP_COLORS)], "number": i + 1, "scale": 2.5, "level": level}
-               for i, level in enumerate(levels)]
-    finish_line = obj("Line", [comp("FinishLine", endLevelSteps=[template + "#EndLevelStep"], count=len(levels), endLevelConfigs=configs)],
-                      [step], pos=(0, 0, 0), rot=(0, -90, 0))
-    return piece(name, straight_points(2 + 2.5 * len(levels) + 5), "Chunk", "Connection", children=[finish_line])
-
-
 def start_piece():
     # The road goes on behind the start line, so the camera never looks past its end.
     apron = [mesh("Apron", "Box", M["road"], pos=(0, -0.5, -15), scale=(TRACK_WIDTH, 1, 30)),
@@ -319,7 +289,6 @@ def write_pieces():
         "item_right": item_piece("ItemRight", 5, 3),
         "finish": finish_piece(),
     }
-    pieces.update({file: multiplier_piece(levels) for file, levels in sorted(LADDERS.items())})
     for file, data in pieces.items():
         write("prefabs/track/%s.json" % file, data)
 
@@ -665,7 +634,7 @@ def content_fault():
     ], extra=[comp("ContentFaultNotice", label=p + "/Text#TextLabel", lineLength=48)]) | {"active": False}
 
 
-# ---------------------------------------------------------------- scene and levels
+# ---------------------------------------------------------------- scene
 
 def scene():
     return {"objects": [
@@ -692,167 +661,10 @@ def scene():
     ]}
 
 
-PIECES = {
-    "S": "prefabs/track/straight.json", "L": "prefabs/track/curve_left.json", "R": "prefabs/track/curve_right.json",
-    "U": "prefabs/track/slope_up.json", "D": "prefabs/track/slope_down.json", "G2": "prefabs/track/gate2.json",
-    "G3": "prefabs/track/gate3.json", "IL": "prefabs/track/item_left.json", "IR": "prefabs/track/item_right.json",
-}
-
-
-def chunk(code, gates=None, ladder=None):
-    c = {"ChunkObject": "prefabs/track/%s.json" % ladder if code == "X" else PIECES[code],
-         "Type": "Gameplay" if code.startswith(("G", "I")) else "Traversal"}
-    if gates:
-        for i, (kind, level) in enumerate(gates, start=1):
-            c["Type%d" % i] = kind
-            c["GateLevel%d" % i] = level
-    return c
-
-
-A, E = "ALLY", "ENEMY"
-ITEM_LEVELS = {"IL": 3, "IR": 5}  # the levels the item pieces give (their prefabs above)
-
-# Each level: its pieces and the runner's level a good route (the strongest gate it can beat in
-# every row, every item) ends with from start level 1, or its rows as they stand. A row's gates are offsets from the
-# runner's level when the row is set up (non-positive: beatable, the offset fixes the gain;
-# positive: a trap); they are worked out below from the level the good route has there, so the
-# curve is what this table says. Bends and slopes before a row hide it until it is close.
-# From six pieces (about 20 s) to twelve (about 42 s), a piece between two rows so the next row
-# is set up after the gain has landed; the good route's level climbs all the
-# way, so the bodies (records/evolution_data.json: 10, 30, 65, 120, 200) come one every few
-# levels up to level 28.
-LEVEL_PLANS = [
-    # 1-5: two or three rows, the first with one beatable gate, then choices (the first teaches the rule)
-    ("S G2 L S G2 S", [[(A, 0), (E, 6)], [(E, -1), (A, 8)]]), ("S G2 R IL G2 S", 6), ("S G3 IR G2 L G3", 9),
-    ("S IL G3 U G3 D G2", 12), ("R G3 L IR G3 S G2 X", 16),
-    # 6-10: four rows, the ally turns trap, rows behind bends and slopes
-    ("S G3 R IR G3 L G2 S G3", 20), ("U G3 D IL G3 L G2 R G3 X", 25), ("S G3 L G3 R IR G2 U G3", 30),
-    ("R G3 U IL G3 D G2 L G3 S X", 36), ("S IL G3 L G3 R G3 U G3", 42),
-    # 11-17: five rows and two items
-    ("S IR G3 R G3 L G2 IL G3 U G3 X", 48), ("L G3 R IL G3 U G2 D G3 IR G3", 55), ("S IL G3 L G3 R IR G2 U G3 D G3 X", 62),
-    ("R G2 L G3 IL G3 U G3 D IR G3", 66), ("S IR G3 L G3 R G2 U G3 IL G3 X", 78), ("U IL G3 D G3 R G2 L IR G3 S G3", 86),
-    ("S IR G2 L G3 U G3 R G3 IL G3 X", 95),
-    # 18-30: six rows, a ladder at the end of every other level
-    ("R IL G3 L G3 U G2 D G3 IR G3 S G3", 104), ("S IR G3 U G3 D G2 R G3 IL G3 L G3 X", 113),
-    ("L IL G3 R G3 U G2 D G3 IR G3 S G3", 122), ("S IR G3 R G3 D G2 L G3 IL G3 U G3 X", 132),
-    ("U IL G3 D G3 R G2 L G3 IR G3 S G3", 142), ("S IR G2 L G3 R G3 IL G3 U G3 D G3 X", 152),
-    ("L IL G3 R G3 S G2 U G3 IR G3 D G3", 163), ("S IR G3 U G3 L G2 R G3 IL G3 D G3 X", 174),
-    ("U IL G3 D G3 L G2 R G3 IR G3 S G3", 185), ("S IR G3 U G3 D G2 R G3 IL G3 L G3 X", 197),
-    ("R IL G3 L G3 S G2 U G3 IR G3 D G3", 210), ("S IR G3 L G3 R G2 U G3 IL G3 D G3 X", 225),
-    ("U IR G3 D G3 L G2 R G3 IL G3 S G3 X", 240),
-]
-
-# Row shapes, taken in turn: "best" is the good route's gate, "less" a smaller beatable gain,
-# "trap" a gate that beats the runner. Ally and enemy looks alternate, so either can be the trap.
-G2_SHAPES = [("best", "trap"), ("trap", "best")]
-# Every three-gate row offers two beatable gains, so reading the row for the bigger one pays.
-G3_SHAPES = [("less", "best", "trap"), ("best", "trap", "less"), ("trap", "less", "best"), ("less", "trap", "best"),
-             ("trap", "best", "less")]
-
-
-def plan_rows(index, tokens, final):
-    """The gates of every row: (type, offset) per gate, from the good route's level at each row."""
-    rows = [t for t in tokens if t in ("G2", "G3")]
-    items = sum(ITEM_LEVELS.get(t, 0) for t in tokens)
-    weights = [1.25 ** i for i in range(len(rows))]
-    wanted = [(final - 1 - items) * w / sum(weights) for w in weights]
-    level, owed, out, row = 1, 0.0, [], 0
-    for t in tokens:
-        if t in ITEM_LEVELS:
-            level += ITEM_LEVELS[t]
-            continue
-        if t not in ("G2", "G3"):
-            continue
-        owed += wanted[row]
-        gain = max(1, min(level, int(round(owed))))  # a row can at most double the level
-        owed -= gain
-        less = max(1, gain // 2)
-        trap = max(2, level // 4 + (index + row) % 5)
-        shapes = G2_SHAPES if t == "G2" else G3_SHAPES
-        shape = shapes[(index + row) % len(shapes)]
-        gates = []
-        for i, part in enumerate(shape):
-            kind = (A, E)[(index + row + i) % 2]
-            offset = {"best": gain - level, "less": less - level, "trap": trap + i}[part]
-            gates.append((kind, offset))
-        out.append(gates)
-        level += gain
-        row += 1
-    return out
-
-
-def good_route_final(pieces):
-    """The level the good route ends with from start level 1: the best beatable gate of every row, every item."""
-    level = 1
-    for p in pieces:
-        if isinstance(p, tuple):
-            level += max(level + offset for _, offset in p[1] if offset <= 0)
-        else:
-            level += ITEM_LEVELS.get(p, 0)
-    return level
-
-
-def level_pieces(index, plan):
-    """A plan's second entry is the good route's final level, or the rows themselves."""
-    layout, target = plan
-    tokens = layout.split()
-    rows = iter(target if isinstance(target, list) else plan_rows(index, tokens, target))
-    pieces = [(t, next(rows)) if t in ("G2", "G3") else t for t in tokens]
-    if "X" in tokens:
-        final = good_route_final(pieces)
-        LADDERS["finish_steps_%02d" % (index + 1)] = [int(round(final * share)) for share in LADDER_SHARES]
-    return pieces
-
-
-LEVELS = [("level_%02d" % (i + 1), level_pieces(i, plan)) for i, plan in enumerate(LEVEL_PLANS)]
-
-
-# The looks levels take in turn: sky top and bottom, fog, road, kerbs, ground.
-PALETTES = [
-    ("meadow", "#5aa8ff", "#cdeaff", "#cdeaff", "#aab6cc", "#ff8a3d", "#4fb8a0"),
-    ("sunset", "#ff7e5f", "#ffd1a1", "#ffc9a0", "#c9a99a", "#7b2ff7", "#e07a5f"),
-    ("glacier", "#7fb2ff", "#e6f6ff", "#e6f6ff", "#d3e3ef", "#3d7bff", "#a9d6ef"),
-    ("dunes", "#f0b35a", "#fde2b0", "#fbe3b5", "#e3c48f", "#c0392b", "#d9a55b"),
-    ("dusk", "#1d2b53", "#5a4f8a", "#4b4678", "#7a7f99", "#ffd23f", "#2f5d62"),
-    ("candy", "#ff8fb1", "#ffe0f0", "#ffe0f0", "#f1d6f7", "#ff4f9a", "#a48ad6"),
-]
-
-
-def write_palettes():
-    for name, sky_top, sky_bottom, fog, road, kerb, ground in PALETTES:
-        write("records/palettes/%s.json" % name, {
-            "type": "LevelPalette", "skyTop": sky_top, "skyBottom": sky_bottom, "fog": fog, "road": road, "kerb": kerb,
-            "ground": ground, "roadMaterial": M["road"], "kerbMaterial": M["edge"], "groundMaterial": M["ground"]})
-
-
-def write_levels():
-    write_palettes()
-    ids = []
-    for index, (level_id, pieces) in enumerate(LEVELS):
-        chunks = []
-        for p in pieces:
-            if isinstance(p, tuple):
-                chunks.append(chunk(p[0], p[1]))
-            else:
-                chunks.append(chunk(p, ladder="finish_steps_%02d" % (index + 1)))
-        palette = "records/palettes/%s.json" % PALETTES[index % len(PALETTES)][0]
-        write("records/levels/%s.json" % level_id, {"type": "LevelData", "Id": level_id, "Chunks": chunks,
-                                                     "_gameplayData": "records/gameplay_data.json", "_palette": palette})
-        ids.append(level_id)
-    write("records/levels_data.json", {
-        "type": "LevelsData",
-        "_levelsToPlay": [{"_id": i} for i in ids],
-        "_levelsData": ["records/levels/%s.json" % i for i in ids],
-        "_startPrefab": {"ChunkObject": "prefabs/track/start.json", "Type": "Connection"},
-        "_finishPrefab": {"ChunkObject": "prefabs/track/finish.json", "Type": "Connection"},
-    })
-
-
 def main():
     write_pieces()
     write("prefabs/runner.json", runner())
     write("prefabs/orb.json", orb())
-    write_levels()
     write("scenes/main.json", scene())
 
 

@@ -1,5 +1,6 @@
 // The files tools/author_content.py writes are generated, never edited by hand: the shipped
-// content/ must be exactly what the tool writes today.
+// content/ must be exactly what the tool writes today. The levels are a designer's files, which
+// the tool must leave alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,12 +43,14 @@ TEST(AuthoredContentTest, ContentIsWhatTheAuthorToolWrites) {
         EXPECT_TRUE(fs::exists(content / relative)) << relative << " is written by the author tool but missing from content/";
         EXPECT_TRUE(ReadAll(out.Path() / relative) == ReadAll(content / relative))
             << "content/" << relative << " differs from what tools/author_content.py writes: change the tool and run it";
+        // Running the tool never overwrites a designer's level, palette or finish ladder.
+        EXPECT_FALSE(relative.starts_with("records/") || relative.starts_with("prefabs/track/finish_steps_"))
+            << relative << " is a designer's file, yet the author tool writes it";
     }
-    // The folders the tool owns hold nothing else: a level or piece dropped from the tool goes.
-    for (const std::string folder : {"prefabs/track", "records/levels", "records/palettes"}) {
-        std::set<std::string> shipped = FilesUnder(content, folder);
-        for (const std::string& file : shipped)
-            EXPECT_TRUE(fs::exists(out.Path() / file)) << "content/" << file << " is not written by the author tool";
+    // The track pieces beside the ladders are all the tool's: a piece dropped from the tool goes.
+    for (const std::string& file : FilesUnder(content, "prefabs/track")) {
+        if (file.starts_with("prefabs/track/finish_steps_")) continue;
+        EXPECT_TRUE(fs::exists(out.Path() / file)) << "content/" << file << " is not written by the author tool";
     }
 }
 
