@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every developer tool on a command line it cannot run: --help exits 0 and names the flags, an
 # unknown flag or a bad value exits 2 and says which and why, a missing folder is named as such;
-# and the balance report on a level no strategy wins: exit 1, naming it.
+# and the balance report and the validator on a level no strategy wins: exit 1, naming it.
 # Usage: tests/tool_flags.sh BUILD_DIR
 set -uo pipefail
 bin=$1
@@ -50,6 +50,9 @@ for chunk in level["Chunks"]:
 json.dump(level, open(sys.argv[1], "w"), indent=1)
 PY
 expect 1 "no strategy wins: level_02 (start 1)" "$bin/balance-report" --content "$unwinnable" --starts 1
+expect 1 "$unwinnable/records/levels/level_02.json: level 2 (level_02): no strategy wins from start level 1" \
+  "$bin/validate-content" "$unwinnable"
+expect 0 "content is valid (no level played)" "$bin/validate-content" --load-only "$unwinnable"
 rm -rf "$unwinnable"
 expect 2 "--levels expects a whole number from 10 to 1000000, got 'x'" "$bin/soak-test" --levels x
 expect 2 "--levels expects a whole number from 10 to 1000000, got '5'" "$bin/soak-test" --levels 5

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/level_balance.h"
 #include "balance/playthrough_bot.h"
 #include "balance/strategy_spread.h"
 #include "data/game_data.h"
@@ -22,8 +23,6 @@
 #include "ui/ui_types.h"
 
 namespace {
-
-const Strategy kStrategies[] = {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge};
 
 std::vector<std::string> LevelIds(const std::string& dir) {
     RegisterGameTypes();
@@ -114,7 +113,7 @@ int main(int argc, char** argv) {
             std::printf("  %5d ", starts[s]);
             std::vector<RunResult> runs;
             int wins = 0;
-            for (Strategy strategy : kStrategies) {
+            for (Strategy strategy : LevelBalance::Strategies()) {
                 PlaythroughBot bot(dir, static_cast<int>(level), starts[s]);
                 RunResult run = bot.Run(strategy);
                 runs.push_back(run);

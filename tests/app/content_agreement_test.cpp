@@ -36,7 +36,9 @@ Verdict RunProgram(const std::string& command, const fs::path& out, const std::s
 void ExpectAgreement(const fs::path& dir, const std::string& label, bool& accepted) {
     TempFolder scratch;
     const std::string quoted = "'" + dir.string() + "'";
-    const Verdict validator = RunProgram(std::string("'") + GR_VALIDATOR_BINARY + "' " + quoted, scratch.Path() / "v", "");
+    // The game starts on a level nobody can win, so the validator's play of the levels stays out.
+    const Verdict validator =
+        RunProgram(std::string("'") + GR_VALIDATOR_BINARY + "' --load-only " + quoted, scratch.Path() / "v", "");
     const Verdict game =
         RunProgram(std::string("'") + GR_GAME_BINARY + "' --headless --frames 1 --content " + quoted + " --data-dir '" +
                        scratch.Path().string() + "'",
