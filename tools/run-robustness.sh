@@ -21,7 +21,10 @@ suites=("$@")
 fuzz() {
   local dir=build-fuzz seconds=${FUZZ_SECONDS:-20}
   # clang 14 cannot emit UBSan's function-type check for coroutine code, hence -fno-sanitize=function.
+  # Line tables at -O1, as in the sanitizer tree: a crash's stack names file and line, and the tree
+  # compiles in far less time than with full debug info at -O2.
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" \
     -DGR_TESTS=OFF -DGR_WINDOW=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" >/dev/null
@@ -79,9 +82,11 @@ sanitize() {
   local flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # Warnings are the normal build's to catch: instrumented code makes GCC's flow analysis see
   # uninitialised values inside the standard library, so they are not errors here.
-  # Line tables (-g1) are all a report's stack needs, and compile a fifth faster than full debug info.
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=OFF -DGR_WEB_TEST=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  # Line tables (-g1) are all a report's stack needs, and compile a fifth faster than full debug info;
+  # -O1 compiles a further quarter faster than -O2, and the test files compile in batches (half
+  # the time): this tree is built for one run.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=OFF -DGR_WEB_TEST=OFF -DGR_UNITY_TESTS=ON \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # The GL libraries load the graphics driver and unload it at exit, before the leak check, which then

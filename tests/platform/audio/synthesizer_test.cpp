@@ -14,7 +14,7 @@
 
 #include "platform/audio/pcm_checks.h"
 
-namespace {
+namespace synthesizer_test {
 
 constexpr double kRate = Synthesizer::kSampleRate;
 
@@ -33,8 +33,6 @@ int Index(double seconds) { return static_cast<int>(std::lround(seconds * kRate)
 double MeasuredFrequency(const std::vector<int16_t>& pcm, double from, double to) {
     return SignChangeFrequency(std::span(pcm).subspan(Index(from), Index(to) - Index(from)), Synthesizer::kSampleRate);
 }
-
-}  // namespace
 
 TEST(Synthesizer, SameParametersGiveSameSamples) {
     SynthParams noisy = Tone(Waveform::Noise, 3000, 200, 0.3f);
@@ -279,3 +277,5 @@ TEST(AuthoredSounds, EveryRecipeLoadsAndSounds) {
         EXPECT_GT(Peak(pcm), 0.1 * 32767);
     }
 }
+
+}  // namespace synthesizer_test

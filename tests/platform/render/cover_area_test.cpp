@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cover_area_test {
 
 // The clip space is the world here (identity view-projection), so a corner (x, y) lands on pixel
 // ((x + 1) * 64, (y + 1) * 128) of a 128 x 256 viewport, four bands high; z in [-1, 1] is between
@@ -28,8 +28,6 @@ constexpr int kRows = CoverArea::kBandHeight;
 CoverArea::Band Hides(int band, int x0, int x1) { return {band * kRows, band * kRows + kRows, x0, x1}; }
 CoverArea::Band Nothing(int band) { return {band * kRows, band * kRows + kRows, 0, 0}; }
 const std::vector<CoverArea::Band> kNone{Nothing(0), Nothing(1), Nothing(2), Nothing(3)};
-
-}  // namespace
 
 TEST(CoverAreaTest, HidesOnlyWhereEveryPixelOfTheBandIsSurelyCovered) {
     const std::vector<Case> cases = {
@@ -81,3 +79,5 @@ TEST(CoverAreaTest, QuadsAreTakenToTheWorldByTheirModel) {
     EXPECT_EQ(bands[2], Hides(2, 0, 128));
     EXPECT_EQ(bands[3], Hides(3, 0, 128));
 }
+
+}  // namespace cover_area_test

@@ -8,7 +8,7 @@
 
 #include "glm_near.h"
 
-namespace {
+namespace spline_sample_test {
 const float kPi = glm::pi<float>();
 const float kHalf = glm::one_over_root_two<float>();
 
@@ -20,7 +20,6 @@ SplineSample Facing(glm::vec3 position, glm::vec3 forward, glm::vec3 up, float s
     s.size = size;
     return s;
 }
-}  // namespace
 
 struct FacingCase {
     glm::vec3 forward, up;
@@ -84,3 +83,5 @@ TEST(SplineSampleTransform, UnevenScaleKeepsUpSquareToTheSurface) {
     // The scaled edge leans along the path; the width is its part square to it.
     EXPECT_NEAR(world.size, glm::length(edge - glm::dot(edge, world.forward()) * world.forward()), 1e-5f);
 }
+
+}  // namespace spline_sample_test
