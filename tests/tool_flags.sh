@@ -53,6 +53,12 @@ expect 1 "no strategy wins: level_02 (start 1)" "$bin/balance-report" --content 
 expect 1 "$unwinnable/records/levels/level_02.json: level 2 (level_02): no strategy wins from start level 1" \
   "$bin/validate-content" "$unwinnable"
 expect 0 "content is valid (no level played)" "$bin/validate-content" --load-only "$unwinnable"
+# A misspelt gate field: one line naming it and the field it is nearest; --explain adds what it holds.
+sed -i 's/"GateLevel1"/"GateLevl1"/' "$unwinnable/records/levels/level_02.json"
+expect 1 "LevelData.field 'Chunks[1].GateLevl1': unknown field (did you mean 'GateLevel1'?)" "$bin/validate-content" "$unwinnable"
+sed -i 's/"GateLevl1": 50/"GateLevel1": "two"/' "$unwinnable/records/levels/level_02.json"
+expect 1 "'Chunks[1].GateLevel1': expected an integer, found string \"two\"
+  the field: " "$bin/validate-content" --explain "$unwinnable"
 rm -rf "$unwinnable"
 expect 2 "--levels expects a whole number from 10 to 1000000, got 'x'" "$bin/soak-test" --levels x
 expect 2 "--levels expects a whole number from 10 to 1000000, got '5'" "$bin/soak-test" --levels 5

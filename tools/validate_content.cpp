@@ -21,9 +21,10 @@
 
 namespace {
 const char kUsage[] =
-    "usage: validate-content [--load-only] [DIR]\n"
+    "usage: validate-content [--load-only] [--explain] [DIR]\n"
     "  DIR          the content folder (default: the source tree's content/)\n"
     "  --load-only  only what the game checks when it starts: no level is played\n"
+    "  --explain    after a fault, a second line saying what the faulty field holds\n"
     "exit codes: 0 the content is valid (a level only one strategy wins is warned of on stderr); 1 its\n"
     "first fault (file, object path, field) or a level no strategy wins from start level 1; 2 a bad command line\n";
 
@@ -60,14 +61,17 @@ std::string Names(const std::vector<Strategy>& strategies) {
 
 int main(int argc, char** argv) {
     std::string dir;
-    bool play = true;
+    bool play = true, explain = false;
     const auto stop = FlagReader::ReadTool(argc, argv, "validate-content", kUsage, [&](FlagReader& flags) {
         if (flags.Flag() == "--load-only") {
             play = false;
-            return;
+        } else if (flags.Flag() == "--explain") {
+            explain = true;
+        } else if (flags.Flag().rfind("-", 0) == 0 || !dir.empty()) {
+            flags.Unknown();
+        } else {
+            dir = flags.Flag();
         }
-        if (flags.Flag().rfind("-", 0) == 0 || !dir.empty()) flags.Unknown();
-        dir = flags.Flag();
     });
     if (stop) return *stop;
     if (dir.empty()) dir = GR_SOURCE_CONTENT;
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
         levels = Load(dir, play);
     } catch (const ContentError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        if (explain && !e.Doc().empty()) std::fprintf(stderr, "  the field: %s\n", e.Doc().c_str());
         return 1;
     }
     constexpr int kStart = 1;

@@ -1,15 +1,19 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // A content file that cannot be loaded. Codecs throw it with the detail only; the first
 // handler that knows the place (file, object path, field) prefixes it and marks it located.
 class ContentError : public std::runtime_error {
 public:
-    explicit ContentError(const std::string& what, bool located = false)
-        : std::runtime_error(what), located_(located) {}
+    explicit ContentError(const std::string& what, bool located = false, std::string doc = {})
+        : std::runtime_error(what), located_(located), doc_(std::move(doc)) {}
     bool Located() const { return located_; }
+    // What the faulty field holds, from its field list; shown on request, not in the message.
+    const std::string& Doc() const { return doc_; }
 
 private:
     bool located_;
+    std::string doc_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/content_error.h"
 #include "platform/core/json_file.h"
 #include "platform/core/load_context.h"
+#include "platform/core/near_name.h"
 
 namespace {
 std::string Number(double v) {
@@ -85,25 +86,30 @@ void Fields::LoadObject(Describable& target, const nlohmann::json& j, LoadContex
         if (skip || (sibling && sibling->Find(key))) continue;
         const FieldInfo* field = Find(key);
         auto scope = ctx.EnterField(key);
-        if (!field) throw ContentError(ctx.Where() + ": unknown field", true);
+        if (!field) {
+            std::vector<std::string> known;
+            for (const Fields* list : {this, sibling})
+                for (size_t i = 0; list && i < list->list_.size(); ++i)
+                    if (list->list_[i].authored) known.push_back(list->list_[i].name);
+            throw ContentError(ctx.Where() + ": unknown field" + NearName::Hint(key, known), true);
+        }
         // A dump's run-time values load back as content and change nothing.
         if (!field->authored) continue;
-        // A field's doc says what it wants, so its errors end with it.
-        const std::string doc = field->doc.empty() ? "" : " (" + field->doc + ")";
+        // The innermost field at fault carries its doc; the fields around it add nothing.
         try {
             CheckRange(*field, value);
             field->load(target, value, ctx, *field);
         } catch (const ContentError& e) {
-            if (e.Located()) throw ContentError(e.what() + doc, true);
-            throw ContentError(ctx.Where() + ": " + e.what() + doc, true);
+            if (e.Located()) throw;
+            throw ContentError(ctx.Where() + ": " + e.what(), true, field->doc);
         } catch (const nlohmann::json::exception& e) {
-            throw ContentError(ctx.Where() + ": " + e.what() + doc, true);
+            throw ContentError(ctx.Where() + ": " + e.what(), true, field->doc);
         }
     }
     for (const auto& f : list_)
         if (f.required && !j.contains(f.name)) {
             auto scope = ctx.EnterField(f.name);
-            throw ContentError(ctx.Where() + ": required" + (f.doc.empty() ? "" : " (" + f.doc + ")"), true);
+            throw ContentError(ctx.Where() + ": required", true, f.doc);
         }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/core/json_file.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/content_error.h"
+#include "platform/core/near_name.h"
 #include "platform/core/whole_file.h"
 
 namespace {
@@ -80,11 +83,11 @@ private:
         open_.pop_back();
         return true;
     }
-    // "line 3, column 9, key 'objects[2].speed': what", as far as each part is known.
+    // "line 3, column 9, field 'objects[2].speed': what", as far as each part is known.
     bool Fail(const std::string& what, std::string where = {}) {
         if (!error.empty()) return false;
         std::string keys = KeyPath();
-        if (!keys.empty()) where += (where.empty() ? "" : ", ") + std::string("key '") + keys + "'";
+        if (!keys.empty()) where += (where.empty() ? "" : ", ") + std::string("field '") + keys + "'";
         error = (where.empty() ? "" : where + ": ") + what;
         return false;
     }
@@ -141,13 +144,23 @@ std::string Render(const json& v, bool nested, size_t limit) {
     return Cut(out, limit - 1) + (array ? "]" : "}");
 }
 
+// A hint naming the file beside a missing one that its name was probably meant to be.
+std::string NearFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(fs::path(path).parent_path(), error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    return NearName::Hint(fs::path(path).filename().string(), names);
+}
+
 }  // namespace
 
 json JsonFile::Read(const std::string& path) {
     std::string text;
     switch (WholeFile::Read(path, text, kMaxBytes)) {
         case WholeFile::Status::Ok: break;
-        case WholeFile::Status::Missing: throw ContentError(path + ": cannot be read");
+        case WholeFile::Status::Missing: throw ContentError(path + ": cannot be read" + NearFile(path));
         case WholeFile::Status::Failed: throw ContentError(path + ": cannot be read", true);
         case WholeFile::Status::NotRegular: throw ContentError(path + ": not a regular file", true);
         case WholeFile::Status::TooBig:

@@ -16,13 +16,9 @@ std::string LoadContext::Where() const {
     if (!objectPath.empty()) out += ": object '" + objectPath + "'";
     if (!out.empty() && (!component.empty() || !fields_.empty())) out += ": ";
     out += component;
-    for (const auto& f : fields_) {
-        if (f.empty() || f[0] != '[') {
-            if (!out.empty() && out.back() != ' ') out += '.';
-            out += "field '" + f + "'";
-        } else {
-            out += f;
-        }
-    }
+    // One spelling of a field's place, as the JSON reader gives it: 'Chunks[1].GateLevel1'.
+    std::string path;
+    for (const auto& f : fields_) path += (path.empty() || f.starts_with('[') ? "" : ".") + f;
+    if (!path.empty()) out += (component.empty() ? "" : ".") + std::string("field '") + path + "'";
     return out;
 }

@@ -36,6 +36,13 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> TypeRegistry::NamesThatMake(bool components) const {
+    std::vector<std::string> out;
+    for (const auto& [name, info] : byName_)
+        if (components ? info->makeComponent != nullptr : info->makeRecord != nullptr) out.push_back(name);
+    return out;
+}
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;

@@ -56,6 +56,8 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    // The names of the types that make a component (or, with false, a record), for a "did you mean".
+    std::vector<std::string> NamesThatMake(bool components) const;
     template <class T>
     const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
 

@@ -234,7 +234,7 @@ TEST(SynthParamsFromJson, ErrorsNameTheField) {
         {R"({"sustain": 2})", "field 'sustain': "},
         {R"({"attack": 0.3, "release": 0.3})", "field 'release': "},
         {R"({"arpeggio": "0,4,7", "arpeggioStep": 0.1})", "field 'arpeggio': "},
-        {R"({"arpeggio": [0, "4"], "arpeggioStep": 0.1})", "field 'arpeggio'[1]: "},
+        {R"({"arpeggio": [0, "4"], "arpeggioStep": 0.1})", "field 'arpeggio[1]': "},
         {R"({"arpeggio": [0, 4]})", "field 'arpeggioStep': "},
         {R"({"arpeggioStep": 0})", "field 'arpeggioStep': "},
         {R"({"vibratoDepth": 20})", "field 'vibratoDepth': "},
@@ -242,7 +242,7 @@ TEST(SynthParamsFromJson, ErrorsNameTheField) {
         {R"({"lowPass": 2})", "field 'lowPass': "},
         {R"({"seed": -1})", "field 'seed': "},
         {R"({"seed": 1.5})", "field 'seed': "},
-        {R"({"volumme": 0.5})", "field 'volumme': "},
+        {R"({"volumme": 0.5})", "field 'volumme': unknown field (did you mean 'volume'?)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra);

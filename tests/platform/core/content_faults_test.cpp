@@ -73,7 +73,7 @@ const FaultCase kFaults[] = {
        R"({"objects": [{"name": "World", "components": [{"type": "TestHolder", "count": 18446744073709551615}]}]})"}},
      {"scenes/main.json", "'count'", "18446744073709551615", "32-bit integer"}},
     {"empty_scene_list", {{"scenes.json", R"({"scenes": []})"}}, {"scenes.json", "'scenes'", "1 to 64 scenes, it has 0"}},
-    {"scene_list_of_numbers", {{"scenes.json", R"({"scenes": [3]})"}}, {"scenes.json", "'scenes'[0]", "file name"}},
+    {"scene_list_of_numbers", {{"scenes.json", R"({"scenes": [3]})"}}, {"scenes.json", "'scenes[0]'"}},
     {"scene_list_number_beyond_double", {{"scenes.json", R"({"scenes": 1e400})"}}, {"scenes.json", "scenes", "1e400"}},
     {"missing_scene_file", {{"scenes.json", R"({"scenes": ["scenes/gone.json"]})"}}, {"scenes.json", "scenes/gone.json", "cannot be read"}},
     {"duplicate_key",

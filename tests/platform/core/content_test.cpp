@@ -44,20 +44,20 @@ class ContentErrors : public ContentTest, public ::testing::WithParamInterface<E
 
 const ErrorCase kErrorCases[] = {
     {"bad_reference", {"scenes/main.json", "'World/Player'", "TestHolder", "'target'", "World/Nowhere"}},
-    {"bad_reference_in_list", {"scenes/main.json", "'World/Player'", "'targets'[1]", "World/Ghost"}},
+    {"bad_reference_in_list", {"scenes/main.json", "'World/Player'", "'targets[1]'", "World/Ghost"}},
     {"reference_without_component", {"scenes/main.json", "'World/Player'", "'peer'", "'World'"}},
     {"wrong_type", {"scenes/main.json", "'World/Player'", "'count'", "integer", "three"}},
     {"wrong_pose_type", {"scenes/main.json", "'World/Player'", "'localPosition'", "up"}},
     {"unknown_component", {"scenes/main.json", "'World/Player'", "NoSuchComponent"}},
     {"unknown_field", {"scenes/main.json", "'World/Player'", "TestHolder", "'colour'", "unknown field"}},
     {"missing_record", {"scenes/main.json", "'World/Player'", "'material'", "records/missing.json"}},
-    {"unknown_method", {"scenes/main.json", "'World/Player'", "'onFire'[1]", "Explode"}},
-    {"event_without_target", {"scenes/main.json", "'World/Player'", "'onFire'[0]", "target"}},
+    {"unknown_method", {"scenes/main.json", "'World/Player'", "'onFire[1]'", "Explode"}},
+    {"event_without_target", {"scenes/main.json", "'World/Player'", "'onFire[0]'", "target"}},
     {"broken_prefab", {"prefabs/broken.json", "'Broken/Part'", "'target'", "Broken/Nowhere"}},
     {"missing_prefab", {"scenes/main.json", "'World/Spawned'", "'prefab'", "prefabs/missing.json"}},
     {"bad_modify", {"scenes/main.json", "'World/Crate'", "modify"}},
-    {"wrong_arity", {"scenes/main.json", "'World/Player'", "'onFire'[1]", "TestHolder.Add", "takes 1 argument(s), given 2"}},
-    {"wrong_argument_type", {"scenes/main.json", "'World/Player'", "'onFire'[0]", "TestHolder.Rename", "argument 1: expected a string"}},
+    {"wrong_arity", {"scenes/main.json", "'World/Player'", "'onFire[1]'", "TestHolder.Add", "takes 1 argument(s), given 2"}},
+    {"wrong_argument_type", {"scenes/main.json", "'World/Player'", "'onFire[0]'", "TestHolder.Rename", "argument 1: expected a string"}},
 };
 
 std::string MessageOf(const std::function<void()>& load) {

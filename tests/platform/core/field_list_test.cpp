@@ -36,16 +36,19 @@ TEST(FieldList, RangesRequiredAndDumpOnlyFields) {
     struct Case {
         const char* text;
         const char* error;  // part of the message; null when it loads
+        const char* doc;    // what the fault's field holds, kept out of the message
     };
     const Case cases[] = {
-        {R"({"speed": 4, "steps": [0.5, -1]})", nullptr},
-        {R"({"speed": 4, "runs": 99})", nullptr},  // a dump's value: ignored
-        {R"({"speed": 12})", "field 'speed': value 12 is outside 0 to 10"},
-        {R"({"speed": -0.5})", "outside 0 to 10"},
-        {R"({"speed": 1, "steps": [0, 2]})", "field 'steps': value 2 is outside -1 to 1"},
-        {R"({"steps": []})", "field 'speed': required (metres per second)"},
-        {R"({"speed": 1, "sped": 2})", "field 'sped': unknown field"},
-        {R"({"speed": "fast"})", "expected a number, found string \"fast\" (metres per second)"},
+        {R"({"speed": 4, "steps": [0.5, -1]})", nullptr, ""},
+        {R"({"speed": 4, "runs": 99})", nullptr, ""},  // a dump's value: ignored
+        {R"({"speed": 12})", "field 'speed': value 12 is outside 0 to 10", "metres per second"},
+        {R"({"speed": -0.5})", "outside 0 to 10", "metres per second"},
+        {R"({"speed": 1, "steps": [0, 2]})", "field 'steps': value 2 is outside -1 to 1", ""},
+        {R"({"steps": []})", "field 'speed': required", "metres per second"},
+        {R"({"speed": 1, "sped": 2})", "field 'sped': unknown field (did you mean 'speed'?)", ""},
+        {R"({"speed": 1, "Speed": 2})", "field 'Speed': unknown field (did you mean 'speed'?)", ""},
+        {R"({"speed": 1, "pace": 2})", "field 'pace': unknown field", ""},
+        {R"({"speed": "fast"})", "expected a number, found string \"fast\"", "metres per second"},
     };
     for (const auto& c : cases) {
         Tuning t;
@@ -58,6 +61,12 @@ TEST(FieldList, RangesRequiredAndDumpOnlyFields) {
         } catch (const ContentError& e) {
             ASSERT_NE(c.error, nullptr) << c.text << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            EXPECT_EQ(e.Doc(), c.doc) << e.what();
+            const auto hints = [](const std::string& text) { return text.find("did you mean") != std::string::npos; };
+            EXPECT_EQ(hints(e.what()), hints(c.error)) << e.what();
+            if (*c.doc) {
+                EXPECT_EQ(std::string(e.what()).find(c.doc), std::string::npos) << e.what();
+            }
             EXPECT_EQ(std::string(e.what()).rfind("tuning.json", 0), 0u) << e.what();
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/core/field_codecs.h"
 #include "platform/core/fields.h"
 #include "platform/core/json_file.h"
+#include "platform/core/near_name.h"
 #include "platform/core/object_path.h"
 #include "platform/core/record.h"
 #include "platform/scene/content/content_checks.h"
@@ -107,7 +108,8 @@ const Record* ContentDb::LoadRecord(const std::string& path) {
         throw ContentError(full + ": a record needs a \"type\" string", true);
     const TypeInfo* type = TypeRegistry::Get().Find(doc["type"].get<std::string>());
     if (!type || !type->makeRecord)
-        throw ContentError(full + ": unknown record type '" + doc["type"].get<std::string>() + "'", true);
+        throw ContentError(full + ": unknown record type '" + doc["type"].get<std::string>() + "'" +
+                               NearName::Hint(doc["type"].get<std::string>(), TypeRegistry::Get().NamesThatMake(false)), true);
     std::unique_ptr<Record> record = type->makeRecord();
     record->assetPath = path;
     Record* raw = record.get();

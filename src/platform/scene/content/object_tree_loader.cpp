@@ -3,6 +3,7 @@
 #include "platform/core/content_error.h"
 #include "platform/core/field_codecs.h"
 #include "platform/core/fields.h"
+#include "platform/core/near_name.h"
 #include "platform/core/object_path.h"
 #include "platform/scene/component.h"
 #include "platform/scene/content/content_db.h"
@@ -86,7 +87,8 @@ void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& l
         std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type || !type->makeComponent)
-            throw ContentError(Where() + ": unknown component type '" + typeName + "'", true);
+            throw ContentError(Where() + ": unknown component type '" + typeName + "'" +
+                                   NearName::Hint(typeName, TypeRegistry::Get().NamesThatMake(true)), true);
         Component* c = object.AddComponent(*type);
         if (entry.contains("enabled")) {
             component = typeName;
