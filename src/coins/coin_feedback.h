@@ -16,15 +16,14 @@ class CoinWidget;
 // Positions are local to the coins' parent: anchored positions for interface elements.
 class CoinFeedback : public SceneSingleton<CoinFeedback> {
 public:
-    Ref<RectTransform> canvas;  // the canvas world positions are mapped onto
-    Ref<Transform> entryPrefab;  // the template coin image, copied quantity times and hidden
-    int32_t quantity = 0;  // coin images made ready at start; a burst uses the idle ones
-    Ref<CoinWidget> coinWidget;  // the counter that pops as coins arrive
-    Ref<Transform> finalLocation;  // where the coins land: an element of the counter they credit
-    float totalTime = 0.5f;  // seconds of the first coin's flight; each next coin takes 0.01 s longer
-    // A flight's progress from its scatter point to the counter, read at 0 ... 1.
+    Ref<RectTransform> canvas;
+    Ref<Transform> entryPrefab;
+    int32_t quantity = 0;
+    Ref<CoinWidget> coinWidget;
+    Ref<Transform> finalLocation;
+    float totalTime = 0.5f;
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
-    int32_t width = 300;  // radius of the burst's scatter, interface units
+    int32_t width = 300;
 
     void Start() override;
     void EarnCoinFromPosition(int count, glm::vec3 position, bool isWorldPosition);

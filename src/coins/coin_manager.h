@@ -12,7 +12,7 @@
 class CoinManager : public Manager<CoinManager> {
 public:
     CallbackList<> onCoinChange;
-    PersistentInt coinCurrency{"COINS", 0, 0};  // the balance, kept in the store under "COINS"
+    PersistentInt coinCurrency{"COINS", 0, 0};
 
     void EarnCoins(int coinIncrease);
     void SpendCoins(int coinDecrease);

@@ -8,8 +8,8 @@ class TweenPlayer;
 // An on-screen coin counter: shows the balance, less the coins still flying to it, and pops on every change.
 class CoinWidget : public Component {
 public:
-    Ref<TextLabel> coinText;  // shows the balance
-    Ref<TweenPlayer> scaleAnimation;  // the pop played on every change
+    Ref<TextLabel> coinText;
+    Ref<TweenPlayer> scaleAnimation;
 
     void Start() override;
     void UpdateWidget();

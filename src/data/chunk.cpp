@@ -8,4 +8,6 @@ void Chunk::Init(const ChunkData& data) {
     OnInit();
 }
 
-void Chunk::Describe(Fields& f) { f.Add("Type", &Chunk::Type).Add("ChunkSpline", &Chunk::ChunkSpline); }
+void Chunk::Describe(Fields& f) { f.Add("Type", &Chunk::Type)
+        .Doc("Traversal, Gameplay or Connection: a label for readers; play does not depend on it").Add("ChunkSpline", &Chunk::ChunkSpline)
+        .Doc("the piece's own section of path, from its entry to its exit"); }

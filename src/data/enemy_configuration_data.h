@@ -7,6 +7,6 @@
 // Carried in the game data for the authoring side; no step of the game reads it.
 class EnemyConfigurationData : public Record {
 public:
-    std::vector<EnemyEquipment> enemyEquipments;  // equipment by level, for the authoring side
+    std::vector<EnemyEquipment> enemyEquipments;
     static void Describe(Fields& f);
 };

@@ -6,6 +6,6 @@
 class Fields;
 
 struct EnemyEquipment : Describable {
-    int32_t minLevel = 0;  // the lowest level that wears this equipment
+    int32_t minLevel = 0;
     static void Describe(Fields& f);
 };

@@ -9,6 +9,6 @@ class Fields;
 // The levels at which a stickman's body changes to the next, stronger-looking one.
 class EvolutionData : public Record {
 public:
-    std::vector<int32_t> LevelUpConfig;  // ascending levels at which a body becomes the next, stronger-looking one
+    std::vector<int32_t> LevelUpConfig;
     static void Describe(Fields& f);
 };

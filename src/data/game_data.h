@@ -27,10 +27,9 @@ private:
         return record;
     }
 
-    const ::GameplayData* _gameplayData = nullptr;    // the run's tuning record
-    const ::LevelsData* _levelsData = nullptr;        // the catalogue of levels and their order of play
-    const ::MaterialsData* _materialsData = nullptr;  // the ally and enemy materials
-    const ::EvolutionData* _evolutionData = nullptr;  // the levels at which the runner's body evolves
-    // Carried for the authoring side; nothing in play reads it.
+    const ::GameplayData* _gameplayData = nullptr;
+    const ::LevelsData* _levelsData = nullptr;
+    const ::MaterialsData* _materialsData = nullptr;
+    const ::EvolutionData* _evolutionData = nullptr;
     const ::EnemyConfigurationData* _enemyConfigurationData = nullptr;
 };

@@ -16,5 +16,5 @@ public:
     static void Describe(Fields& f);
 
 private:
-    float _speedPlayer = 10.0f;  // the runner's speed along the track, world units per second
+    float _speedPlayer = 10.0f;
 };

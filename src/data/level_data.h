@@ -14,10 +14,10 @@ public:
     // can hold built at once.
     static constexpr size_t kMaxPieces = 200;
 
-    std::string Id;                 // the level's name in the order of play
-    float Length = 0.0f;            // derived: path length of the level's own pieces
-    float TimeToComplete = 0.0f;    // derived: Length / the runner's speed
-    std::vector<ChunkData> Chunks;  // the level's track pieces in order, without the shared start and finish
+    std::string Id;
+    float Length = 0.0f;
+    float TimeToComplete = 0.0f;
+    std::vector<ChunkData> Chunks;
 
     void SetGameplayData(const ::GameplayData* data) { _gameplayData = data; }
     // The level's look; none keeps the look of the level before.
@@ -32,6 +32,6 @@ public:
     static void Describe(Fields& f);
 
 private:
-    const ::GameplayData* _gameplayData = nullptr;  // the tuning whose runner speed times the level
-    const LevelPalette* _palette = nullptr;         // the level's look; none keeps the look of the level before
+    const ::GameplayData* _gameplayData = nullptr;
+    const LevelPalette* _palette = nullptr;
 };

@@ -10,7 +10,7 @@ struct LevelSelectData : Describable {
     static constexpr const char* GameDataPath = "Assets/Data/GameData.asset";
 
     const std::string& Id() const { return _id; }
-    std::string _id;  // the id of a level in the catalogue
+    std::string _id;
 
     static void Describe(Fields& f);
 };

@@ -20,7 +20,7 @@ public:
     const ChunkData& StartPrefab() const { return _startPrefab; }
     const ChunkData& FinishPrefab() const { return _finishPrefab; }
 
-    int32_t length = 0;  // carried in the record; nothing reads it
+    int32_t length = 0;
 
     // The level to play for a value of the level counter: the play order wraps around.
     // Throws std::out_of_range for an empty play order or a negative counter.
@@ -31,8 +31,8 @@ public:
     static void Describe(Fields& f);
 
 private:
-    std::vector<LevelSelectData> _levelsToPlay;  // the order of play by level id; it wraps around after the last
-    std::vector<const LevelData*> _levelsData;   // every level record the order may name
-    ChunkData _startPrefab;                      // the piece every level starts with
-    ChunkData _finishPrefab;                     // the piece every level ends with
+    std::vector<LevelSelectData> _levelsToPlay;
+    std::vector<const LevelData*> _levelsData;
+    ChunkData _startPrefab;
+    ChunkData _finishPrefab;
 };

@@ -9,15 +9,15 @@
 // The materials that tell allies (blue) from enemies (red).
 class MaterialsData : public Record {
 public:
-    const Material* blueStickmanMaterial = nullptr;       // body of an ally stickman
-    const Material* blueStickmanArmorMaterial = nullptr;  // armour of an ally stickman
-    const Material* redStickmanMaterial = nullptr;        // body of an enemy stickman
-    const Material* redStickmanArmorMaterial = nullptr;   // armour of an enemy stickman
-    const Material* redTowerMaterial = nullptr;           // the enemy side's gate tower
-    const Material* blueTowerMaterial = nullptr;          // the ally side's gate tower
-    const Material* redGradientMaterial = nullptr;        // the enemy gate's glow
-    const Material* blueGradientMaterial = nullptr;       // the ally gate's glow
-    std::vector<glm::vec4> color;                         // extra colours carried with the record
+    const Material* blueStickmanMaterial = nullptr;
+    const Material* blueStickmanArmorMaterial = nullptr;
+    const Material* redStickmanMaterial = nullptr;
+    const Material* redStickmanArmorMaterial = nullptr;
+    const Material* redTowerMaterial = nullptr;
+    const Material* blueTowerMaterial = nullptr;
+    const Material* redGradientMaterial = nullptr;
+    const Material* blueGradientMaterial = nullptr;
+    std::vector<glm::vec4> color;
 
     static void Describe(Fields& f);
 };

@@ -7,11 +7,11 @@
 // Jitters a transform around its rest position for a while (the world camera).
 class CameraShake : public SceneSingleton<CameraShake> {
 public:
-    Ref<Transform> camTransform;  // the transform shaken about its rest position
-    float shakeAmount = 0.7f;  // metres of the largest jitter from rest
-    float decreaseFactor = 1.0f;  // how fast a shake runs out: 1 spends its duration in seconds
-    float cameraShakeDuration = 0.0f;  // the duration a shake request starts, before decreaseFactor
-    float shakeDuration = 0.0f;  // what is left of the running shake; 0 at rest
+    Ref<Transform> camTransform;
+    float shakeAmount = 0.7f;
+    float decreaseFactor = 1.0f;
+    float cameraShakeDuration = 0.0f;
+    float shakeDuration = 0.0f;
 
     void Awake() override;
     void OnEnable() override;

@@ -7,15 +7,12 @@
 // Shakes an interface transform in two strengths.
 class CameraShakeUI : public SceneSingleton<CameraShakeUI> {
 public:
-    Ref<Transform> camTransform;  // the interface transform shaken about its rest position
-    // Interface units of the big shake's jitter; also its decay, a fifth of it per second.
+    Ref<Transform> camTransform;
     float bigShakeAmount = 0.7f;
-    float bigShakeDuration = 0.0f;  // the big shake's duration, spent at a fifth of bigShakeAmount per second
-    // Interface units of the small shake's jitter; also its decay, a fifth of it per second.
+    float bigShakeDuration = 0.0f;
     float smallShakeAmount = 0.7f;
-    // The small shake's duration, spent at a fifth of smallShakeAmount per second.
     float smallShakeDuration = 0.0f;
-    float shakeDuration = 0.0f;  // what is left of the running shake; 0 at rest
+    float shakeDuration = 0.0f;
 
     void Awake() override;
     void OnEnable() override;

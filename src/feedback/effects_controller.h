@@ -9,7 +9,7 @@ class ParticleEffect;
 // Plays the confetti burst wherever it is asked.
 class EffectsController : public SceneSingleton<EffectsController> {
 public:
-    Ref<ParticleEffect> confettiFx;  // the burst moved to wherever it is asked and played
+    Ref<ParticleEffect> confettiFx;
     void PlayConfettiExplosion(glm::vec3 position);
     static void Describe(Fields& f);
 };

@@ -12,10 +12,9 @@
 // with itself, so the receiver can credit the levels it carries and reuse it.
 class LevelUpEnergy : public Component {
 public:
-    float totalTime = 0.3f;  // seconds of the homing flight once the drift ends; set by each launch
-    int32_t levels = 1;  // the levels this orb brings on arrival: its share of one gain
+    float totalTime = 0.3f;
+    int32_t levels = 1;
     CallbackList<LevelUpEnergy&> onFinishAnimation;
-    // Drift velocity before homing, a quarter of metres per second; set by each launch.
     glm::vec3 speed{0.0f};
 
     void Setup(Transform& target, float time);

@@ -12,9 +12,9 @@ class TextLabel;
 // off its edge.
 class LevelUpTextPrefab : public Component {
 public:
-    Ref<TweenPlayer> levelLabelTween;  // pops, lifts and fades the label
-    Ref<TextLabel> levelText;  // shows the gain, as "+5"
-    float screenMargin = 0.02f;  // share of the screen's width kept clear at either side
+    Ref<TweenPlayer> levelLabelTween;
+    Ref<TextLabel> levelText;
+    float screenMargin = 0.02f;
 
     // Puts it at `world` (the runner's level anchor) for its next pop.
     void PlaceAt(glm::vec3 world);

@@ -16,12 +16,11 @@ class Transform;
 // The listener stands where the main camera is.
 class SoundManager : public Manager<SoundManager> {
 public:
-    // One tracker per audio id played with a rising pitch, in the order they were made.
     std::vector<Ref<SoundPitchUpdator>> soundPitchUpdators;
-    bool useSound = true;  // effects heard; the saved "SOUND" switch wins once flipped
-    bool useMusic = true;  // music heard; the saved "MUSIC" switch wins once flipped
-    std::string musicId;    // the loop played again whenever it ends; none when empty
-    std::string clickId = "click";  // a pressed control
+    bool useSound = true;
+    bool useMusic = true;
+    std::string musicId;
+    std::string clickId = "click";
     StoredSwitch soundSetting{"SOUND"};
     StoredSwitch musicSetting{"MUSIC"};
 

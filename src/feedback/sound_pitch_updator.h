@@ -10,12 +10,11 @@ class MethodTable;
 // It lives on an object of its own that outlasts scene loads.
 class SoundPitchUpdator : public Component {
 public:
-    std::string audioId;  // the sound whose pitch this tracks
-    float defaultPitch = 1.0f;  // the pitch of the very first play; later resets go back to 1
-    float pitchIncrease = 0.05f;  // added to the pitch on every play
-    float maxPitch = 2.0f;  // the pitch never rises past this
-    float timeToReset = 0.5f;  // seconds of quiet that bring the pitch back to 1
-    // The pitch the next play uses.
+    std::string audioId;
+    float defaultPitch = 1.0f;
+    float pitchIncrease = 0.05f;
+    float maxPitch = 2.0f;
+    float timeToReset = 0.5f;
     float currentPitch = 1.0f;
 
     void Init(const std::string& audioId, float defaultPitch, float pitchIncrease, float maxPitch,
@@ -29,5 +28,5 @@ public:
     static void Methods(MethodTable& m);
 
 private:
-    float currentTime = 0.0f;  // quiet time left before the pitch returns to 1
+    float currentTime = 0.0f;
 };

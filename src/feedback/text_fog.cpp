@@ -69,5 +69,5 @@ void TextFog::Describe(Fields& f) {
         .Doc("share of a full fade made per second of real time")
         .Range(0, 1e6)
         .Add("claimDown", &TextFog::claimDown)
-        .Doc("when set, what lower ranks keep clear of reaches down to this object");
+        .Doc("when set, what lower ranks keep clear of reaches down to this object (the runner's number: down to its feet)");
 }

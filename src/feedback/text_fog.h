@@ -13,10 +13,8 @@ class TextLabel;
 // (a control, a gate's number) is never hidden behind it.
 class TextFog : public Component {
 public:
-    int32_t rank = 0;        // labels of a higher rank stay clear of this one
-    float fadeRate = 8.0f;   // share of a full fade made per second of real time
-    // When set, what lower ranks keep clear of reaches down to this object (the runner's number
-    // down to its feet: no step label crosses the runner's body either).
+    int32_t rank = 0;
+    float fadeRate = 8.0f;
     Ref<Transform> claimDown;
 
     ~TextFog() override;

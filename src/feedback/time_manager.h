@@ -11,7 +11,6 @@ public:
     // The fixed step at normal speed: 50 physics steps per second of game time.
     static constexpr float kBaseFixedStep = 0.02f;
 
-    // Progress 0..1 of a slow motion to the blend 0 (its starting speed) .. 1 (normal speed).
     AnimationCurve defaultCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 
     void SetTime(float timeScale);

@@ -7,7 +7,7 @@
 // ("VIBRATION"), so it survives restarts; until it is first flipped the authored value holds.
 class VibrationManager : public Manager<VibrationManager> {
 public:
-    bool useVibration = true;  // haptics allowed; the saved "VIBRATION" switch wins once flipped
+    bool useVibration = true;
     StoredSwitch vibrationSetting{"VIBRATION"};
 
     void SmallVibration();

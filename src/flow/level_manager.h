@@ -16,7 +16,6 @@ class Player;
 // building of the level that counter selects.
 class LevelManager : public Manager<LevelManager> {
 public:
-    // Levels won so far, stored as "Level"; the next level to play.
     PersistentInt persistentLevel{"Level", 0, 0};
     CallbackList<> onIncreaseLevel;
 
@@ -49,5 +48,5 @@ private:
     std::unique_ptr<FollowFollower> _levelFollower;
     const ::GameData* _data = nullptr;
     Ref<Player> _player;
-    bool hasLevel_ = false;  // true while a built track is in play
+    bool hasLevel_ = false;
 };

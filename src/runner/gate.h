@@ -21,21 +21,20 @@ public:
     // Radius around the gate that holds its stickman and number, for the sight test (metres).
     static constexpr float kSightRadius = 6.0f;
 
-    Ref<MeshRenderer> left;  // the left post, painted in the side's tower material
-    Ref<MeshRenderer> right;  // the right post; takes the left post's scale
-    Ref<MeshRenderer> gradient;  // the plane between the posts, hidden once the runner passes
-    Ref<TweenPlayer> tweenLevel;  // played when the runner beats the gate
-    glm::vec3 offset{0.0f};  // not read by the gate; kept so authored gates load
-    Ref<GateStickman> gateStickman;  // the figure standing in the gate
-    Ref<TextLabel> levelLabel;  // shows the gate's level, coloured by whether the runner beats it
-    // Holds the level label; follows the figure's level locator, hidden until setup.
+    Ref<MeshRenderer> left;
+    Ref<MeshRenderer> right;
+    Ref<MeshRenderer> gradient;
+    Ref<TweenPlayer> tweenLevel;
+    glm::vec3 offset{0.0f};
+    Ref<GateStickman> gateStickman;
+    Ref<TextLabel> levelLabel;
     Ref<Transform> levelParent;
-    GateConfig config;  // side and level offset, given by the group at setup
-    int32_t currentLevel = 0;  // the level the runner must reach to beat the gate, 1 ... 9999999 once set up
-    Ref<TweenPlayer> tweenScale;  // grows the gate by 0.5 % per level at setup
-    Ref<TextLabel> cueLabel;                         // the badge beside the number
-    glm::vec4 beatColor{0.49f, 1.0f, 0.58f, 1.0f};   // the number while the runner beats the gate
-    glm::vec4 loseColor{1.0f, 0.42f, 0.42f, 1.0f};   // the number while the gate would win
+    GateConfig config;
+    int32_t currentLevel = 0;
+    Ref<TweenPlayer> tweenScale;
+    Ref<TextLabel> cueLabel;
+    glm::vec4 beatColor{0.49f, 1.0f, 0.58f, 1.0f};
+    glm::vec4 loseColor{1.0f, 0.42f, 0.42f, 1.0f};
 
     // Whether the runner's current level beats this gate's.
     bool Beatable() const;

@@ -8,7 +8,7 @@ class Fields;
 
 // One gate of a row: its type, and its level offset (or, with forced values, its level).
 struct GateConfig : Describable {
-    GateType gateType = GateType::ENEMY;  // the gate's side (ENEMY or ALLY)
-    int32_t level = 0;  // offset from the runner's level, or the level itself when the row forces values
+    GateType gateType = GateType::ENEMY;
+    int32_t level = 0;
     static void Describe(Fields& f);
 };

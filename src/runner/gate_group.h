@@ -13,16 +13,15 @@ class MeshRenderer;
 // fixed when the runner comes within `distance`.
 class GateGroup : public Component {
 public:
-    Ref<MeshRenderer> towerLeft;  // the tower beyond the leftmost gate
-    Ref<MeshRenderer> towerRight;  // the tower beyond the rightmost gate
-    float gateSize = 5.0f;  // metres each gate spans across the track
-    float towerSpace = 1.0f;  // metres between the outer gates and the towers
-    float distance = 30.0f;  // metres from the runner at which the gates are set up
-    std::vector<GateConfig> gates;  // one per gate, left to right; possibleGates holds at least as many
-    std::vector<Ref<Gate>> possibleGates;  // the gate objects, left to right; the unused ones stay hidden
-    // True: each gate's level is its config's level, not an offset from the runner's.
+    Ref<MeshRenderer> towerLeft;
+    Ref<MeshRenderer> towerRight;
+    float gateSize = 5.0f;
+    float towerSpace = 1.0f;
+    float distance = 30.0f;
+    std::vector<GateConfig> gates;
+    std::vector<Ref<Gate>> possibleGates;
     bool forceValues = false;
-    bool setup = false;  // true once the gates have their levels; set when the runner comes near
+    bool setup = false;
 
     void Start() override;
     void Update() override;

@@ -16,12 +16,12 @@ class Gate;
 // the encounter.
 class GateStickman : public Component {
 public:
-    Ref<ParticleEffect> impactEffect;  // played when the figure is hit, wins or merges
-    Ref<ParticleEffect> disappearEffect;  // the burst as the figure vanishes
-    Ref<ParticleEffect> mergeEffect;  // played when the figure joins the runner
+    Ref<ParticleEffect> impactEffect;
+    Ref<ParticleEffect> disappearEffect;
+    Ref<ParticleEffect> mergeEffect;
     CallbackList<> onKill;
-    std::vector<Ref<PlayerBody>> bodies;  // one body per evolution step, the weakest first
-    int32_t currentPlayerBody = 0;  // index into bodies of the body shown; set from the gate's level
+    std::vector<Ref<PlayerBody>> bodies;
+    int32_t currentPlayerBody = 0;
 
     PlayerBody* CurrentPlayerBody() const;
 

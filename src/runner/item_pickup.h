@@ -6,6 +6,6 @@
 // A pickup on the track worth `level` levels; the runner's contact handling consumes it.
 class ItemPickup : public Component {
 public:
-    int32_t level = 1;  // levels the runner gains on taking the item
+    int32_t level = 1;
     static void Describe(Fields& f);
 };

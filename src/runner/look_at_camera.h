@@ -12,9 +12,9 @@ class TextLabel;
 // at the kerb would run off its edge; hidden while the runner is dead.
 class LookAtCamera : public Component {
 public:
-    Ref<PlayerLevel> playerLevel;  // the runner whose level locator is followed
-    glm::vec3 offset{0.0f};  // world metres from the level locator
-    float screenMargin = 0.02f;  // share of the screen's width kept clear at either side
+    Ref<PlayerLevel> playerLevel;
+    glm::vec3 offset{0.0f};
+    float screenMargin = 0.02f;
 
     void Start() override;
     void Update() override { Setup(); }

@@ -14,11 +14,11 @@ class PlayerBody;
 // The runner's hub: its state, forward movement, death, revival and reset.
 class Player : public Manager<Player> {
 public:
-    PlayerState currentPlayerState = PlayerState::Alive;  // alive, dead or won
-    Ref<PlayerControl> playerControl;  // the steering
-    Ref<PlayerCombat> playerCombat;  // the gate and item contacts
-    Ref<PlayerLevel> playerLevel;  // the runner's level and bodies
-    Ref<TrackFollower> playerFollower;  // carries the runner along the track
+    PlayerState currentPlayerState = PlayerState::Alive;
+    Ref<PlayerControl> playerControl;
+    Ref<PlayerCombat> playerCombat;
+    Ref<PlayerLevel> playerLevel;
+    Ref<TrackFollower> playerFollower;
     CallbackList<> onFail;     // the run is lost: called first when the runner dies
     CallbackList<> onVictory;  // the run is won: the runner reached a finish
     CallbackList<> onDie;

@@ -8,10 +8,10 @@ class ShaderTween;
 // One visual body of a stickman (the runner's or a gate stickman's).
 class PlayerBody : public Component {
 public:
-    Ref<Animator> animator;  // this body's animator; found on the body when empty
-    float runningType = 0.0f;  // the run's style, handed to the animator as "RunningAnimationType"
-    Ref<Transform> head;  // the head joint
-    Ref<Transform> levelLocator;  // where the level label floats above this body
+    Ref<Animator> animator;
+    float runningType = 0.0f;
+    Ref<Transform> head;
+    Ref<Transform> levelLocator;
 
     void Awake() override;
     // The shine played on every level gained.

@@ -12,7 +12,7 @@ class Gate;
 // collider's tag: "Gate", "GateStickman", "ItemPickup" or "Finish".
 class PlayerCombat : public Component {
 public:
-    Ref<Gate> currentGate;  // the gate being fought; none between gates
+    Ref<Gate> currentGate;
 
     void Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control);
     void Reset() {}

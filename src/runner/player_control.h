@@ -12,10 +12,10 @@
 // the offset at a steady pace. A drag that begins on an interface control does not steer.
 class PlayerControl : public Component {
 public:
-    float mobileSpeed = 20.0f;  // touch: track metres the offset moves per screen width dragged
-    float pcSpeed = 20.0f;      // mouse: track metres the offset moves per screen width dragged
-    float keySpeed = 12.5f;     // arrow keys and A/D: track metres per second of game time
-    float xMultiplier = 10.0f;  // glide rate, per second of game time: a gap shrinks to e^-xMultiplier of itself in a second
+    float mobileSpeed = 20.0f;
+    float pcSpeed = 20.0f;
+    float keySpeed = 12.5f;
+    float xMultiplier = 10.0f;
 
     void Init(const PlayerState* state) { _state = state; }
     void Reset();
@@ -27,7 +27,7 @@ public:
     static void Describe(Fields& f);
 
 private:
-    glm::vec3 desiredLocalPosition{0.0f};  // the steered offset; its x stays within half the track's width
+    glm::vec3 desiredLocalPosition{0.0f};
     const PlayerState* _state = nullptr;
     bool dragOnInterface_ = false;  // the held press began over an interface element
 };

@@ -8,8 +8,8 @@ class Player;
 // Makes sure the scene has a runner: keeps the one it finds or makes one from its template.
 class PlayerController : public SceneSingleton<PlayerController> {
 public:
-    Ref<Player> playerPrefab;  // made when no runner is in the scene; kept across scene loads
-    Ref<Player> currentPlayer;  // the runner in play
+    Ref<Player> playerPrefab;
+    Ref<Player> currentPlayer;
 
     void Awake() override;
     void FindPlayerAndChangeIt();

@@ -20,16 +20,16 @@ class LevelUpTextPrefab;
 // already holds gains still flying in. Grows the runner and evolves its body at thresholds.
 class PlayerLevel : public Component {
 public:
-    int32_t currentLevel = 1;  // the level credited so far
-    int32_t instantLevel = 1;  // the level with gains still flying to the runner; gates are set against it
-    Ref<TweenPlayer> tweenText;  // pops the level label on each gain
-    Ref<TextLabel> levelLabel;  // shows currentLevel
-    Ref<PlayerBody> currentPlayerBody;  // the body shown, one of bodies
-    std::vector<Ref<PlayerBody>> bodies;  // one body per evolution step, the weakest first
-    Ref<LevelUpEnergy> levelUpEnergy;  // the orb template copied for each gain
-    Ref<ParticleEffect> levelUpParticle;  // played when the runner evolves
-    int32_t currentIndex = 0;  // index into bodies of the body shown
-    Ref<LevelUpTextPrefab> levelTextPrefab;  // the floating "+5" gain label
+    int32_t currentLevel = 1;
+    int32_t instantLevel = 1;
+    Ref<TweenPlayer> tweenText;
+    Ref<TextLabel> levelLabel;
+    Ref<PlayerBody> currentPlayerBody;
+    std::vector<Ref<PlayerBody>> bodies;
+    Ref<LevelUpEnergy> levelUpEnergy;
+    Ref<ParticleEffect> levelUpParticle;
+    int32_t currentIndex = 0;
+    Ref<LevelUpTextPrefab> levelTextPrefab;
 
     void Init(const ::GameData& data) { _data = &data; }
     void Reset();

@@ -12,9 +12,7 @@ public:
     // The highest level whose price still fits a 32-bit balance.
     static constexpr int32_t kMaxLevel = (std::numeric_limits<int32_t>::max() - 10) / 10;
 
-    // The level a run starts at, stored as "WEAPON_UPGRADE".
     PersistentInt currentWeaponUpgradeLevel{"WEAPON_UPGRADE", 1, 1, kMaxLevel};
-    // Each step adds 5 coins to a win's base reward; stored as "GEM_UPGRADE".
     PersistentInt currentGemUpgradeLevel{"GEM_UPGRADE", 1, 1, kMaxLevel};
 
     void Awake() override { Manager<PlayerUpgradeManager>::Awake(); }

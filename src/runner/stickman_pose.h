@@ -38,35 +38,29 @@ public:
     // Radius of a sphere around the object that holds the whole body at scale 1, any pose.
     static constexpr float kSightRadius = 3.0f;
 
-    // Empty: the Animator on this object.
     Ref<Animator> animator;
-    // The node that falls and pops (its origin sits between the feet); the hips hang under it.
     Ref<Transform> body;
-    Ref<Transform> hips;  // joint; raised with the stride
-    Ref<Transform> spine;  // joint
-    Ref<Transform> head;  // joint
-    Ref<Transform> upperArmL;  // joint
-    Ref<Transform> lowerArmL;  // joint
-    Ref<Transform> upperArmR;  // joint
-    Ref<Transform> lowerArmR;  // joint
-    Ref<Transform> upperLegL;  // joint
-    Ref<Transform> lowerLegL;  // joint
-    Ref<Transform> upperLegR;  // joint
-    Ref<Transform> lowerLegR;  // joint
-    // Optional: swings out behind a running body.
+    Ref<Transform> hips;
+    Ref<Transform> spine;
+    Ref<Transform> head;
+    Ref<Transform> upperArmL;
+    Ref<Transform> lowerArmL;
+    Ref<Transform> upperArmR;
+    Ref<Transform> lowerArmR;
+    Ref<Transform> upperLegL;
+    Ref<Transform> lowerLegL;
+    Ref<Transform> upperLegR;
+    Ref<Transform> lowerLegR;
     Ref<Transform> cape;
-    AttackStyle attackStyle = AttackStyle::Punch;  // Punch or Swing
-    // Strides per second at a RunAnimationSpeed of 1.
+    AttackStyle attackStyle = AttackStyle::Punch;
     float runCadence = 1.6f;
-    // How far the body rises once lying, so its thickness stays above the ground.
     float bodyLift = 0.15f;
-    // Parts in the team colour, and trims in its darker shade (set when IsEnemy changes).
     std::vector<Ref<MeshRenderer>> tintParts;
-    glm::vec4 allyColor{0.24f, 0.48f, 1.0f, 1.0f};  // tintParts on the ally side
-    glm::vec4 enemyColor{1.0f, 0.29f, 0.29f, 1.0f};  // tintParts on the enemy side
-    std::vector<Ref<MeshRenderer>> trimParts;  // painted in the side's trim colour
-    glm::vec4 allyTrimColor{0.16f, 0.34f, 0.78f, 1.0f};  // trimParts on the ally side
-    glm::vec4 enemyTrimColor{0.78f, 0.18f, 0.18f, 1.0f};  // trimParts on the enemy side
+    glm::vec4 allyColor{0.24f, 0.48f, 1.0f, 1.0f};
+    glm::vec4 enemyColor{1.0f, 0.29f, 0.29f, 1.0f};
+    std::vector<Ref<MeshRenderer>> trimParts;
+    glm::vec4 allyTrimColor{0.16f, 0.34f, 0.78f, 1.0f};
+    glm::vec4 enemyTrimColor{0.78f, 0.18f, 0.18f, 1.0f};
 
     void Awake() override;
     void OnEnable() override;

@@ -10,9 +10,8 @@
 // Recognises swipes from the mouse or the first touch and announces each one.
 class SwipeDetector : public SceneSingleton<SwipeDetector> {
 public:
-    EventList swipeEvent;  // each call receives the direction
-    float distanceForSwipe = 0.15f;  // the shortest swipe, a share of the screen's width
-    // True: a swipe counts on release; false: as soon as the finger has moved far enough.
+    EventList swipeEvent;
+    float distanceForSwipe = 0.15f;
     bool detectSwipeAfterRelease = false;
 
     void Update() override;

@@ -8,7 +8,7 @@ class ParticleEffect;
 // A finish that stops the runner and loads the first scene again 2 s of real time later.
 class TempFinishLine : public SceneSingleton<TempFinishLine> {
 public:
-    Ref<ParticleEffect> ps;  // played when the finish is reached
+    Ref<ParticleEffect> ps;
     void Finish();
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

@@ -15,6 +15,6 @@ struct EnumNames<Hand> {
 // Marks an authored weapon object with the hand that holds it.
 class Weapon : public Component {
 public:
-    Hand hand = Hand::RIGHT;  // the hand holding the weapon
+    Hand hand = Hand::RIGHT;
     static void Describe(Fields& f);
 };

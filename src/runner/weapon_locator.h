@@ -7,9 +7,9 @@ class Fields;
 
 // An authored placement of a weapon on a body.
 struct WeaponLocator : Describable {
-    glm::vec3 localPosition{0.0f};  // metres in the hand's frame
-    glm::vec3 localRotation{0.0f};  // Euler angles in the hand's frame
-    glm::vec3 localScale{1.0f};  // in the hand's frame
+    glm::vec3 localPosition{0.0f};
+    glm::vec3 localRotation{0.0f};
+    glm::vec3 localScale{1.0f};
 
     WeaponLocator() = default;
     WeaponLocator(glm::vec3 position, glm::vec3 rotation, glm::vec3 scale)

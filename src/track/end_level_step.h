@@ -16,13 +16,12 @@ class TextLabel;
 // runs onto it; the line decides which step wins and has the winner flash towards white.
 class EndLevelStep : public Component {
 public:
-    Ref<MeshRenderer> topRenderer;  // the step's top, painted in the step's colour
-    Ref<TextLabel> multiplierText;  // the label showing the multiplier
-    Ref<TextLabel> levelText;       // the label showing requiredLevel; none to leave it unshown
-    // The flash's blend towards white over one pass, read at 0 ... 1.
+    Ref<MeshRenderer> topRenderer;
+    Ref<TextLabel> multiplierText;
+    Ref<TextLabel> levelText;
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    int32_t number = 1;         // the multiplier shown, given by Setup
-    int32_t requiredLevel = 0;  // the runner's level that reaches the step, given by the line
+    int32_t number = 1;
+    int32_t requiredLevel = 0;
     CallbackList<EndLevelStep&> onRunnerEnter;  // the runner has run onto the step; the line listens
 
     void Setup(int number, glm::vec4 c);
@@ -40,5 +39,5 @@ private:
     void Paint(glm::vec4 c);
     Routine Flash();
 
-    glm::vec4 originalColor{1.0f};  // the colour the flash starts from and returns to
+    glm::vec4 originalColor{1.0f};
 };

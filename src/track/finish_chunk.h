@@ -8,7 +8,7 @@ class ParticleEffect;
 // confetti and wins the level.
 class FinishChunk : public Chunk {
 public:
-    Ref<ParticleEffect> ConfettiFx;  // the confetti played when the runner arrives
+    Ref<ParticleEffect> ConfettiFx;
 
     void OnTriggerEnter(Collider& other) override;
     static void Describe(Fields& f);

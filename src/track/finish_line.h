@@ -15,13 +15,12 @@ class EndLevelStep;
 // runner runs on along the steps and the last one its level reaches wins.
 class FinishLine : public SceneSingleton<FinishLine> {
 public:
-    // Authored with the template as its only entry; the built steps after the first frame.
     std::vector<Ref<EndLevelStep>> endLevelSteps;
-    int32_t count = 10;  // how many steps are built; endLevelConfigs holds at least as many
-    std::vector<EndLevelConfig> endLevelConfigs;  // one per step, from the line's start outwards
-    glm::vec3 lastLocalPosition{0.0f};  // the far edge of the last step laid, line-local metres
-    bool activateMultiplier = false;  // true once a step has won
-    int32_t wonNumber = 0;  // the multiplier of the step that won; 0 until one has
+    int32_t count = 10;
+    std::vector<EndLevelConfig> endLevelConfigs;
+    glm::vec3 lastLocalPosition{0.0f};
+    bool activateMultiplier = false;
+    int32_t wonNumber = 0;
 
     void Start() override;
     void Update() override;

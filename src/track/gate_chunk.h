@@ -7,7 +7,7 @@ class GateGroup;
 // A piece with a gate group: hands the record's gate types and levels to the group.
 class GateChunk : public Chunk {
 public:
-    Ref<::GateGroup> GateGroup;  // the group handed the record's gate types and levels
+    Ref<::GateGroup> GateGroup;
 
     void OnInit() override;
     bool HasGate() const override { return true; }

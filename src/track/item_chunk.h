@@ -7,7 +7,7 @@ class ItemPickup;
 // A piece with an item pickup; the pickup keeps its authored level.
 class ItemChunk : public Chunk {
 public:
-    Ref<::ItemPickup> ItemPickup;  // the pickup on this piece
+    Ref<::ItemPickup> ItemPickup;
 
     bool HasItem() const override { return true; }
     static void Describe(Fields& f);

@@ -7,7 +7,7 @@ class TweenPlayer;
 // Plays a failure tween every time the runner dies.
 class PlayFail : public Component {
 public:
-    Ref<TweenPlayer> fail;  // played forward every time the runner dies
+    Ref<TweenPlayer> fail;
 
     void Start() override;
     static void Describe(Fields& f);

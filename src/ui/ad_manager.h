@@ -12,8 +12,7 @@
 // reward; on a device no rewarded video is ever available and requests do nothing.
 class AdManager : public SceneSingleton<AdManager> {
 public:
-    float adTime = 60.0f;  // not read: no advertising network is linked
-    // Seconds of game time until the next rewarded video; may go below 0.
+    float adTime = 60.0f;
     float loadingRewardedVideo = 3.0f;
     // The rewards of the pending request.
     CallbackList<> RewardAction;

@@ -21,8 +21,8 @@ public:
     // "Save damaged: kept 3 of 4" and the like; `lost` -1 when how much is lost is unknown.
     static std::string SalvageText(int kept, int lost);
 
-    Ref<TextLabel> message;  // the notice's text
-    float showSeconds = 3.0f;  // real seconds the notice stays before it closes itself
+    Ref<TextLabel> message;
+    float showSeconds = 3.0f;
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,8 +10,8 @@ class TextLabel;
 // the game until the next good reload rebuilds the scene. Its object stays hidden until then.
 class ContentFaultNotice : public Component {
 public:
-    Ref<TextLabel> label;  // shows the fault's message
-    int32_t lineLength = 48;  // characters per line before the message wraps
+    Ref<TextLabel> label;
+    int32_t lineLength = 48;
 
     void Show(const std::string& message);
     // Shows `message` on the first notice of the current scene, if it has one.

@@ -8,8 +8,8 @@ class UiWindow;
 // steering hint on the menu, the rule of the fights on the play screen.
 class FirstRunHint : public Component {
 public:
-    Ref<UiWindow> window;  // the window whose showing refreshes the hint; the menu when none
-    float seconds = 0.0f;  // game seconds the hint stays after each refresh; 0 keeps it up
+    Ref<UiWindow> window;
+    float seconds = 0.0f;
 
     void Start() override;
     void Update() override;

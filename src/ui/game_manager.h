@@ -16,7 +16,7 @@ class GameManager : public Manager<GameManager> {
 public:
     enum class GameState : int32_t { MENU = 0, INGAME = 1, FAILED = 2, VICTORY = 3 };
 
-    GameState currentGameState = GameState::MENU;  // MENU, INGAME, FAILED or VICTORY
+    GameState currentGameState = GameState::MENU;
 
     void Fail();
     void Victory();
@@ -27,7 +27,7 @@ public:
     static void Methods(MethodTable& m);
 
 private:
-    Ref<PlaytimeController> _playtimeController;  // performs the transitions
+    Ref<PlaytimeController> _playtimeController;
     Ref<Player> _player;
     Ref<LevelManager> _levelManager;
 };

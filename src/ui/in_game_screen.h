@@ -8,7 +8,7 @@ class TextLabel;
 // The play screen: the level's number, its progress bar, the coins and the settings gear.
 class InGameScreen : public SceneSingleton<InGameScreen, UiWindow> {
 public:
-    Ref<TextLabel> levelText;  // shows the number of the level being played
+    Ref<TextLabel> levelText;
 
     void Show() override;
     static void Describe(Fields& f);

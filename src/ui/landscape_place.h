@@ -7,8 +7,8 @@
 // screen stands upright again: a short landscape screen has room at the sides, not above and below.
 class LandscapePlace : public Component {
 public:
-    glm::vec2 anchor{0.5f};            // the anchors on a landscape screen, fractions of the parent rectangle
-    glm::vec2 anchoredPosition{0.0f};  // canvas units from those anchors to the pivot on a landscape screen
+    glm::vec2 anchor{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
 
     void Awake() override;
     void OnEnable() override;

@@ -12,9 +12,9 @@ class TrackSpline;
 // the level being played and the next one.
 class LevelProgressionWidget : public Component {
 public:
-    Ref<RectTransform> fill;         // stretched from the left to the share of the track run
-    Ref<TextLabel> currentLevelLabel;  // the number of the level being played
-    Ref<TextLabel> nextLevelLabel;  // the number of the level after it
+    Ref<RectTransform> fill;
+    Ref<TextLabel> currentLevelLabel;
+    Ref<TextLabel> nextLevelLabel;
 
     void Update() override;
     // 0 at the start of the track, 1 at its end; 0 while no track is built.

@@ -12,11 +12,10 @@ class Player;
 // and starts the run on a tap outside its controls.
 class MenuScreen : public SceneSingleton<MenuScreen, UiWindow> {
 public:
-    Ref<TextLabel> levelLabel;  // the number of the level about to be played
-    // Says that the level could not be loaded (a catalogue fault); hidden otherwise.
+    Ref<TextLabel> levelLabel;
     Ref<TextLabel> messageLabel;
-    Ref<UpgradeButton> levelUpgrade;  // buys the starting level
-    Ref<UpgradeButton> gemUpgrade;  // buys a bigger win reward
+    Ref<UpgradeButton> levelUpgrade;
+    Ref<UpgradeButton> gemUpgrade;
 
     void Awake() override;
     void Show() override;

@@ -12,8 +12,8 @@ class UiWindow;
 // Performs the game's transitions: state, report, haptic, level counter and screen.
 class PlaytimeController : public SceneSingleton<PlaytimeController> {
 public:
-    std::vector<Ref<UiWindow>> allScreens;  // every screen below the scene's root, found at start
-    Ref<UiWindow> currentScreen;  // the screen shown
+    std::vector<Ref<UiWindow>> allScreens;
+    Ref<UiWindow> currentScreen;
     CallbackList<UiWindow*> onScreenLoaded;
 
     void StartGame();

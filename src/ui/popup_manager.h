@@ -12,9 +12,9 @@ class UiPopup;
 // shown and goes with that popup's close notice.
 class PopupManager : public SceneSingleton<PopupManager> {
 public:
-    std::vector<Ref<UiPopup>> popups;  // every popup below this object
-    Ref<UiPopup> currentPopup;  // the popup shown; none when none is
-    std::vector<Ref<UiPopup>> popupQueue;  // oldest first
+    std::vector<Ref<UiPopup>> popups;
+    Ref<UiPopup> currentPopup;
+    std::vector<Ref<UiPopup>> popupQueue;
 
     // The popup shows on a later frame, once it heads the queue and no popup is shown.
     void AddPopupToQueue(UiPopup* popup);

@@ -8,9 +8,9 @@ class GameObject;
 // Keeps a watch-a-video button's look in step with whether a rewarded video is available.
 class RewardVideoButton : public Component {
 public:
-    Ref<Button> rewardButton;  // the button kept in step; the one on this object when empty
-    Ref<GameObject> watchAdIcon;  // shown while a rewarded video is available
-    Ref<GameObject> loadingAdIcon;  // shown while none is
+    Ref<Button> rewardButton;
+    Ref<GameObject> watchAdIcon;
+    Ref<GameObject> loadingAdIcon;
 
     void Awake() override;
     void Update() override;

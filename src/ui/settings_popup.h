@@ -9,11 +9,11 @@ class Image;
 // The settings dialog: the haptics, sound and music switches, each with an icon showing its state.
 class SettingsPopup : public SceneSingleton<SettingsPopup, UiPopup> {
 public:
-    Ref<Image> vibrationIcon;  // shows the haptics switch
-    UiShape vibrationOn = UiShape::VibrationOn;  // the icon's shape while haptics are on
-    UiShape vibrationOff = UiShape::VibrationOff;  // the icon's shape while haptics are off
-    Ref<Image> soundIcon;  // shows the sound switch
-    Ref<Image> musicIcon;  // shows the music switch
+    Ref<Image> vibrationIcon;
+    UiShape vibrationOn = UiShape::VibrationOn;
+    UiShape vibrationOff = UiShape::VibrationOff;
+    Ref<Image> soundIcon;
+    Ref<Image> musicIcon;
 
     void Show() override;
     // The settings control: the popup shows once no other popup is shown and its turn comes.

@@ -11,14 +11,13 @@ class TweenPlayer;
 // where it is. The game is paused while the panel is open.
 class SettingsWidget : public Component {
 public:
-    // Whether the panel is open, as far as ToggleSettings knows.
     bool open = false;
-    UiShape vibrationOn = UiShape::VibrationOn;  // the icon's shape while haptics are on
-    UiShape vibrationOff = UiShape::VibrationOff;  // the icon's shape while haptics are off
-    Ref<TweenPlayer> tweenAnimator;  // forward opens the panel, backward closes it
-    Ref<Image> vibrationIcon;  // shows the haptics switch
-    Ref<Image> soundIcon;  // shows the sound switch
-    Ref<Image> musicIcon;  // shows the music switch
+    UiShape vibrationOn = UiShape::VibrationOn;
+    UiShape vibrationOff = UiShape::VibrationOff;
+    Ref<TweenPlayer> tweenAnimator;
+    Ref<Image> vibrationIcon;
+    Ref<Image> soundIcon;
+    Ref<Image> musicIcon;
 
     void ToggleSettings();
     void ToggleVibration();

@@ -11,7 +11,7 @@ class TextPool;
 // The scene's entry point for a floating text at a world position.
 class TextManager : public SceneSingleton<TextManager> {
 public:
-    Ref<TextPool> pool;  // the floating texts handed out
+    Ref<TextPool> pool;
 
     void PlayText(const std::string& textString, glm::vec3 position, float size);
 

@@ -11,9 +11,9 @@ class TextPrefab;
 // is still animating, the pool grows by `poolsize` texts and `poolsize` doubles.
 class TextPool : public Component {
 public:
-    Ref<TextPrefab> prefab;  // the template the texts are copied from
-    std::vector<Ref<TextPrefab>> instantiatedPrefabs;  // the texts made so far
-    int32_t poolsize = 2;  // texts added when every text is busy; doubles after each growth
+    Ref<TextPrefab> prefab;
+    std::vector<Ref<TextPrefab>> instantiatedPrefabs;
+    int32_t poolsize = 2;
 
     // An available text, activated; throws when none can be had (a poolsize below 1).
     TextPrefab& GetAvailableTextPrefab();

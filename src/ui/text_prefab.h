@@ -13,8 +13,8 @@ class TweenPlayer;
 // whether or not its object is still shown.
 class TextPrefab : public Component {
 public:
-    Ref<TextLabel> text;  // the floating label
-    Ref<TweenPlayer> tween;  // the text is free again once this stops playing
+    Ref<TextLabel> text;
+    Ref<TweenPlayer> tween;
 
     void Setup(const std::string& label, glm::vec3 worldPosition, float size);
     bool IsAvailable() const;

@@ -12,12 +12,10 @@ class TweenPlayer;
 // a tutorial flow shows it with AnimateHandPosition and hides it with Stop.
 class TutorialHand : public SceneSingleton<TutorialHand> {
 public:
-    // Added to the placement, e.g. to put the fingertip rather than the image's centre on the point.
     glm::vec2 offset{0.0f};
-    Ref<RectTransform> canvasRect;  // the canvas world points are mapped onto
-    // Its first tween is aimed anew by each AnimateHandPosition.
+    Ref<RectTransform> canvasRect;
     Ref<TweenPlayer> positionTween;
-    float distance = 5.0f;  // interface units of the shown swipe
+    float distance = 5.0f;
 
     void Start() override;
     // Throws std::invalid_argument for a direction outside the four swipes.

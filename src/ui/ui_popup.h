@@ -14,10 +14,10 @@ class UiPopup : public Component {
 public:
     CallbackList<> onShow;
     CallbackList<> onClose;
-    Ref<UiGroup> canvasGroup;  // its alpha fades the popup
-    std::vector<Ref<TweenPlayer>> tweens;  // replayed on every show
-    bool hide = false;  // true while fading out
-    float hideSpeed = 10.0f;  // alpha lost per real second while fading out
+    Ref<UiGroup> canvasGroup;
+    std::vector<Ref<TweenPlayer>> tweens;
+    bool hide = false;
+    float hideSpeed = 10.0f;
 
     virtual void Close();
     virtual void Show();

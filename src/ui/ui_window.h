@@ -14,11 +14,11 @@ class UiWindow : public Component {
 public:
     CallbackList<> onShow;
     CallbackList<> onHide;
-    Ref<UiGroup> canvasGroup;  // its alpha fades the screen
-    std::vector<Ref<TweenPlayer>> tweens;  // replayed on every show
-    bool hide = false;  // true while fading out
-    float hideSpeed = 10.0f;  // alpha lost per real second while fading out
-    bool waitForLeaving = false;  // true: shown transparent until the screen it replaces has faded out, so their texts never overlap
+    Ref<UiGroup> canvasGroup;
+    std::vector<Ref<TweenPlayer>> tweens;
+    bool hide = false;
+    float hideSpeed = 10.0f;
+    bool waitForLeaving = false;
 
     virtual void Hide();
     virtual void Show();

@@ -9,9 +9,9 @@ class RectTransform;
 // Keeps its interface element over a world object.
 class UpdateUIPosition : public Component {
 public:
-    Ref<Transform> worldObject;  // the world object followed
-    glm::vec2 offset{0.0f};  // interface units added to the followed point
-    Ref<RectTransform> canvasRect;  // the canvas world points are mapped onto
+    Ref<Transform> worldObject;
+    glm::vec2 offset{0.0f};
+    Ref<RectTransform> canvasRect;
 
     void Update() override;
     static void Describe(Fields& f);

@@ -11,8 +11,8 @@ class PlayerUpgradeManager;
 // A menu button that shows an upgrade's level and price and buys it when pressed.
 class UpgradeButton : public Component {
 public:
-    Ref<TextLabel> levelLabel;  // shows the upgrade's level
-    Ref<TextLabel> priceLabel;  // shows the next step's price
+    Ref<TextLabel> levelLabel;
+    Ref<TextLabel> priceLabel;
 
     void Setup(PersistentInt& playerPref);
     void ShouldShow();

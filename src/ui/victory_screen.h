@@ -12,13 +12,13 @@ class TextLabel;
 // when a rewarded video is watched through (the claim stays if it is not).
 class VictoryScreen : public SceneSingleton<VictoryScreen, UiWindow> {
 public:
-    Ref<GameObject> coinWidget;  // the coin counter shown with the reward
-    Ref<TextLabel> coinLabel;  // shows the reward
-    Ref<GameObject> videoButton;  // shown while unpaid only if a rewarded video is available
-    Ref<TextLabel> videoLabel;    // the video's reward, "+" and four times the reward
-    Ref<TextLabel> breakdownLabel;  // how the reward was made: base, level bonus, step; none to leave it out
-    int32_t reward = 0;           // coins this win pays, fixed when the screen shows
-    bool paid = false;            // set by the first payment; later presses do nothing
+    Ref<GameObject> coinWidget;
+    Ref<TextLabel> coinLabel;
+    Ref<GameObject> videoButton;
+    Ref<TextLabel> videoLabel;
+    Ref<TextLabel> breakdownLabel;
+    int32_t reward = 0;
+    bool paid = false;
 
     void Show() override;
     void Update() override;

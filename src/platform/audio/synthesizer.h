@@ -25,24 +25,20 @@ struct EnumNames<Waveform> {
 
 struct SynthParams : Describable {
     Waveform waveform = Waveform::Sine;
-    // Hz; the pitch glides from start to end over the duration, evenly in musical steps.
-    // For noise it is how often a new random value is drawn.
     float startFrequency = 440.0f;
     float endFrequency = 440.0f;
-    float duration = 0.2f;  // seconds
-    float volume = 0.5f;    // 0..1 of full scale
-    // Envelope: seconds, except sustain (a level 0..1). Release is the last part of the duration.
+    float duration = 0.2f;
+    float volume = 0.5f;
     float attack = 0.005f;
     float decay = 0.05f;
     float sustain = 0.7f;
     float release = 0.05f;
-    // Notes in semitones above the sweep, each held for arpeggioStep seconds; the last holds to the end.
     std::vector<float> arpeggio;
     float arpeggioStep = 0.0f;
-    float vibratoRate = 0.0f;   // Hz
-    float vibratoDepth = 0.0f;  // semitones
-    float lowPass = 0.0f;       // 0 = off, 1 = strongest smoothing
-    uint32_t seed = 1;          // noise
+    float vibratoRate = 0.0f;
+    float vibratoDepth = 0.0f;
+    float lowPass = 0.0f;
+    uint32_t seed = 1;
 
     static void Describe(Fields& f);
     // Reads an authored recipe; throws a ContentError "field 'x': ..." naming the bad field.

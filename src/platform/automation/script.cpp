@@ -70,22 +70,27 @@ void ScriptStep::Describe(Fields& f) {
         .Range(0, 1e9)
         .Doc("or the game time in seconds")
         .Add("do", &ScriptStep::action)
+        .Doc("the action: pointerDown, touchBegin, keyDown, call, setInt, dump, screenshot ...")
         .Required()
         .Add("x", &ScriptStep::x)
-        .Doc("pixels from the left")
+        .Doc("pointer and touch: pixels from the left")
         .Add("y", &ScriptStep::y)
         .Doc("pixels from the bottom")
         .Add("finger", &ScriptStep::finger)
         .Range(0, 9)
         .Doc("touch: which finger, from 0")
         .Add("key", &ScriptStep::key)
+        .Doc("keyDown/keyUp: the key's name; setInt: the stored key")
         .Add("value", &ScriptStep::value)
+        .Doc("setInt: the value stored")
         .Add("target", &ScriptStep::target)
-        .Doc("object/path#Type")
+        .Doc("call: object/path#Type")
         .Add("method", &ScriptStep::method)
+        .Doc("call: the method's name")
         .Add("args", &ScriptStep::args)
-        .Doc("a list of the method's arguments")
-        .Add("file", &ScriptStep::file);
+        .Doc("call: a list of the method's arguments")
+        .Add("file", &ScriptStep::file)
+        .Doc("dump, screenshot: the file written");
 }
 
 Script Script::Parse(const nlohmann::json& doc, const std::string& path) {

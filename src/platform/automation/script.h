@@ -18,17 +18,17 @@ class Fields;
 struct ScriptStep : Describable {
     enum class Action { PointerDown, PointerMove, PointerUp, TouchBegin, TouchMove, TouchEnd, KeyDown, KeyUp, Call, SetInt, Dump, Screenshot };
     bool atFrame = true;  // false: the step is due by `time`
-    int32_t frame = 0;    // runs at the start of this frame, from 1
-    double time = 0.0;    // game seconds
+    int32_t frame = 0;
+    double time = 0.0;
     Action action = Action::Call;
-    float x = 0.0f, y = 0.0f;  // pointer and touch: pixels from the bottom left
-    int32_t finger = 0;        // touch: which finger, from 0
-    std::string key;           // keyDown/keyUp key, setInt key
-    int32_t value = 0;         // setInt
-    std::string target;        // call: "object/path#Type"
-    std::string method;        // call
-    nlohmann::json args = nlohmann::json::array();  // call: a list
-    std::string file;                               // dump, screenshot
+    float x = 0.0f, y = 0.0f;
+    int32_t finger = 0;
+    std::string key;
+    int32_t value = 0;
+    std::string target;
+    std::string method;
+    nlohmann::json args = nlohmann::json::array();
+    std::string file;
 
     static void Describe(Fields& f);
 };

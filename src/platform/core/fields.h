@@ -1,6 +1,8 @@
 #pragma once
 // Field lists: one description per authored type drives loading, copying with reference
-// remapping, the state dump and validation.
+// remapping, the state dump and validation. A field's meaning and unit are written once, by
+// the Doc after it in the list (content errors quote it); its member in the class header
+// carries no comment of its own.
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -21,7 +23,7 @@ class Ref;
 
 struct FieldInfo {
     std::string name;
-    std::string doc;        // one line: meaning, unit or invariant
+    std::string doc;        // one line: meaning, unit or invariant; ends the field's content errors
     bool authored = true;   // false: shown in dumps only; a dump's value is ignored on load
     bool required = false;  // content must give it
     // Inclusive bounds of every number the field holds.

@@ -4,8 +4,13 @@
 
 void Material::Describe(Fields& f) {
     f.Add("shading", &Material::shading)
+        .Doc("Lit, Unlit or Gradient")
         .Add("transparent", &Material::transparent)
+        .Doc("true: blended over what is behind it, drawn after the solid surfaces")
         .Add("fog", &Material::fog)
+        .Doc("false: the distance fog leaves it alone")
         .Add("emission", &Material::emission)
-        .Add("colors", &Material::colors);
+        .Doc("light of its own added to the lit colour, 0: none")
+        .Add("colors", &Material::colors)
+        .Doc("named colour properties (\"_BaseColor\", \"_ColorDim\", ...), RGBA 0..1");
 }

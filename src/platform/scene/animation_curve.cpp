@@ -5,10 +5,15 @@
 #include "platform/core/field_codecs.h"
 
 void Keyframe::Describe(Fields& f) {
-    f.Add("time", &Keyframe::time).Add("value", &Keyframe::value).Add("inTangent", &Keyframe::inTangent).Add("outTangent", &Keyframe::outTangent);
+    f.Add("time", &Keyframe::time)
+        .Doc("where the key sits on the curve's time axis").Add("value", &Keyframe::value)
+        .Doc("the curve's value at the key").Add("inTangent", &Keyframe::inTangent)
+        .Doc("slope arriving at the key, value per unit of time").Add("outTangent", &Keyframe::outTangent)
+        .Doc("slope leaving the key, value per unit of time");
 }
 
-void AnimationCurve::Describe(Fields& f) { f.Add("keys", &AnimationCurve::keys); }
+void AnimationCurve::Describe(Fields& f) { f.Add("keys", &AnimationCurve::keys)
+        .Doc("in time order; constant before the first and after the last"); }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;

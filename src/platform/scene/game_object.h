@@ -19,8 +19,8 @@ using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 // prefab asset, or a staging area while content loads).
 class GameObject : public Object {
 public:
-    std::string name;  // unique among its siblings where a path refers to it
-    std::string tag;   // a label scripts compare against; empty for none
+    std::string name;
+    std::string tag;
 
     ~GameObject() override;
 

@@ -4,12 +4,17 @@
 
 void AnimatorParameter::Describe(Fields& f) {
     f.Add("name", &AnimatorParameter::name)
+        .Doc("the name the body's animation reads it by")
         .Add("kind", &AnimatorParameter::kind)
+        .Doc("Bool, Float, Int or Trigger")
         .Add("defaultValue", &AnimatorParameter::defaultValue)
-        .Show("value", &AnimatorParameter::value);
+        .Doc("the value it returns to on every activation; 0 or 1 for a Bool")
+        .Show("value", &AnimatorParameter::value)
+        .Doc("the value now");
 }
 
-void Animator::Describe(Fields& f) { f.Add("parameters", &Animator::parameters); }
+void Animator::Describe(Fields& f) { f.Add("parameters", &Animator::parameters)
+        .Doc("parameters with their defaults; others are added on first use at 0"); }
 
 AnimatorParameter* Animator::Find(std::string_view name) {
     for (auto& p : parameters)

@@ -34,7 +34,7 @@ private:
 };
 // scenes.json: the scenes of the game.
 struct SceneList : Describable {
-    std::vector<std::string> scenes;  // scene file names in order; the game starts in the first
+    std::vector<std::string> scenes;
 
     static void Describe(Fields& f) {
         f.Add("scenes", &SceneList::scenes).Required().Doc("scene file names in order; the game starts in the first");

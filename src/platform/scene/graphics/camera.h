@@ -7,9 +7,9 @@
 // active one tagged "MainCamera", else the first active camera.
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f;  // vertical, degrees
-    float nearClip = 0.3f;      // metres: nothing nearer is drawn
-    float farClip = 500.0f;     // metres: nothing farther is drawn
+    float fieldOfView = 60.0f;
+    float nearClip = 0.3f;
+    float farClip = 500.0f;
 
     static Camera* main();
 

@@ -6,7 +6,7 @@
 // The scene's directional light: it shines along its object's forward.
 class Light : public Component {
 public:
-    glm::vec4 color{1.0f, 0.98f, 0.94f, 1.0f};  // colour of the light
-    float intensity = 1.0f;                     // multiplies the colour
+    glm::vec4 color{1.0f, 0.98f, 0.94f, 1.0f};
+    float intensity = 1.0f;
     static void Describe(Fields& f);
 };

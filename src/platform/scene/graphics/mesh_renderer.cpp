@@ -47,5 +47,6 @@ void MeshRenderer::Describe(Fields& f) {
         nlohmann::json out = nlohmann::json::object();
         for (const auto& [name, c] : r.CurrentMaterial().colors) out[name] = {c.r, c.g, c.b, c.a};
         return out;
-    });
+    })
+        .Doc("the colours it draws with now, its own copy's when it has one");
 }

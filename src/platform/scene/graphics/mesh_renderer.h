@@ -14,10 +14,8 @@
 // material through MaterialInstance gives this renderer a copy of its own.
 class MeshRenderer : public Component, public ColorTarget, public MaterialTarget {
 public:
-    std::string mesh = "Box";            // a built-in mesh by name (Box, Sphere, ...)
-    const Material* material = nullptr;  // the material record it is drawn with
-    // A "Plane" under everything else (the ground): drawn only around the solid surfaces that
-    // hide it, which saves most of its pixels.
+    std::string mesh = "Box";
+    const Material* material = nullptr;
     bool backdrop = false;
 
     Material& MaterialInstance() override;

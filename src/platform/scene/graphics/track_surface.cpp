@@ -116,13 +116,21 @@ bool TrackSurface::Straight(const std::vector<SplineSample>& samples, int from, 
 
 void TrackSurface::Describe(Fields& f) {
     f.Add("spline", &TrackSurface::spline)
+        .Doc("the path extruded")
         .Add("road", &TrackSurface::road)
+        .Doc("draws the road")
         .Add("edges", &TrackSurface::edges)
+        .Doc("draws the raised edges")
         .Add("marks", &TrackSurface::marks)
+        .Doc("draws the dashed lane marks")
         .Add("thickness", &TrackSurface::thickness)
+        .Doc("metres the road reaches down under its surface")
         .Add("edgeWidth", &TrackSurface::edgeWidth)
+        .Doc("metres across each edge")
         .Add("edgeHeight", &TrackSurface::edgeHeight)
+        .Doc("metres each edge stands above the road")
         .Add("lanes", &TrackSurface::lanes)
+        .Doc("lanes the marks divide the road into")
         .Add("step", &TrackSurface::step)
         .Doc("world units between cross-sections");
 }

@@ -21,7 +21,7 @@ public:
     float edgeWidth = 0.35f;
     float edgeHeight = 0.25f;
     int lanes = 3;
-    float step = 1.0f;  // world units between cross-sections
+    float step = 1.0f;
 
     void Start() override { Build(); }
     void Build();

@@ -36,7 +36,9 @@ glm::vec3 RandomDirection(Random& random) {
 }  // namespace
 
 void ParticleEffect::Burst::Describe(Fields& f) {
-    f.Add("time", &Burst::time).Add("count", &Burst::count); }
+    f.Add("time", &Burst::time)
+        .Doc("seconds after Play").Add("count", &Burst::count)
+        .Doc("particles emitted at once"); }
 
 void ParticleEffect::Play() {
     EnsurePool();
@@ -201,27 +203,47 @@ void ParticleEffect::OnDisable() { Registry().Remove(registrySlot_); }
 
 void ParticleEffect::Describe(Fields& f) {
     f.Add("capacity", &ParticleEffect::capacity)
+        .Doc("most particles alive at once; a burst past it emits fewer")
         .Add("bursts", &ParticleEffect::bursts)
+        .Doc("in time order")
         .Add("lifetimeMin", &ParticleEffect::lifetimeMin)
+        .Doc("seconds a particle lives, at least")
         .Add("lifetimeMax", &ParticleEffect::lifetimeMax)
+        .Doc("seconds a particle lives, at most")
         .Add("speedMin", &ParticleEffect::speedMin)
+        .Doc("start speed in world units per second, at least")
         .Add("speedMax", &ParticleEffect::speedMax)
+        .Doc("start speed in world units per second, at most")
         .Add("sizeMin", &ParticleEffect::sizeMin)
+        .Doc("start size in world units, at least")
         .Add("sizeMax", &ParticleEffect::sizeMax)
+        .Doc("start size in world units, at most")
         .Add("sizeOverLife", &ParticleEffect::sizeOverLife)
+        .Doc("multiplies the start size; read at the fraction of life lived (0..1)")
         .Add("colorOverLife", &ParticleEffect::colorOverLife)
+        .Doc("colours spread evenly over the life; one colour holds throughout")
         .Add("palette", &ParticleEffect::palette)
+        .Doc("each particle takes one of these at random, times the colour over life")
         .Add("gravity", &ParticleEffect::gravity)
+        .Doc("downward acceleration, world units per second squared")
         .Add("drag", &ParticleEffect::drag)
+        .Doc("speed falls by a factor e^-drag per second")
         .Add("shape", &ParticleEffect::shape)
+        .Doc("where particles start and which way they fly")
         .Add("radius", &ParticleEffect::radius)
+        .Doc("world units: the sphere's or the cone's base radius")
         .Add("coneAngle", &ParticleEffect::coneAngle)
         .Doc("degrees")
         .Add("boxSize", &ParticleEffect::boxSize)
+        .Doc("world units: the box's edge lengths")
         .Add("space", &ParticleEffect::space)
+        .Doc("World: particles stay where they were emitted; Local: they move with the object")
         .Add("look", &ParticleEffect::look)
+        .Doc("Standard or Confetti")
         .Add("unscaledTime", &ParticleEffect::unscaledTime)
-        .ShowValue<ParticleEffect>("liveParticles", [](const ParticleEffect& e) { return e.count_; });
+        .Doc("true: runs on real time, unslowed by the time scale")
+        .ShowValue<ParticleEffect>("liveParticles", [](const ParticleEffect& e) { return e.count_; })
+        .Doc("particles alive now");
 }
 
 void ParticleEffect::Methods(MethodTable& m) { m.Add("Play", &ParticleEffect::Play).Add("Stop", &ParticleEffect::Stop); }

@@ -58,7 +58,6 @@ public:
     };
 
     int32_t capacity = 64;
-    // In time order.
     std::vector<Burst> bursts{Burst(0.0f, 10)};
     float lifetimeMin = 0.8f;
     float lifetimeMax = 1.2f;
@@ -66,19 +65,14 @@ public:
     float speedMax = 4.0f;
     float sizeMin = 0.2f;
     float sizeMax = 0.3f;
-    // Multiplies the start size; read at the fraction of life lived (0..1).
     AnimationCurve sizeOverLife{{Keyframe(0.0f, 1.0f), Keyframe(1.0f, 1.0f)}};
-    // Colours spread evenly over the life; one colour holds throughout.
     std::vector<glm::vec4> colorOverLife{glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)};
-    // Each particle takes one of these at random, times the colour over life.
     std::vector<glm::vec4> palette;
-    // Downward acceleration (world units per second squared).
     float gravity = 0.0f;
-    // Speed falls by a factor e^-drag per second.
     float drag = 0.0f;
     EmissionShape shape = EmissionShape::Sphere;
     float radius = 0.25f;
-    float coneAngle = 25.0f;  // degrees
+    float coneAngle = 25.0f;
     glm::vec3 boxSize{1.0f};
     SimulationSpace space = SimulationSpace::World;
     ParticleLook look = ParticleLook::Standard;

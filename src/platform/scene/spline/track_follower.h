@@ -8,10 +8,10 @@
 // while `follow` is on. Reaching the end while moving forward raises onEndReached.
 class TrackFollower : public Component {
 public:
-    Ref<TrackSpline> spline;    // the path followed
-    bool follow = false;        // true: moves along the path every frame
-    float followSpeed = 10.0f;  // metres per second along the path
-    double percent = 0.0;       // where on the path, 0 at the start to 1 at the end
+    Ref<TrackSpline> spline;
+    bool follow = false;
+    float followSpeed = 10.0f;
+    double percent = 0.0;
     CallbackList<double> onEndReached;
 
     void SetSpline(TrackSpline* s) { spline = s; }

@@ -9,7 +9,7 @@
 // its exit. Local evaluation is relative to the piece; world evaluation places it.
 class TrackSpline : public Component {
 public:
-    std::vector<TrackPoint> points;  // the path's cross-sections in order
+    std::vector<TrackPoint> points;
 
     int PointCount() const { return static_cast<int>(points.size()); }
     SplineSample EvaluateLocal(double percent) const { return Path().Evaluate(percent); }

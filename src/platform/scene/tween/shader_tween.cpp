@@ -46,18 +46,31 @@ void ShaderTween::FindTargets() {
 
 void ShaderTween::Describe(Fields& f) {
     f.Add("target", &ShaderTween::target)
+        .Doc("empty: this object")
         .Add("property", &ShaderTween::property)
+        .Doc("Color: a named colour; Emission: the emission value")
         .Add("colorName", &ShaderTween::colorName)
+        .Doc("the colour property moved (\"_BaseColor\", ...)")
         .Add("fromColor", &ShaderTween::fromColor)
+        .Doc("RGBA at the start")
         .Add("toColor", &ShaderTween::toColor)
+        .Doc("RGBA at the end")
         .Add("fromValue", &ShaderTween::fromValue)
+        .Doc("emission at the start")
         .Add("toValue", &ShaderTween::toValue)
+        .Doc("emission at the end")
         .Add("duration", &ShaderTween::duration)
+        .Doc("seconds from start to end")
         .Add("ease", &ShaderTween::ease)
+        .Doc("how progress bends over the duration")
         .Add("useCurve", &ShaderTween::useCurve)
+        .Doc("true: the curve maps progress 0..1 to the blend between the two values, in place of ease")
         .Add("curve", &ShaderTween::curve)
+        .Doc("progress 0..1 to the blend, when useCurve is set")
         .Add("unscaledTime", &ShaderTween::unscaledTime)
-        .ShowValue<ShaderTween>("playing", [](const ShaderTween& s) { return s.playing_; });
+        .Doc("true: runs on real time, unslowed by the time scale")
+        .ShowValue<ShaderTween>("playing", [](const ShaderTween& s) { return s.playing_; })
+        .Doc("true while it runs");
 }
 
 void ShaderTween::Methods(MethodTable& m) {

@@ -24,7 +24,6 @@ struct EnumNames<ShaderProperty> {
 
 class ShaderTween : public Component {
 public:
-    // Empty: this object.
     Ref<GameObject> target;
     ShaderProperty property = ShaderProperty::Color;
     std::string colorName = "_BaseColor";
@@ -34,7 +33,6 @@ public:
     float toValue = 1.0f;
     float duration = 1.0f;
     Ease ease = Ease::Linear;
-    // The curve maps progress 0..1 to the blend between the two values, in place of `ease`.
     bool useCurve = false;
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool unscaledTime = false;

@@ -114,14 +114,25 @@ bool Tween::SharesProperty(GameObject& owner, Tween& other) {
 
 void Tween::Describe(Fields& f) {
     f.Add("kind", &Tween::kind)
+        .Doc("what it moves: Position, LocalPosition, AnchoredPosition, Scale, Rotation, Alpha or Color")
         .Add("target", &Tween::target)
+        .Doc("empty: the player's own object; read once, on the first apply")
         .Add("from", &Tween::from)
+        .Doc("the value at the start (xyzw; a kind uses what it needs)")
         .Add("to", &Tween::to)
+        .Doc("the value at the end")
         .Add("duration", &Tween::duration)
+        .Doc("seconds from start to end")
         .Add("delay", &Tween::delay)
+        .Doc("seconds after play before it starts")
         .Add("ease", &Tween::ease)
+        .Doc("how progress bends over the duration")
         .Add("useCurve", &Tween::useCurve)
+        .Doc("true: the curve maps progress 0..1 to the blend between from and to, in place of ease")
         .Add("curve", &Tween::curve)
+        .Doc("progress 0..1 to the blend, when useCurve is set")
         .Add("unscaledTime", &Tween::unscaledTime)
-        .Add("loop", &Tween::loop);
+        .Doc("true: runs on real time, unslowed by the time scale")
+        .Add("loop", &Tween::loop)
+        .Doc("None holds the end, Loop starts again, PingPong runs back and forth");
 }

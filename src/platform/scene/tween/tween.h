@@ -44,14 +44,12 @@ struct EnumNames<TweenLoop> {
 class Tween : public Describable {
 public:
     TweenKind kind = TweenKind::Scale;
-    // Empty: the player's own object. Read once, on the first apply.
     Ref<GameObject> target;
     glm::vec4 from{0.0f};
     glm::vec4 to{1.0f};
     float duration = 1.0f;
     float delay = 0.0f;
     Ease ease = Ease::Linear;
-    // The curve maps progress 0..1 to the blend between from and to, in place of `ease`.
     bool useCurve = false;
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool unscaledTime = false;

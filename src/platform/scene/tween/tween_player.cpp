@@ -91,8 +91,11 @@ void TweenPlayer::ApplyAll() {
 
 void TweenPlayer::Describe(Fields& f) {
     f.Add("tweens", &TweenPlayer::tweens)
+        .Doc("played together from one clock")
         .ShowValue<TweenPlayer>("playing", [](const TweenPlayer& p) { return p.playing_; })
-        .ShowValue<TweenPlayer>("time", [](const TweenPlayer& p) { return p.clock_[kGame]; });
+        .Doc("true while its clock runs")
+        .ShowValue<TweenPlayer>("time", [](const TweenPlayer& p) { return p.clock_[kGame]; })
+        .Doc("seconds of game time since play began");
 }
 
 void TweenPlayer::Methods(MethodTable& m) {

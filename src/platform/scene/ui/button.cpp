@@ -25,7 +25,8 @@ void Button::Describe(Fields& f) {
         .Doc("the calls made when it is clicked while interactable");
     f.Add("disabledTint", &Button::disabledTint)
         .Doc("multiplies the colours while not interactable");
-    f.Show("pressed", &Button::pressed_);
+    f.Show("pressed", &Button::pressed_)
+        .Doc("held by a pointer that pressed it");
 }
 
 void Button::Methods(MethodTable& m) {

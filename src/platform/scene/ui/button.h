@@ -14,9 +14,9 @@ class Button : public Component {
 public:
     static constexpr float kPressedScale = 0.95f;
 
-    bool interactable = true;                        // false: the button ignores presses and shows the disabled tint
-    EventList onClick;                               // the calls made when it is clicked while interactable
-    glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.7f};  // multiplies the colours while not interactable
+    bool interactable = true;
+    EventList onClick;
+    glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.7f};
 
     // What a tap does, for scripts too: runs the authored calls if the button can be used.
     void Click();

@@ -38,9 +38,10 @@ void Canvas::Describe(Fields& f) {
         .Doc("the layout size in canvas units");
     f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Doc("0 scales by the width, 1 by the height, between blends the two");
-    f.Add("expand", &Canvas::expand);
+    f.Add("expand", &Canvas::expand)
+        .Doc("true: the match is ignored and the whole reference rectangle stays on every screen (the smaller ratio), so a wider or taller screen only adds room");
     f.Add("landscapeHeight", &Canvas::landscapeHeight)
-        .Doc("with expand on a landscape screen: canvas units the height holds, 0: the reference height")
+        .Doc("with expand on a landscape screen: canvas units the height holds, 0: the reference height; less keeps a short screen's texts readable")
         .Range(0, 1e6);
     f.Add("sortOrder", &Canvas::sortOrder)
         .Doc("higher orders are drawn above and hit first");

@@ -12,16 +12,11 @@
 // half as high as the reference keeps a factor of 1.
 class Canvas : public Component {
 public:
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};  // the layout size in canvas units
-    float matchWidthOrHeight = 0.5f;                  // 0 scales by the width, 1 by the height, between blends the two
-    // When set, the match is ignored and the whole reference rectangle stays on every screen:
-    // the factor is the smaller of the two ratios, so a wider or taller screen only adds room.
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
     bool expand = false;
-    // With expand, on a screen wider than tall: the canvas units the height must hold (0: the
-    // reference height). A landscape phone is short, so less than the portrait height keeps the
-    // texts readable; the layout must then fit that height.
     float landscapeHeight = 0.0f;
-    int32_t sortOrder = 0;  // higher orders are drawn above and hit first
+    int32_t sortOrder = 0;
 
     ~Canvas() override;
 

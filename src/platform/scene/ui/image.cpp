@@ -14,7 +14,10 @@ float Image::PixelParam(float pixelsPerUnit) const {
 void Image::Describe(Fields& f) {
     f.Add("color", &Image::color)
         .Doc("colour, alpha included");
-    f.Add("shape", &Image::shape);
-    f.Add("param", &Image::param);
-    f.Add("raycastTarget", &Image::raycastTarget);
+    f.Add("shape", &Image::shape)
+        .Doc("the shape drawn: a panel, a rounded panel, a disc or ring, or an icon");
+    f.Add("param", &Image::param)
+        .Doc("RoundedRect: corner radius, Circle: ring stroke (0 for a disc), canvas units; Spinner: rotation in radians");
+    f.Add("raycastTarget", &Image::raycastTarget)
+        .Doc("false lets the pointer through (full-screen backgrounds and decorations)");
 }

@@ -8,12 +8,9 @@
 // the drawn icons.
 class Image : public Component {
 public:
-    glm::vec4 color{1.0f};  // colour, alpha included
+    glm::vec4 color{1.0f};
     UiShape shape = UiShape::Solid;
-    // RoundedRect: corner radius, Circle: ring stroke (0 for a disc), both in canvas units;
-    // Spinner: rotation in radians.
     float param = 0.0f;
-    // False lets the pointer through (full-screen backgrounds and decorations).
     bool raycastTarget = true;
 
     void SetColor(glm::vec4 value) { color = value; }

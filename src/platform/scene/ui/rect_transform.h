@@ -32,11 +32,11 @@ public:
         Rect Shown() const;
     };
 
-    glm::vec2 anchorMin{0.5f};         // lower left anchor, fractions of the parent rectangle
-    glm::vec2 anchorMax{0.5f};         // upper right anchor, fractions of the parent rectangle
-    glm::vec2 pivot{0.5f};             // the point it sizes and turns about, fractions of its own rectangle
-    glm::vec2 anchoredPosition{0.0f};  // canvas units from the anchors to the pivot
-    glm::vec2 sizeDelta{100.0f};       // canvas units added to the size the anchors span
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
 
     void SetAnchoredPosition(glm::vec2 position) { anchoredPosition = position; }
 

@@ -16,15 +16,15 @@ class TextLabel : public Component {
 public:
     static constexpr float kMaxOutline = 0.3f;
 
-    std::string text;                                // what the label shows
-    glm::vec4 color{1.0f};                           // colour of the letters
-    float alpha = 1.0f;                              // 0..1, multiplies the colour's alpha
-    float fontSize = 36.0f;                          // the em
-    TextAlign alignment = TextAlign::Center;         // where lines sit in the rectangle
-    float outline = 0.0f;                            // fraction of the em, up to kMaxOutline
-    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};  // colour of the outline
-    bool raycastTarget = false;                      // true: the label catches the pointer
-    bool fitWidth = false;                           // true (on the UI): the em shrinks so the letters keep inside the rectangle's width
+    std::string text;
+    glm::vec4 color{1.0f};
+    float alpha = 1.0f;
+    float fontSize = 36.0f;
+    TextAlign alignment = TextAlign::Center;
+    float outline = 0.0f;
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool raycastTarget = false;
+    bool fitWidth = false;
 
     ~TextLabel() override;
 

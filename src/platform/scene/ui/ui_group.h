@@ -8,9 +8,9 @@ class MethodTable;
 // A disabled group has no effect.
 class UiGroup : public Component {
 public:
-    float alpha = 1.0f;          // 0..1, multiplies every colour below
-    bool interactable = true;    // false: nothing below takes presses
-    bool blocksRaycasts = true;  // false: the pointer passes through everything below
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
 
     void SetAlpha(float value) { alpha = value; }
     void SetInteractable(bool value) { interactable = value; }
