@@ -40,7 +40,7 @@ void Gate::Update() {
 bool Gate::Beatable() const {
     const PlayerLevel* runner = Player::Instance().playerLevel.TryGet();
     // As the fight decides: the levels still flying in count.
-    return runner && runner->instantLevel >= currentLevel;
+    return runner && BeatenBy(runner->instantLevel);
 }
 
 void Gate::ShowCue() {

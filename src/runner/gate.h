@@ -36,6 +36,9 @@ public:
     glm::vec4 beatColor{0.49f, 1.0f, 0.58f, 1.0f};
     glm::vec4 loseColor{1.0f, 0.42f, 0.42f, 1.0f};
 
+    // The one rule of a fight: a runner of `runnerLevel` beats this gate, and takes its level,
+    // when the gate's level is not above its own; otherwise the runner dies.
+    bool BeatenBy(int32_t runnerLevel) const { return runnerLevel >= currentLevel; }
     // Whether the runner's current level beats this gate's.
     bool Beatable() const;
 

@@ -75,7 +75,7 @@ void PlayerCombat::MeetStickman(Collider& other) {
         Gate& gate = *currentGate;
         // Against the level the flying orbs will bring, the one the gate was set from: a gate
         // beatable when it showed its number stays beatable however fast the runner got here.
-        if (playerLevel->instantLevel < gate.currentLevel) {
+        if (!gate.BeatenBy(playerLevel->instantLevel)) {
             if (stickman->impactEffect) stickman->impactEffect->Play();
             VibrationManager::Instance().Fail();
             SoundManager::Instance().PlayAudio("thud", transform());

@@ -176,7 +176,7 @@ Gate* PlaythroughBot::Pick(const GateGroup& group, int level, bool wrong) const 
     Gate* pick = nullptr;
     for (size_t i = 0; i < group.gates.size(); ++i) {
         Gate* g = group.possibleGates[i].Get();
-        bool beatable = g->currentLevel <= level;
+        bool beatable = g->BeatenBy(level);
         if (wrong) {
             if (!beatable && !pick) pick = g;
         } else if (beatable && strategy_ == Strategy::Cautious) {
