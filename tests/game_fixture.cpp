@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/ui_types.h"
 #include "data/chunk.h"
 #include "flow/level_manager.h"
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 #include "ui/menu_screen.h"
 #include "ui/playtime_controller.h"
+#include "ui/ui_types.h"
 
 GameFixture::GameFixture(std::string contentDir, double step) : contentDir_(std::move(contentDir)), step_(step) {
     RegisterGameTypes();

@@ -23,7 +23,7 @@
 #include "platform/scene/input_state.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
-#include "runner/gate_config.h"
+#include "runner/gates/gate_config.h"
 #include "ui/game_manager.h"
 
 class Chunk;

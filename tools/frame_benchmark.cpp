@@ -47,7 +47,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/store/sqlite_store.h"
-#include "runner/gate.h"
+#include "runner/gates/gate.h"
 #include "ui/game_manager.h"
 #ifdef GR_HAS_WINDOW
 #include "app/window/glfw_window.h"

@@ -7,7 +7,7 @@
 #include "platform/core/content_error.h"
 #include "platform/scene/content/content_db.h"
 #include "platform/scene/game_object.h"
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate_stickman.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "coins/coins_types.h"
 #include "platform/scene/type_registration.h"
-#include "runner/gate.h"
-#include "runner/gate_group.h"
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate.h"
+#include "runner/gates/gate_group.h"
+#include "runner/gates/gate_stickman.h"
 #include "runner/gem_upgrade.h"
 #include "runner/item_pickup.h"
 #include "runner/level_upgrade.h"

@@ -6,7 +6,7 @@
 #include "data/chunk_data.h"
 #include "platform/scene/random.h"
 #include "platform/scene/reference_codec.h"
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 
 void GateChunk::OnInit() {
     std::vector<GateConfig>& gates = GateGroup->gates;

@@ -25,7 +25,7 @@
 #include "platform/scene/ui/text_label.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/temp_folder.h"
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 #include "track/gate_chunk.h"
 #include "ui/content_fault_notice.h"
 #include "ui/ui_types.h"

@@ -8,7 +8,7 @@
 #include "data/data_manager.h"
 #include "game_fixture.h"
 #include "platform/scene/graphics/mesh_renderer.h"
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 #include "track/gate_chunk.h"
 
 namespace gate_chunk_test {

@@ -10,7 +10,7 @@
 #include "data/chunk.h"
 #include "data/levels_data.h"
 #include "game_fixture.h"
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 #include "track/gate_chunk.h"
 #include "track/level_controller.h"
 #include "track/level_creator.h"

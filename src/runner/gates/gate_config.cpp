@@ -1,4 +1,4 @@
-#include "runner/gate_config.h"
+#include "runner/gates/gate_config.h"
 
 #include "platform/core/field_codecs.h"
 

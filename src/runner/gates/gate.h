@@ -5,7 +5,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "runner/gate_config.h"
+#include "runner/gates/gate_config.h"
 
 class MeshRenderer;
 class TweenPlayer;

@@ -4,7 +4,7 @@
 #include "data/materials_data.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "runner/gate_config.h"
+#include "runner/gates/gate_config.h"
 
 class Gate;
 class MeshRenderer;

@@ -1,4 +1,4 @@
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate_stickman.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/scene/method_table.h"
 #include "platform/scene/particles/particle_effect.h"
 #include "platform/scene/reference_codec.h"
-#include "runner/gate.h"
+#include "runner/gates/gate.h"
 #include "runner/player_body.h"
 
 void GateStickman::Awake() { _data = &DataManager::Instance().GameData(); }

@@ -7,9 +7,9 @@
 #include "game_fixture.h"
 #include "platform/scene/anim/animator.h"
 #include "platform/scene/particles/particle_effect.h"
-#include "runner/gate.h"
-#include "runner/gate_group.h"
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate.h"
+#include "runner/gates/gate_group.h"
+#include "runner/gates/gate_stickman.h"
 #include "runner/player_body.h"
 
 namespace gate_stickman_test {

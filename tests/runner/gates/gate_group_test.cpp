@@ -7,9 +7,9 @@
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
-#include "runner/gate.h"
-#include "runner/gate_group.h"
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate.h"
+#include "runner/gates/gate_group.h"
+#include "runner/gates/gate_stickman.h"
 #include "runner/player_level.h"
 
 namespace gate_group_test {

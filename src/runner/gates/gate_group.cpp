@@ -1,4 +1,4 @@
-#include "runner/gate_group.h"
+#include "runner/gates/gate_group.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/scene/graphics/mesh_renderer.h"
 #include "platform/scene/method_table.h"
 #include "platform/scene/reference_codec.h"
-#include "runner/gate.h"
+#include "runner/gates/gate.h"
 #include "runner/player.h"
 #include "runner/player_level.h"
 

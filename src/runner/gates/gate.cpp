@@ -1,4 +1,4 @@
-#include "runner/gate.h"
+#include "runner/gates/gate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +12,8 @@
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_occupancy.h"
-#include "runner/gate_group.h"
-#include "runner/gate_stickman.h"
+#include "runner/gates/gate_group.h"
+#include "runner/gates/gate_stickman.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_level.h"
