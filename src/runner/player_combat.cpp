@@ -64,8 +64,7 @@ void PlayerCombat::EnterGate(Collider& other) {
             if (auto* c = dynamic_cast<Collider*>(component.get())) c->SetEnabled(false);
     currentGate = gate;
     gate->Activate();
-    if (gate->config.gateType == GateType::ALLY) MergeGate(*gate);
-    else if (gate->config.gateType == GateType::ENEMY) AttackGate(*gate);
+    MoveToMiddleOfGate(*gate);
 }
 
 void PlayerCombat::MeetStickman(Collider& other) {
@@ -105,17 +104,9 @@ void PlayerCombat::TakeItem(Collider& other) {
     SoundManager::Instance().PlayAudio("levelUp", transform());
 }
 
-void PlayerCombat::AttackGate(Gate& gate) {
-    if (PlayerBody* body = Player::Instance().CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Attack");
-    MoveToMiddleOfGate(gate);
-}
-
-void PlayerCombat::MergeGate(Gate& gate) {
-    if (PlayerBody* body = Player::Instance().CurrentPlayerBody(); body && body->animator) body->animator->SetTrigger("Merge");
-    MoveToMiddleOfGate(gate);
-}
-
 void PlayerCombat::MoveToMiddleOfGate(Gate& gate) {
+    if (PlayerBody* body = Player::Instance().CurrentPlayerBody(); body && body->animator)
+        body->animator->SetTrigger(GateTypeInfoOf(gate.config.gateType).runnerTrigger);
     playerControl->SetEnabled(false);
     MoveSequence(gate.transform().localPosition());
 }

@@ -16,8 +16,7 @@ public:
 
     void Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control);
     void Reset() {}
-    void AttackGate(Gate& gate);
-    void MergeGate(Gate& gate);
+    // Into the gate's middle, attacking or merging as its type has it.
     void MoveToMiddleOfGate(Gate& gate);
 
     void Start() override;

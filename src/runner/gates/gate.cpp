@@ -1,7 +1,6 @@
 #include "runner/gates/gate.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "data/materials_data.h"
 #include "platform/scene/graphics/camera.h"
@@ -89,21 +88,9 @@ void Gate::SetupColors(const GateConfig& gate, const MaterialsData& data, float 
     right->transform().SetLocalPosition(glm::vec3((gateSize - s) / 2.0f, 0.0f, 0.0f));
     right->transform().SetLocalScale(left->transform().localScale());
     levelLabel->SetText(std::to_string(gate.level));
-    const Material* post = nullptr;
-    const Material* plane = nullptr;
-    switch (gate.gateType) {
-        case GateType::ALLY:
-            post = data.blueTowerMaterial;
-            plane = data.blueGradientMaterial;
-            break;
-        case GateType::ENEMY:
-            post = data.redTowerMaterial;
-            plane = data.redGradientMaterial;
-            break;
-        default: throw std::out_of_range("gate type out of range");
-    }
-    left->material = right->material = post;
-    gradient->material = plane;
+    const GateTypeInfo& type = GateTypeInfoOf(gate.gateType);
+    left->material = right->material = data.*type.tower;
+    gradient->material = data.*type.gradient;
 }
 
 void Gate::Setup(const GateConfig& gateConfig, const MaterialsData& materialsData, float size, bool forceValues) {

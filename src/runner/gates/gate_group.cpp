@@ -33,7 +33,7 @@ void GateGroup::Update() {
 
 const Material* GateGroup::GetTowerMaterial(const GateConfig& config) {
     _data = &DataManager::Instance().GameData().MaterialsData();
-    return config.gateType == GateType::ALLY ? _data->blueTowerMaterial : _data->redTowerMaterial;
+    return _data->*GateTypeInfoOf(config.gateType).tower;
 }
 
 void GateGroup::SetupColors() {

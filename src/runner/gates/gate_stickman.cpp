@@ -23,8 +23,7 @@ void GateStickman::Setup(Gate& gate) {
     SetupBody(gate);
     Animator* animator = CurrentPlayerBody()->animator.TryGet();
     if (!animator) return;
-    if (gate.config.gateType == GateType::ENEMY) animator->SetBool("IsEnemy", true);
-    else if (gate.config.gateType == GateType::ALLY) animator->SetBool("IsEnemy", false);
+    animator->SetBool("IsEnemy", GateTypeInfoOf(gate.config.gateType).enemyStance);
 }
 
 void GateStickman::SetupBody(Gate& gate) {

@@ -162,4 +162,21 @@ TEST_F(GateGroupTest, EachGateAndTowerWearsItsKindsColours) {
     EXPECT_EQ(enemy.gradient->material, materials().redGradientMaterial);
 }
 
+// A new row of the gate types must come with materials of its own in the content, or its gates
+// would look like another type's (or draw nothing).
+TEST_F(GateGroupTest, EveryGateTypeWearsMaterialsOfItsOwn) {
+    for (const GateTypeInfo& type : kGateTypes) {
+        const Material* tower = materials().*type.tower;
+        const Material* gradient = materials().*type.gradient;
+        EXPECT_NE(tower, nullptr) << type.name;
+        EXPECT_NE(gradient, nullptr) << type.name;
+        for (const GateTypeInfo& other : kGateTypes) {
+            if (&other == &type) continue;
+            EXPECT_NE(other.name, type.name);
+            EXPECT_NE(materials().*other.tower, tower) << type.name << " and " << other.name;
+            EXPECT_NE(materials().*other.gradient, gradient) << type.name << " and " << other.name;
+        }
+    }
+}
+
 }  // namespace gate_group_test
