@@ -10,7 +10,7 @@ void Material::Describe(Fields& f) {
         .Add("fog", &Material::fog)
         .Doc("false: the distance fog leaves it alone")
         .Add("emission", &Material::emission)
-        .Doc("light of its own added to the lit colour, 0: none")
+        .Doc("0..1: blends the drawn colour towards white (flashes)")
         .Add("colors", &Material::colors)
         .Doc("named colour properties (\"_BaseColor\", \"_ColorDim\", ...), RGBA 0..1");
 }
