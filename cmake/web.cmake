@@ -27,7 +27,7 @@ set(GR_WEB_COMPILE ${GR_WARNINGS}
   -Wno-deprecated-experimental-coroutine)
 
 # No SQLite on the web: saved progress is in localStorage (src/app/web/local_storage_store).
-list(FILTER GR_PLATFORM_SOURCES EXCLUDE REGEX "/store/sqlite_store\\.cpp$")
+list(FILTER GR_PLATFORM_SOURCES EXCLUDE REGEX "/store/sqlite_(store|memory)\\.cpp$")
 add_library(gr_platform STATIC ${GR_PLATFORM_SOURCES})
 target_include_directories(gr_platform PUBLIC src)
 target_include_directories(gr_platform SYSTEM PUBLIC ${GR_HOST_HEADERS} ${GR_HOST_HEADERS}/stb)

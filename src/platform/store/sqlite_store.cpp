@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/store/sqlite_memory.h"
 
 namespace {
 constexpr const char* kCreateTable =
@@ -176,6 +177,7 @@ std::string Names(const std::vector<std::string>& keys) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+    SqliteMemory::Install();
     if (file_.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(file_.parent_path(), error);
