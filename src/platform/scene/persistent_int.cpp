@@ -25,6 +25,23 @@ int32_t PersistentInt::Value() {
     return value_;
 }
 
+template <class WriteTo>
+bool PersistentInt::Write(const std::string& names, std::initializer_list<PersistentInt*> targets, const WriteTo& write) {
+    Engine& engine = Engine::Current();
+    bool kept = true;
+    try {
+        write(engine.store());
+    } catch (const KeyValueStore::KeptForSession& e) {
+        engine.storeFailures().Report("cannot write " + names + ": " + e.what(), StoreFailures::Notice::KeptForSession);
+    } catch (const std::exception& e) {
+        engine.storeFailures().Report("cannot write " + names + ": " + e.what());
+        kept = false;
+    }
+    // Whatever happened, the next read asks the store what it holds now.
+    for (PersistentInt* target : targets) target->loaded_ = false;
+    return kept;
+}
+
 bool PersistentInt::Value(int32_t value) {
     // Writing over a value the game could not read would replace progress it never saw. The retry
     // reports its own failure.
@@ -64,22 +81,6 @@ bool PersistentInt::Update(std::initializer_list<PersistentInt*> targets, const 
     return kept && changed;
 }
 
-bool PersistentInt::Write(const std::string& names, std::initializer_list<PersistentInt*> targets,
-                          const std::function<void(KeyValueStore&)>& write) {
-    Engine& engine = Engine::Current();
-    bool kept = true;
-    try {
-        write(engine.store());
-    } catch (const KeyValueStore::KeptForSession& e) {
-        engine.storeFailures().Report("cannot write " + names + ": " + e.what(), StoreFailures::Notice::KeptForSession);
-    } catch (const std::exception& e) {
-        engine.storeFailures().Report("cannot write " + names + ": " + e.what());
-        kept = false;
-    }
-    // Whatever happened, the next read asks the store what it holds now.
-    for (PersistentInt* target : targets) target->loaded_ = false;
-    return kept;
-}
 
 int32_t PersistentInt::InRange(int32_t stored) {
     const int32_t value = std::clamp(stored, minimum_, maximum_);

@@ -44,10 +44,11 @@ public:
 
 private:
     int32_t InRange(int32_t stored);
-    // Runs `write` on the engine's store and reports a refusal under `names`; true when the store kept
-    // the values (durably, or for the session only).
-    static bool Write(const std::string& names, std::initializer_list<PersistentInt*> targets,
-                      const std::function<void(KeyValueStore&)>& write);
+    // Runs `write(store)` on the engine's store and reports a refusal under `names`; true when the
+    // store kept the values (durably, or for the session only). Defined where it is used: a
+    // template, so a save wraps no function object on the heap.
+    template <class WriteTo>
+    static bool Write(const std::string& names, std::initializer_list<PersistentInt*> targets, const WriteTo& write);
 
     std::string key_;
     int32_t default_;

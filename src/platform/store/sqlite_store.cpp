@@ -415,6 +415,20 @@ void SqliteStore::SetInt(const std::string& key, int32_t value) {
     Run(set_, "write a value");
 }
 
+template <class Work>
+void SqliteStore::InTransaction(const Work& work) {
+    // Kept statements: a transaction parses nothing, so a save on the finish allocates little.
+    Run(begin_, "start a transaction");
+    try {
+        work();
+        Run(commit_, "commit a transaction");
+    } catch (...) {
+        // A failed COMMIT may have rolled back already; otherwise nothing of the batch may stay.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void SqliteStore::SetInts(const Writes& writes) {
     InTransaction([&] {
         for (const auto& [key, value] : writes) SetInt(key, value);
@@ -427,19 +441,6 @@ void SqliteStore::Update(const std::vector<std::string>& keys, const Change& cha
         for (const std::string& key : keys) stored.push_back(GetInt(key));
         for (const auto& [key, value] : change(stored)) SetInt(key, value);
     });
-}
-
-void SqliteStore::InTransaction(const std::function<void()>& work) {
-    // Kept statements: a transaction parses nothing, so a save on the finish allocates little.
-    Run(begin_, "start a transaction");
-    try {
-        work();
-        Run(commit_, "commit a transaction");
-    } catch (...) {
-        // A failed COMMIT may have rolled back already; otherwise nothing of the batch may stay.
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
 }
 
 uint64_t SqliteStore::Version() {

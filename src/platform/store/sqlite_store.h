@@ -64,7 +64,10 @@ private:
     Salvage Rescue(const std::filesystem::path& aside);
     void BindKey(sqlite3_stmt* statement, const std::string& key);
     void Run(sqlite3_stmt* statement, const char* action);
-    void InTransaction(const std::function<void()>& work);
+    // Runs `work()` in one write transaction. Defined where it is used: a template, so a save
+    // wraps no function object on the heap.
+    template <class Work>
+    void InTransaction(const Work& work);
     // Resets a kept statement for its next use and throws if its last step failed.
     void Finish(sqlite3_stmt* statement, int code, const char* action);
     [[noreturn]] void Fail(const char* action) const;
