@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -49,8 +50,12 @@ void VictoryScreen::Show() {
     paid = false;
     coinLabel->SetGain(reward);
     if (breakdownLabel) {
-        std::string made = std::to_string(base) + " + " + std::to_string(bonus) + " FOR LEVEL " + std::to_string(finalLevel);
-        breakdownLabel->SetText(multiplier > 1 ? "(" + made + ") x" + std::to_string(multiplier) : made);
+        // Formatted in place into the label's own text, as the finish is the busiest frame.
+        char made[96];
+        const int length = multiplier > 1
+                               ? std::snprintf(made, sizeof made, "(%d + %d FOR LEVEL %d) x%d", base, bonus, finalLevel, multiplier)
+                               : std::snprintf(made, sizeof made, "%d + %d FOR LEVEL %d", base, bonus, finalLevel);
+        breakdownLabel->text.assign(made, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof made) - 1)));
     }
     if (videoLabel) videoLabel->SetGain(Clamped(static_cast<int64_t>(reward) * kVideoFactor));
     Update();
