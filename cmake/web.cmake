@@ -22,7 +22,11 @@ if(GR_WEB_EXCEPTIONS STREQUAL "js")
 else()
   set(GR_WEB_EH -fwasm-exceptions)
 endif()
-set(GR_WEB_COMPILE ${GR_WARNINGS}
+# Optimised for size over the build type's -O3 (the later flag wins): the page downloads 15% fewer
+# bytes (419 against 490 KB gzipped), which the first load over a slow link feels, while the warm
+# first frame measured the same.
+set(GR_WEB_OPTIMIZE -Os)
+set(GR_WEB_COMPILE ${GR_WARNINGS} ${GR_WEB_OPTIMIZE}
   # clang 14 warns on every coroutine that uses the experimental header the shim falls back to.
   -Wno-deprecated-experimental-coroutine)
 
@@ -72,7 +76,7 @@ target_compile_definitions(gate-runner PRIVATE GR_FONT_ATLAS="/fonts/game.atlas"
 target_link_libraries(gate-runner PRIVATE gr_app)
 set_target_properties(gate-runner PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GR_BUNDLE} SUFFIX .js)
 target_link_options(gate-runner PRIVATE
-  ${GR_WEB_EH}
+  ${GR_WEB_EH} ${GR_WEB_OPTIMIZE}
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
