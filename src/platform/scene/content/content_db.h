@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/content/asset_source.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
@@ -16,7 +17,7 @@ class Record;
 
 // The authored content of a content folder: records, prefabs and scenes, loaded on first use
 // and kept for the program's life. Records and prefab assets are never live objects.
-class ContentDb : public SceneSource {
+class ContentDb : public SceneSource, public AssetSource {
 public:
     // More scenes than the game could ever switch between is a fault of scenes.json.
     static constexpr size_t kMaxScenes = 64;
@@ -28,14 +29,13 @@ public:
 
     const std::string& root() const { return root_; }
 
-    const Record* LoadRecord(const std::string& path);
+    const Record* LoadRecord(const std::string& path) override;
     template <class R>
     const R* Load(const std::string& path) {
         return dynamic_cast<const R*>(LoadRecord(path));
     }
-    GameObject* LoadPrefab(const std::string& path);
-    // The root of the prefab `ref.file`, or the object at `ref.path` inside it.
-    GameObject* FindPrefabObject(const ObjectPath& ref);
+    GameObject* LoadPrefab(const std::string& path) override;
+    GameObject* FindPrefabObject(const ObjectPath& ref) override;
     // "prefabs/x.json" for a prefab root, "" otherwise.
     std::string AssetOf(const GameObject& root) const;
 

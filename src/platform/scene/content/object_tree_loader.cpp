@@ -6,12 +6,13 @@
 #include "platform/core/near_name.h"
 #include "platform/core/object_path.h"
 #include "platform/scene/component.h"
-#include "platform/scene/content/content_db.h"
+#include "platform/scene/content/asset_source.h"
 #include "platform/scene/content/object_lookup.h"
 #include "platform/scene/object_copier.h"
 #include "platform/scene/type_registry.h"
 
-ObjectTreeLoader::ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots) : db_(db), roots_(roots) {
+ObjectTreeLoader::ObjectTreeLoader(AssetSource& assets, std::string fileName, ObjectList& roots)
+    : assets_(assets), roots_(roots) {
     file = std::move(fileName);
 }
 
@@ -44,7 +45,7 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
         if (!entry["prefab"].is_string()) throw ContentError(Where() + ": expected a file path", true);
         GameObject* asset = nullptr;
         try {
-            asset = db_.LoadPrefab(entry["prefab"].get<std::string>());
+            asset = assets_.LoadPrefab(entry["prefab"].get<std::string>());
         } catch (const ContentError& e) {
             if (e.Located()) throw;
             throw ContentError(Where() + ": " + e.what(), true);
@@ -150,7 +151,7 @@ GameObject* ObjectTreeLoader::FindInFile(const std::string& path) const {
 }
 
 GameObject* ObjectTreeLoader::FindObject(const ObjectPath& ref) {
-    return ref.file.empty() ? FindInFile(ref.path) : db_.FindPrefabObject(ref);
+    return ref.file.empty() ? FindInFile(ref.path) : assets_.FindPrefabObject(ref);
 }
 
-const Record* ObjectTreeLoader::LoadRecord(const std::string& path) { return db_.LoadRecord(path); }
+const Record* ObjectTreeLoader::LoadRecord(const std::string& path) { return assets_.LoadRecord(path); }

@@ -8,7 +8,7 @@
 #include "platform/core/load_context.h"
 #include "platform/scene/game_object.h"
 
-class ContentDb;
+class AssetSource;
 class Component;
 
 // Builds the objects of one content file (a scene's list or a prefab's root) in two passes:
@@ -16,7 +16,7 @@ class Component;
 // the file.
 class ObjectTreeLoader : public LoadContext {
 public:
-    ObjectTreeLoader(ContentDb& db, std::string fileName, ObjectList& roots);
+    ObjectTreeLoader(AssetSource& assets, std::string fileName, ObjectList& roots);
 
     std::vector<GameObject*> LoadList(const nlohmann::json& objects);
     GameObject* LoadOne(const nlohmann::json& object);
@@ -37,7 +37,7 @@ private:
     void LoadFields();
     GameObject* FindInFile(const std::string& path) const;
 
-    ContentDb& db_;
+    AssetSource& assets_;  // where the prefabs and records the file names come from
     ObjectList& roots_;
     std::vector<GameObject*> fileRoots_;
     std::vector<PendingFields> pending_;
