@@ -10,7 +10,6 @@
 #include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
-#include "platform/scene/ui/ui_occupancy.h"
 #include "runner/gates/gate_group.h"
 #include "runner/gates/gate_stickman.h"
 #include "runner/player.h"
@@ -66,9 +65,9 @@ void Gate::FitLabel(float gateSize) {
             cueRise_ = cueLabel->transform().localPosition().y;
         }
     }
-    const float letters = UiOccupancy::TextSize(levelLabel->text, levelLabel->outline).x;
+    const float letters = TextLabel::TextSize(levelLabel->text, levelLabel->outline).x;
     // The badge keeps its share of the room at the authored ratio of sizes.
-    const float badge = cueLabel ? UiOccupancy::TextSize("x", cueLabel->outline).x * cueEm_ / labelEm_ : 0.0f;
+    const float badge = cueLabel ? TextLabel::TextSize("x", cueLabel->outline).x * cueEm_ / labelEm_ : 0.0f;
     const float room = std::max(gateSize - kRim, 0.1f);
     const float em = std::min(labelEm_, room / (letters + badge + kGap / labelEm_));
     levelLabel->SetFontSize(em);

@@ -9,7 +9,6 @@
 #include "platform/scene/method_table.h"
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/text_align_names.h"
-#include "platform/scene/ui/ui_occupancy.h"
 
 TextLabel::~TextLabel() { Registry().Remove(registrySlot_); }
 
@@ -27,6 +26,13 @@ void TextLabel::SetGain(int amount) {
     text = buffer;
 }
 
+glm::vec2 TextLabel::TextSize(std::string_view text, float outline) {
+    size_t letters = 0;
+    for (unsigned char c : text) letters += (c & 0xC0) != 0x80 ? 1 : 0;  // UTF-8 lead bytes
+    const float rim = 2.0f * std::max(outline, 0.0f);
+    return {kEmPerLetter * static_cast<float>(letters) + rim, 1.0f + rim};
+}
+
 bool TextLabel::OnUi() const { return GetComponent<RectTransform>() != nullptr; }
 
 float TextLabel::Em(float unitsToPixels, float width) const {
@@ -34,7 +40,7 @@ float TextLabel::Em(float unitsToPixels, float width) const {
     if (!fitWidth || width <= 0.0f) return em;
     // Sized for the widest digits and capitals of a bold font, so a fitted text never runs over.
     constexpr float kWidestLetter = 0.72f;
-    const float letters = UiOccupancy::TextSize(text, outline).x * kWidestLetter / UiOccupancy::kEmPerLetter;
+    const float letters = TextSize(text, outline).x * kWidestLetter / kEmPerLetter;
     return letters * em > width ? width / letters : em;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,7 @@ class MethodTable;
 class TextLabel : public Component {
 public:
     static constexpr float kMaxOutline = 0.3f;
+    static constexpr float kEmPerLetter = 0.62f;  // width of a letter or digit, in ems
 
     std::string text;
     glm::vec4 color{1.0f};
@@ -56,6 +58,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The width and height of `text` in ems, outline included.
+    static glm::vec2 TextSize(std::string_view text, float outline);
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);

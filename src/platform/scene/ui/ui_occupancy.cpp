@@ -16,13 +16,6 @@ namespace {
 constexpr float kBackdropShare = 0.5f;
 }  // namespace
 
-glm::vec2 UiOccupancy::TextSize(std::string_view text, float outline) {
-    size_t letters = 0;
-    for (unsigned char c : text) letters += (c & 0xC0) != 0x80 ? 1 : 0;  // UTF-8 lead bytes
-    const float rim = 2.0f * std::max(outline, 0.0f);
-    return {kEmPerLetter * static_cast<float>(letters) + rim, 1.0f + rim};
-}
-
 const std::vector<UiRect>& UiOccupancy::Taken(Engine& engine) {
     static std::vector<UiRect> rects;
     static const Engine* walked = nullptr;
@@ -50,7 +43,7 @@ UiRect UiOccupancy::Shown(const UiNode& node) {
     if ((node.image && node.image->color.a * node.alpha > 0.01f) || !node.label) return r;
     // A text takes only the middle of its box: as wide as its letters.
     const float em = node.label->Em(node.pixelsPerUnit * std::abs(node.placement.scale.y), r.width);
-    const glm::vec2 size = TextSize(node.label->text, node.label->outline) * em;
+    const glm::vec2 size = TextLabel::TextSize(node.label->text, node.label->outline) * em;
     const float width = std::min(r.width, size.x);
     const float height = std::min(r.height, size.y);
     return {r.x + (r.width - width) * 0.5f, r.y + (r.height - height) * 0.5f, width, height};
@@ -67,7 +60,7 @@ bool UiOccupancy::LabelRect(const TextLabel& label, const Camera& camera, UiRect
     const glm::vec3 up = camera.transform().rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 above = camera.WorldToScreenPoint(t.position() + up * size);
     const float em = glm::length(glm::vec2(above) - glm::vec2(centre));
-    const glm::vec2 extent = TextSize(label.text, label.outline) * em;
+    const glm::vec2 extent = TextLabel::TextSize(label.text, label.outline) * em;
     out = {centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f, extent.x, extent.y};
     return true;
 }

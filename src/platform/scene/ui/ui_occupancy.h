@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,12 +27,8 @@ public:
     // left or right edge back inside, `margin` (a share of the screen's width) from it; centred
     // when it is wider than that. Zero when it shows whole.
     static glm::vec3 OntoScreen(const TextLabel& label, const Camera& camera, float margin);
-    // The width and height of `text` in ems, outline included.
-    static glm::vec2 TextSize(std::string_view text, float outline);
     static bool Overlap(const UiRect& a, const UiRect& b);
     static bool Inside(const UiRect& r, glm::vec2 screen);
     // True when `r` overlaps any of the interface's rectangles.
     static bool Covered(Engine& engine, const UiRect& r);
-
-    static constexpr float kEmPerLetter = 0.62f;  // width of a letter or digit, in ems
 };
