@@ -30,29 +30,31 @@ set(GR_WEB_COMPILE ${GR_WARNINGS} ${GR_WEB_OPTIMIZE}
   # clang 14 warns on every coroutine that uses the experimental header the shim falls back to.
   -Wno-deprecated-experimental-coroutine)
 
-# No SQLite on the web: saved progress is in localStorage (src/app/web/local_storage_store).
-list(FILTER GR_PLATFORM_SOURCES EXCLUDE REGEX "/store/sqlite_(store|memory)\\.cpp$")
-add_library(gr_platform STATIC ${GR_PLATFORM_SOURCES})
-target_include_directories(gr_platform PUBLIC src)
-target_include_directories(gr_platform SYSTEM PUBLIC ${GR_HOST_HEADERS} ${GR_HOST_HEADERS}/stb)
-target_compile_options(gr_platform PRIVATE ${GR_WEB_COMPILE})
-target_compile_options(gr_platform PUBLIC ${GR_WEB_EH})
-target_compile_definitions(gr_platform PUBLIC GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)
+# The engine's layers as in the native build, each with its backends: the browser is the one
+# thing they run on. No SQLite on the web: saved progress is in localStorage
+# (src/app/web/local_storage_store).
+set(GR_LAYER_COMPILE ${GR_WEB_COMPILE})
+set(GR_LAYER_LEAVE_OUT ${GR_STORE_BACKEND} ${GR_ALLOCATION_COUNTER})
+gr_engine_layers()
+target_include_directories(gr_core PUBLIC src)
+target_include_directories(gr_core SYSTEM PUBLIC ${GR_HOST_HEADERS} ${GR_HOST_HEADERS}/stb)
+target_compile_options(gr_core PUBLIC ${GR_WEB_EH})
+target_compile_definitions(gr_core PUBLIC GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)
 
 add_library(gr_game STATIC ${GR_GAME_SOURCES})
 target_compile_options(gr_game PRIVATE ${GR_WEB_COMPILE})
-target_link_libraries(gr_game PUBLIC gr_platform)
+target_link_libraries(gr_game PUBLIC gr_scene)
 
 # The session runs the content check at start, as every runner does.
 add_library(gr_app STATIC src/app/content_audit.cpp src/app/game_session.cpp)
 target_compile_options(gr_app PRIVATE ${GR_WEB_COMPILE})
-target_link_libraries(gr_app PUBLIC gr_game)
+target_link_libraries(gr_app PUBLIC gr_game gr_automation)
 
 # A build-time tool compiled for node, reading and writing the host's files.
 function(gr_node_tool name source)
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE ${GR_WEB_COMPILE})
-  target_link_libraries(${name} PRIVATE gr_platform)
+  target_link_libraries(${name} PRIVATE gr_render)
   # Compiled at once, not fetched: newer node fetch() refuses plain file paths.
   target_link_options(${name} PRIVATE ${GR_WEB_EH} -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
     -sWASM_ASYNC_COMPILATION=0)
