@@ -23,8 +23,8 @@ else()
   set(GR_WEB_EH -fwasm-exceptions)
 endif()
 # Optimised for size over the build type's -O3 (the later flag wins): the page downloads 15% fewer
-# bytes (419 against 490 KB gzipped), which the first load over a slow link feels, while the warm
-# first frame measured the same.
+# bytes (419 against 490 KB gzipped), about 200 ms sooner over a slow link, for some 30 ms more
+# of the warm first frame (209 against 176-234 ms, well inside its budget).
 set(GR_WEB_OPTIMIZE -Os)
 set(GR_WEB_COMPILE ${GR_WARNINGS} ${GR_WEB_OPTIMIZE}
   # clang 14 warns on every coroutine that uses the experimental header the shim falls back to.
