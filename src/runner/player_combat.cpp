@@ -67,27 +67,47 @@ void PlayerCombat::EnterGate(Collider& other) {
     MoveToMiddleOfGate(*gate);
 }
 
+void PlayerCombat::Update() {
+    // A long frame can carry the runner past its gate's figure without a touch: passing it is
+    // the meeting.
+    Gate* gate = currentGate.TryGet();
+    GateStickman* stickman = gate ? gate->gateStickman.TryGet() : nullptr;
+    if (stickman && gate->transform().InverseTransformPoint(transform().position()).z >= stickman->transform().localPosition().z)
+        Fight(*stickman);
+}
+
 void PlayerCombat::MeetStickman(Collider& other) {
-    // A stickman met while no gate is current has nothing to fight for.
-    if (!currentGate) return;
-    if (GateStickman* stickman = other.gameObject().GetComponent<GateStickman>()) {
-        Gate& gate = *currentGate;
-        // Against the level the flying orbs will bring, the one the gate was set from: a gate
-        // beatable when it showed its number stays beatable however fast the runner got here.
-        if (!gate.BeatenBy(playerLevel->instantLevel)) {
-            if (stickman->impactEffect) stickman->impactEffect->Play();
-            VibrationManager::Instance().Fail();
-            SoundManager::Instance().PlayAudio("thud", transform());
-            Player::Instance().Die();
-        } else {
-            if (gate.tweenLevel) gate.tweenLevel->PlayForward();
-            stickman->Kill();
-            VibrationManager::Instance().StrongVibration();
-            SoundManager::Instance().PlayAudio("hit", transform());
-            // A hit-stop of about 0.15 s of real time: felt, never in the way.
-            if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kKillStopDuration, kKillStopScale);
-            playerLevel->IncreaseLevelFromKill(gate.currentLevel, transform().position());
-        }
+    GateStickman* stickman = other.gameObject().GetComponent<GateStickman>();
+    if (!stickman) return;
+    // One step may bring the runner through a gate and into a big figure at once, the figure
+    // reported first: the row is entered then, as if in order.
+    if (!currentGate) {
+        Transform* parent = stickman->transform().parent();
+        Collider* gate = parent ? parent->gameObject().GetComponent<Collider>() : nullptr;
+        if (gate && parent->gameObject().CompareTag("Gate")) EnterGate(*gate);
+    }
+    // Only the figure of the gate entered is fought; a neighbour's grown into this lane is not,
+    // nor one of a row already closed.
+    if (currentGate && currentGate->gateStickman.TryGet() == stickman) Fight(*stickman);
+}
+
+void PlayerCombat::Fight(GateStickman& stickman) {
+    Gate& gate = *currentGate;
+    // Against the level the flying orbs will bring, the one the gate was set from: a gate
+    // beatable when it showed its number stays beatable however fast the runner got here.
+    if (!gate.BeatenBy(playerLevel->instantLevel)) {
+        if (stickman.impactEffect) stickman.impactEffect->Play();
+        VibrationManager::Instance().Fail();
+        SoundManager::Instance().PlayAudio("thud", transform());
+        Player::Instance().Die();
+    } else {
+        if (gate.tweenLevel) gate.tweenLevel->PlayForward();
+        stickman.Kill();
+        VibrationManager::Instance().StrongVibration();
+        SoundManager::Instance().PlayAudio("hit", transform());
+        // A hit-stop of about 0.15 s of real time: felt, never in the way.
+        if (TimeManager::Exists()) TimeManager::Instance().SmallStop(kKillStopDuration, kKillStopScale);
+        playerLevel->IncreaseLevelFromKill(gate.currentLevel, transform().position());
     }
     playerControl->Reset2();
     playerControl->SetEnabled(true);

@@ -7,6 +7,7 @@
 class PlayerLevel;
 class PlayerControl;
 class Gate;
+class GateStickman;
 
 // What happens when the runner touches something on the track, told apart by the other
 // collider's tag: "Gate", "GateStickman", "ItemPickup" or "Finish".
@@ -15,11 +16,12 @@ public:
     Ref<Gate> currentGate;
 
     void Init(const ::GameData& data, PlayerLevel* level, PlayerControl* control);
-    void Reset() {}
+    void Reset() { currentGate = nullptr; }
     // Into the gate's middle, attacking or merging as its type has it.
     void MoveToMiddleOfGate(Gate& gate);
 
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
     static void Describe(Fields& f);
@@ -27,6 +29,7 @@ public:
 private:
     void EnterGate(Collider& other);
     void MeetStickman(Collider& other);
+    void Fight(GateStickman& stickman);
     void TakeItem(Collider& other);
     Routine MoveSequence(glm::vec3 target);
 

@@ -145,6 +145,23 @@ TEST(LevelPlaythroughOnce, AClaimRightAfterALadderWinLeavesAPlayableMenu) {
     EXPECT_TRUE(next.won) << "and can be won";
 }
 
+// Every row is fought, from a fresh start and from big head starts (whose figures grow big
+// enough to be touched in the step that enters their gate), at 60 frames a second, at 10 and
+// at the engine's longest frame (a third of a second, which carries the runner past a small
+// figure without a touch).
+TEST(LevelPlaythroughOnce, EveryRowIsFoughtFromAnyStartLevelAtAnyFrameTime) {
+    for (int level : {4, 20})  // levels 5 and 21: three and six rows, each ending on the ladder
+        for (int start : {1, 25, 250})
+            for (double frame : {1.0 / 60.0, 0.1, 1.0 / 3.0}) {
+                std::string where = "level " + std::to_string(level + 1) + " from " + std::to_string(start) + " at " +
+                                    std::to_string(frame) + " s a frame";
+                RunResult run = PlaythroughBot(GR_SOURCE_CONTENT, level, start, frame).Run(Strategy::Greedy);
+                EXPECT_TRUE(run.won) << where;
+                EXPECT_EQ(run.rowsEntered, run.rows) << where;
+                EXPECT_EQ(run.fights, run.rows) << where;
+            }
+}
+
 // On the good route from start level 1 the bodies come one after another across the thirty
 // levels: each a few levels after the one before, the last not before level 25.
 TEST(LevelPlaythroughOnce, TheBodiesComeAcrossTheThirtyLevels) {

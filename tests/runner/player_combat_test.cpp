@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "game_fixture.h"
 #include "platform/scene/anim/animator.h"
@@ -224,8 +225,8 @@ TEST_F(PlayerCombatTest, NoSteeringBetweenTheGateAndItsStickman) {
     EXPECT_NEAR(control().desiredLocal().x, desired + 1.0f, 1e-4f);
 }
 
-// The gate's collider stands in front of its stickman, so this only happens when a stickman
-// is touched away from its gate: nothing comes of it.
+// A stickman whose gate is closed (here switched off, as a row is once one of its gates is
+// taken) has nothing to fight for: nothing comes of running into it.
 TEST_F(PlayerCombatTest, AStickmanMetWithoutAGateIsIgnored) {
     StartAt(1);
     GateGroup& group = PlaceGates({Config(GateType::ENEMY, 50), Config(GateType::ENEMY, 50), Config(GateType::ENEMY, 50)}, 10.0f);
@@ -242,6 +243,51 @@ TEST_F(PlayerCombatTest, AStickmanMetWithoutAGateIsIgnored) {
     EXPECT_TRUE(control().enabled());
     EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), 0) << Problems();
 }
+
+struct EarlyFigureCase {
+    const char* name;
+    size_t touched;  // the gate whose figure is reported; the runner is in the middle lane
+    bool figureFirst;  // reported before the middle gate, else after it
+    bool foughtAtOnce;
+};
+
+void PrintTo(const EarlyFigureCase& c, std::ostream* out) { *out << c.name; }
+
+class EarlyFigures : public PlayerCombatTest, public ::testing::WithParamInterface<EarlyFigureCase> {};
+
+// One step can carry the runner through a gate's plane and into a big figure, and report the
+// figure first: the row is entered then, by the runner's lane as ever. The fight is the entered
+// gate's, with its own figure only: a neighbour's grown into the lane is not fought.
+TEST_P(EarlyFigures, OnlyTheEnteredGatesOwnFigureIsFought) {
+    const EarlyFigureCase& c = GetParam();
+    StartAt(5);
+    GateGroup& group = PlaceGates({Config(GateType::ENEMY, 1), Config(GateType::ENEMY, 2), Config(GateType::ENEMY, 1)}, 10.0f);
+    StartRun();
+    Frames(1);
+    Gate& middle = *group.possibleGates[1];
+    GateStickman& touched = *group.possibleGates[c.touched]->gateStickman;
+    // The two reports of one step, in either order.
+    Collider* reports[2] = {touched.GetComponent<Collider>(), middle.GetComponent<Collider>()};
+    if (!c.figureFirst) std::swap(reports[0], reports[1]);
+    for (Collider* report : reports) combat().OnTriggerEnter(*report);
+
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Entered(*group.possibleGates[i]), i == 1) << "gate " << i;
+    EXPECT_EQ(playerLevel().instantLevel, c.foughtAtOnce ? 7 : 5);
+    EXPECT_EQ(static_cast<bool>(combat().currentGate), !c.foughtAtOnce);
+    if (!c.foughtAtOnce) RunThroughGate();
+    RunFor(1.2);
+    EXPECT_EQ(playerLevel().currentLevel, 7) << "one fight, the middle gate's";
+    EXPECT_TRUE(control().enabled());
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(group.possibleGates[i]->gateStickman->CurrentPlayerBody()->animator->IsTriggerSet("Death"), i == 1) << "gate " << i;
+    EXPECT_EQ(CountLog(LogLevel::Error) + CountLog(LogLevel::Exception), 0) << Problems();
+}
+
+INSTANTIATE_TEST_SUITE_P(SameStep, EarlyFigures,
+                         ::testing::Values(EarlyFigureCase{"ItsOwnBeforeTheGate", 1, true, true},
+                                           EarlyFigureCase{"ANeighboursBeforeTheGate", 2, true, false},
+                                           EarlyFigureCase{"ANeighboursAfterTheGate", 2, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An item adds its level within one frame: a light haptic for the pickup and one per level.
 TEST_F(PlayerCombatTest, AnItemPaysItsLevelsInOneFrame) {

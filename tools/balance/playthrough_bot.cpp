@@ -18,9 +18,9 @@
 #include "platform/scene/ui/rect_transform.h"
 #include "runner/gates/gate.h"
 #include "runner/gates/gate_group.h"
+#include "runner/gates/gate_stickman.h"
 #include "runner/item_pickup.h"
 #include "runner/player.h"
-#include "runner/player_combat.h"
 #include "runner/player_control.h"
 #include "runner/player_level.h"
 #include "track/finish_line.h"
@@ -30,8 +30,6 @@
 #include "ui/victory_screen.h"
 
 namespace {
-constexpr double kDt = 1.0 / 60.0;
-
 // Gates close their whole row when the runner touches one.
 bool Open(const GateGroup& group) {
     return group.possibleGates.empty() || group.possibleGates[0]->gameObject().GetComponent<Collider>()->enabled();
@@ -56,8 +54,8 @@ bool HoldsALane(Strategy strategy) {
     return strategy != Strategy::Greedy && strategy != Strategy::Cautious && strategy != Strategy::WrongAt;
 }
 
-PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel)
-    : engine_(7), levelCounter_(levelCounter) {
+PlaythroughBot::PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel, double frameSeconds)
+    : engine_(7), levelCounter_(levelCounter), frameSeconds_(frameSeconds) {
     Log::SetEcho(false);
     RegisterGameTypes();
     store_.SetInt("Level", levelCounter);
@@ -78,7 +76,6 @@ RunResult PlaythroughBot::Run(Strategy strategy, int wrongRow, bool forgiving, i
     wrongRow_ = wrongRow;
     entered_.clear();
     fights_ = 0;
-    current_ = nullptr;
     rows_.clear();
     RunResult result;
     double startTime = -1.0;
@@ -98,11 +95,14 @@ RunResult PlaythroughBot::Run(Strategy strategy, int wrongRow, bool forgiving, i
             if (startTime < 0.0) {
                 startTime = engine_.time().unscaledTime;
                 rows_ = Rows();
+                CountFightsOfRows();
             }
             if (forgiving) MakeEveryGateBeatable();
             Steer();
         }
         Frame();
+        for (GateGroup* row : rows_)
+            if (!Open(*row)) entered_.insert(row);
     }
     PlayerLevel& level = *Player::Instance().playerLevel;
     result.finalLevel = level.instantLevel;
@@ -128,7 +128,7 @@ int PlaythroughBot::FrameBound() const {
     const LevelsData& levels = game->LevelsData();
     double track = length(levels.StartPrefab()) + length(levels.FinishPrefab());
     for (const ChunkData& piece : levels.GetLevelData(levelCounter_)->Chunks) track += length(piece);
-    return static_cast<int>(std::ceil((2.0 * track / game->GameplayData().SpeedPlayer() + 30.0) / kDt));
+    return static_cast<int>(std::ceil((2.0 * track / game->GameplayData().SpeedPlayer() + 30.0) / frameSeconds_));
 }
 
 int PlaythroughBot::Claim() {
@@ -151,10 +151,7 @@ void PlaythroughBot::Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) Frame();
 }
 
-void PlaythroughBot::Frame() {
-    engine_.Frame(kDt);
-    CountFights();
-}
+void PlaythroughBot::Frame() { engine_.Frame(frameSeconds_); }
 
 // The gate rows of the built level in track order.
 std::vector<GateGroup*> PlaythroughBot::Rows() {
@@ -197,13 +194,12 @@ void PlaythroughBot::MakeEveryGateBeatable() {
             for (const auto& gate : group->possibleGates) gate->currentLevel = std::min(gate->currentLevel, level);
 }
 
-// A row counts as entered when one of its gates becomes current, and as fought when the runner
-// then meets the gate's stickman and carries on.
-void PlaythroughBot::CountFights() {
-    Gate* gate = Player::Instance().playerCombat->currentGate.TryGet();
-    if (gate && gate != current_) entered_.insert(gate->transform().parent());
-    if (!gate && current_ && Player::Instance().currentPlayerState == PlayerState::Alive) ++fights_;
-    current_ = gate;
+// A row counts as entered once the runner closed it, and as fought when the runner then beat
+// the figure of the gate it took (in the same frame or later).
+void PlaythroughBot::CountFightsOfRows() {
+    for (GateGroup* row : rows_)
+        for (const auto& gate : row->possibleGates)
+            if (GateStickman* stickman = gate->gateStickman.TryGet()) stickman->onKill.Register([this] { ++fights_; });
 }
 
 // The lane of a held strategy, in the next row's frame: an edge, a seam, the centre.

@@ -15,7 +15,6 @@
 class ContentDb;
 class Gate;
 class GateGroup;
-class Transform;
 
 // How the bot picks its way through each row once the row's levels are fixed. The first three
 // read the gates; the others hold one lane whatever the gates show.
@@ -50,8 +49,8 @@ struct RunResult {
 class PlaythroughBot {
 public:
     // levelCounter: the saved level counter (0 = the first level of the play order);
-    // startLevel: the bought start level of the runner.
-    PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel);
+    // startLevel: the bought start level of the runner; frameSeconds: the time of every frame.
+    PlaythroughBot(const std::string& contentDir, int levelCounter, int startLevel, double frameSeconds = 1.0 / 60.0);
     ~PlaythroughBot();
     PlaythroughBot(const PlaythroughBot&) = delete;
     PlaythroughBot& operator=(const PlaythroughBot&) = delete;
@@ -61,7 +60,7 @@ public:
     // maxFrames (neither won nor failed).
     RunResult Run(Strategy strategy, int wrongRow = -1, bool forgiving = false, int maxFrames = 60 * 150);
 
-    // Frames (at the bot's 60 a second) a run of its level may take: the track with its start
+    // Frames (of the bot's frame time) a run of its level may take: the track with its start
     // and finish at the runner's speed, twice over for the pulls into gates and the slow
     // motions, plus 30 s for the start tap and the finish's sequence.
     int FrameBound() const;
@@ -79,7 +78,7 @@ private:
     float LaneX();
     float ItemX(bool& found);
     void MakeEveryGateBeatable();
-    void CountFights();
+    void CountFightsOfRows();
     void Steer();
     void Tap();
     void Frame();
@@ -87,13 +86,13 @@ private:
     Engine engine_;
     MemoryStore store_;
     int levelCounter_ = 0;
+    double frameSeconds_ = 1.0 / 60.0;  // game seconds a frame
     std::unique_ptr<ContentDb> content_;
     glm::vec2 pointer_{540.0f, 900.0f};
     bool held_ = false;
     Strategy strategy_ = Strategy::Greedy;
     int wrongRow_ = -1;
     std::vector<GateGroup*> rows_;
-    std::set<const Transform*> entered_;
-    const Gate* current_ = nullptr;
+    std::set<const GateGroup*> entered_;
     int fights_ = 0;
 };
