@@ -145,12 +145,12 @@ TEST(LevelPlaythroughOnce, AClaimRightAfterALadderWinLeavesAPlayableMenu) {
     EXPECT_TRUE(next.won) << "and can be won";
 }
 
-// Every row is fought, from a fresh start and from big head starts (whose figures grow big
-// enough to be touched in the step that enters their gate), at 60 frames a second, at 10 and
-// at the engine's longest frame (a third of a second, which carries the runner past a small
-// figure without a touch).
-TEST(LevelPlaythroughOnce, EveryRowIsFoughtFromAnyStartLevelAtAnyFrameTime) {
-    for (int level : {4, 20})  // levels 5 and 21: three and six rows, each ending on the ladder
+// Every row is fought and the finish reached, from a fresh start and from big head starts
+// (whose figures grow big enough to be touched in the step that enters their gate), at 60
+// frames a second, at 10 and at the engine's longest frame (a third of a second, which carries
+// the runner past a small figure or the plain finish's line without a touch).
+TEST(LevelPlaythroughOnce, EveryRowIsFoughtAndTheFinishReachedFromAnyStartLevelAtAnyFrameTime) {
+    for (int level : {4, 19, 20})  // levels 5, 20 and 21: three to six rows, ladder, plain, ladder
         for (int start : {1, 25, 250})
             for (double frame : {1.0 / 60.0, 0.1, 1.0 / 3.0}) {
                 std::string where = "level " + std::to_string(level + 1) + " from " + std::to_string(start) + " at " +
