@@ -71,22 +71,25 @@ TEST_P(LevelPlaythrough, CanBeWonFromSeveralStartLevelsAndPaysWhatItShows) {
     }
 }
 
-// The route matters: from the third level on, the strategies that win end far apart in level
-// (the strongest gates double the runner row after row, the weakest barely move it: at least
-// twice the level) and apart in coins (at least a tenth more: early levels pay mostly their
-// base), and a held lane does not win them all.
+// The route matters: from the third level on, from a fresh start as from a big head start, the
+// strategies that win end far apart in level (the strongest gates double the runner row after
+// row, the safe ones add next to nothing: at least twice the level) and apart in coins (at
+// least a tenth more: early plain finishes pay mostly their base), and a held lane does not win
+// them all.
 TEST_P(LevelPlaythrough, StrategiesEndClearlyApart) {
     if (GetParam() < 2) GTEST_SKIP() << "the first two levels teach the rule";
-    std::vector<RunResult> runs;
-    int lanesWon = 0;
-    for (Strategy strategy : {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge}) {
-        runs.push_back(PlaythroughBot(GR_SOURCE_CONTENT, GetParam(), 1).Run(strategy));
-        if (HoldsALane(strategy) && runs.back().won) ++lanesWon;
+    for (int start : {1, 25, 250}) {
+        std::vector<RunResult> runs;
+        int lanesWon = 0;
+        for (Strategy strategy : {Strategy::Greedy, Strategy::Cautious, Strategy::LeftEdge, Strategy::Centre, Strategy::RightEdge}) {
+            runs.push_back(PlaythroughBot(GR_SOURCE_CONTENT, GetParam(), start).Run(strategy));
+            if (HoldsALane(strategy) && runs.back().won) ++lanesWon;
+        }
+        const StrategySpread spread = StrategySpread::Of(runs);
+        EXPECT_GE(spread.highWonFinal, 2 * spread.lowWonFinal) << "from " << start;
+        EXPECT_GE(10 * spread.highWonCoins, 11 * spread.lowWonCoins) << "from " << start;
+        EXPECT_LT(lanesWon, 3) << "from " << start;
     }
-    const StrategySpread spread = StrategySpread::Of(runs);
-    EXPECT_GE(spread.highWonFinal, 2 * spread.lowWonFinal);
-    EXPECT_GE(10 * spread.highWonCoins, 11 * spread.lowWonCoins);
-    EXPECT_LT(lanesWon, 3);
 }
 
 // From the first piece to the finish a level takes 20 to 45 seconds on the good route.
