@@ -37,9 +37,18 @@ expect 2 "--starts expects a whole number from 1 to 1000000, got 'x'" "$bin/bala
 expect 2 "--starts expects a whole number from 1 to 1000000, got '0'" "$bin/balance-report" --starts 0
 expect 2 "--starts expects a whole number from 1 to 1000000, got ''" "$bin/balance-report" --starts 1,,7
 expect 1 "/no/such/folder: the content folder does not exist" "$bin/balance-report" --content /no/such/folder
-# A level no strategy can win fails the balance report: every gate of level 2 set far above the runner.
+# The validator plays the levels: the first two of the shipped order pass (two, so that the sanitized
+# suite plays no more than it needs). A level no strategy can win fails the balance report and the
+# validator: every gate of level 2 set far above the runner.
 unwinnable=$(mktemp -d)
 cp -r "$root/content/." "$unwinnable"
+python3 - "$unwinnable/records/levels_data.json" <<'PY'
+import json, sys
+order = json.load(open(sys.argv[1]))
+order["_levelsToPlay"] = order["_levelsToPlay"][:2]
+json.dump(order, open(sys.argv[1], "w"), indent=1)
+PY
+expect 0 "content is valid; every level was won from start level 1" "$bin/validate-content" "$unwinnable"
 python3 - "$unwinnable/records/levels/level_02.json" <<'PY'
 import json, sys
 level = json.load(open(sys.argv[1]))

@@ -1,5 +1,5 @@
-// The validate-content tool as an author runs it: exit 0 for a folder the game loads, exit 1 and
-// one line naming the file for one it does not.
+// The validate-content tool's load check as an author runs it: exit 0 for a folder the game loads,
+// exit 1 and one line naming the file for one it does not.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -36,7 +36,8 @@ const Run kRuns[] = {
 TEST_P(ValidateContent, ExitCodeAndOneLine) {
     TempFolder folder;
     const std::string out = (folder.Path() / "out").string();
-    const std::string command = std::string("'") + GR_VALIDATOR_BINARY + "' '" + GetParam().folder + "' >" + out + " 2>&1";
+    // Loading only: tools.flags has the validator play levels, on a short order of play.
+    const std::string command = std::string("'") + GR_VALIDATOR_BINARY + "' --load-only '" + GetParam().folder + "' >" + out + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(out);
     std::stringstream text;
