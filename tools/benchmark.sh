@@ -4,17 +4,19 @@
 # program) and the web bundle's size by origin and its first frame in headless Chromium.
 # Exits 0 when every goal is met, 1 when one is missed, 2 when the benchmark itself could not run.
 # --smoke runs every row once at its smallest size, for CI: a missed goal there is no failure
-# (machine speed varies), a benchmark that no longer runs is.
+# (machine speed varies), a benchmark that no longer runs is. It runs the test tree's build when
+# tools/run-tests.sh has made one, rather than building a tree of its own.
 # Usage: tools/benchmark.sh [--no-web] [--smoke]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=1
+smoke=0
 native_args=()
 web_args=(7)
 for arg in "$@"; do
     case "$arg" in
         --no-web) web=0 ;;
-        --smoke) native_args=(--frames 30 --starts 1 --plays 1 --rounds 1); web_args=(2 1) ;;
+        --smoke) smoke=1; native_args=(--frames 30 --starts 1 --plays 1 --rounds 1); web_args=(2 1) ;;
         *) echo "usage: tools/benchmark.sh [--no-web] [--smoke]" >&2; exit 2 ;;
     esac
 done
@@ -36,15 +38,21 @@ trap 'echo "benchmark: stopped by a failure at line $LINENO of $0" >&2' ERR
 
 echo "benchmark started at load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 step setup-debian tools/setup-debian.sh
-step configure cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_TESTS=OFF
-step build cmake --build build-bench --target frame-benchmark -j 4
+tree=build-bench
+if [ "$smoke" -eq 1 ] && [ -x build-tests/frame-benchmark ]; then
+    tree=build-tests
+    step build cmake --build build-tests --target frame-benchmark
+else
+    step configure cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_TESTS=OFF
+    step build cmake --build build-bench --target frame-benchmark -j 4
+fi
 
 # On a virtual display of its own (xvfb-run, from the xvfb package, picks a free one), big enough
 # for the 1080x1920 rows. The sound mixes on OpenAL's null device (no speakers needed, none heard),
 # so the game's sound thread runs as it would with speakers.
 code=0
 ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null} \
-    xvfb-run -a -s "-screen 0 1200x2000x24 -nolisten tcp" build-bench/frame-benchmark "${native_args[@]}" || code=$?
+    xvfb-run -a -s "-screen 0 1200x2000x24 -nolisten tcp" "$tree/frame-benchmark" "${native_args[@]}" || code=$?
 if [ "$code" -gt 1 ]; then
     echo "benchmark: the native rows could not run (exit $code)" >&2
     exit 2

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace readme_engine_test {
 
 namespace fs = std::filesystem;
 
@@ -49,4 +49,4 @@ TEST(ReadmeEngine, EveryFileTheStepsNameExists) {
         EXPECT_TRUE(fs::exists(kSourceRoot / path)) << "README names " << path << ", which does not exist";
 }
 
-}  // namespace
+}  // namespace readme_engine_test
