@@ -627,11 +627,12 @@ def canvas():
 
 
 def content_fault():
-    """The authoring mode's notice of a content edit that could not be loaded, over everything."""
+    """The authoring mode's notice of a content edit that could not be loaded, over the game.
+    It keeps to the right of the developer panel, whose buttons a designer needs while it shows."""
     p = "Canvas/ContentFault"
-    return image("ContentFault", "#000000c8", (0, -560), (1040, 330), param=30, anchor=(0.5, 1), raycast=False, children=[
-        label("Text", "", (0, 0), (1000, 300), 34, color="#ffd0d0", outline=0.05),
-    ], extra=[comp("ContentFaultNotice", label=p + "/Text#TextLabel", lineLength=48)]) | {"active": False}
+    return image("ContentFault", "#000000c8", (-400, -600), (760, 420), param=30, anchor=(1, 1), raycast=False, children=[
+        label("Text", "", (0, 0), (720, 390), 34, color="#ffd0d0", outline=0.05),
+    ], extra=[comp("ContentFaultNotice", label=p + "/Text#TextLabel", lineLength=34)]) | {"active": False}
 
 
 # ---------------------------------------------------------------- scene
