@@ -87,7 +87,7 @@ void GameFixture::Tap(glm::vec2 at) {
     Frames(1);
 }
 
-void GameFixture::StartRun() { MenuScreen::instance->StartGame(); }
+void GameFixture::StartRun() { MenuScreen::instance()->StartGame(); }
 
 std::vector<std::string> GameFixture::Progressions() {
     std::vector<std::string> out;
@@ -129,8 +129,8 @@ LevelManager& GameFixture::levels() { return LevelManager::Instance(); }
 Player& GameFixture::player() { return Player::Instance(); }
 PlayerLevel& GameFixture::playerLevel() { return *Player::Instance().playerLevel; }
 TrackFollower& GameFixture::follower() { return *player().playerFollower; }
-PlaytimeController& GameFixture::flow() { return *PlaytimeController::instance; }
-MenuScreen& GameFixture::menu() { return *MenuScreen::instance; }
+PlaytimeController& GameFixture::flow() { return *PlaytimeController::instance(); }
+MenuScreen& GameFixture::menu() { return *MenuScreen::instance(); }
 
 std::vector<Chunk*> GameFixture::Pieces() {
     std::vector<Chunk*> out;

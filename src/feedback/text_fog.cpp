@@ -12,15 +12,12 @@
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_occupancy.h"
 
-TextFog::~TextFog() { Registry().Remove(registrySlot_); }
+TextFog::~TextFog() { EnabledRegistry<TextFog>::Remove(registrySlot_); }
 
-EnabledRegistry<TextFog>& TextFog::Registry() {
-    static EnabledRegistry<TextFog> registry;
-    return registry;
-}
+EnabledRegistry<TextFog>& TextFog::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<TextFog>>(); }
 
 void TextFog::OnDisable() {
-    Registry().Remove(registrySlot_);
+    EnabledRegistry<TextFog>::Remove(registrySlot_);
     placed_ = false;
 }
 
@@ -30,7 +27,7 @@ bool TextFog::Blocked(const UiRect& at) const {
     Engine& engine = Engine::Current();
     if (UiOccupancy::Covered(engine, at)) return true;
     bool under = false;
-    Registry().ForEach(&engine, [&](const TextFog& other) {
+    Registry(engine).ForEach([&](const TextFog& other) {
         if (under || other.rank <= rank || !other.text || other.text->alpha <= 0.05f) return;
         under = other.isActiveAndEnabled() && UiOccupancy::Overlap(other.claimed_, at);
     });
@@ -45,8 +42,8 @@ void TextFog::Update() {
     const float fog = FogAlpha(d, RenderSettings::FogStart(), RenderSettings::FogEnd());
     placed_ = fog > 0.0f && UiOccupancy::LabelRect(*text, *camera, shown_);
     // Only placed labels are in the registry: a label checks those, not every label of the level.
-    if (placed_) Registry().Add(this, &Engine::Current(), registrySlot_);
-    else Registry().Remove(registrySlot_);
+    if (placed_) Registry(Engine::Current()).Add(this, registrySlot_);
+    else EnabledRegistry<TextFog>::Remove(registrySlot_);
     claimed_ = shown_;
     if (placed_ && claimDown) {
         const glm::vec3 foot = camera->WorldToScreenPoint(claimDown->position());

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
 class TextLabel;
 
 // Fades its label out with distance from the camera, matching the scene's fog, and while it
@@ -28,7 +29,7 @@ public:
 
 private:
     bool Blocked(const UiRect& at) const;
-    static EnabledRegistry<TextFog>& Registry();
+    static EnabledRegistry<TextFog>& Registry(const Engine& engine);
 
     Ref<TextLabel> text;
     float clear_ = 1.0f;

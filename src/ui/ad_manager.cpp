@@ -21,7 +21,7 @@ void AdManager::ShowRewardedVideo(std::function<void()> callback, const std::str
     Log::Info("TestingPopup with function");
     Log::Info(description);
     RewardAction.Register(std::move(callback));
-    PopupManager::instance->AddPopupToQueue(RewardedVideoPopup::instance.Get());
+    PopupManager::instance()->AddPopupToQueue(RewardedVideoPopup::instance().Get());
 }
 
 void AdManager::GetReward() {

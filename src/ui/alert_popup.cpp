@@ -28,7 +28,7 @@ std::string AlertPopup::SalvageText(int kept, int lost) {
 
 void AlertPopup::OnStoreFailure() {
     StoreFailures& failures = Engine::Current().storeFailures();
-    PopupManager* popups = PopupManager::instance.TryGet();
+    PopupManager* popups = PopupManager::instance().TryGet();
     if (!popups) return;
     const std::optional<StoreFailures::Notice> notice = failures.TakeAnnouncement();
     if (!notice) return;

@@ -35,13 +35,13 @@ void DeveloperPanel::SpendCoins() {
 
 void DeveloperPanel::DeletePrefs() {
     NeedEditor("DeletePrefs");
-    PlaytimeController::instance->DeletePrefs();
+    PlaytimeController::instance()->DeletePrefs();
 }
 
 void DeveloperPanel::PlayLevel(int counter) {
     NeedEditor("PlayLevel");
     LevelManager::Instance().persistentLevel.Value(counter);
-    PlaytimeController::instance->LoadMenuWindow();
+    PlaytimeController::instance()->LoadMenuWindow();
 }
 
 void DeveloperPanel::TestRewardedVideo() {

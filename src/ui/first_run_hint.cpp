@@ -7,7 +7,7 @@
 #include "ui/menu_screen.h"
 
 void FirstRunHint::Start() {
-    UiWindow* shownBy = window ? window.Get() : MenuScreen::instance.Get();
+    UiWindow* shownBy = window ? window.Get() : MenuScreen::instance().Get();
     shownBy->onShow.Register(this, &FirstRunHint::Refresh);
     Refresh();
 }

@@ -5,13 +5,13 @@
 #include "ui/playtime_controller.h"
 
 void InGameUIChecker::Start() {
-    if (!PlaytimeController::instance) return;
-    PlaytimeController::instance->onScreenLoaded.Register(this, &InGameUIChecker::CheckUI);
-    CheckUI(PlaytimeController::instance->currentScreen.TryGet());
+    if (!PlaytimeController::instance()) return;
+    PlaytimeController::instance()->onScreenLoaded.Register(this, &InGameUIChecker::CheckUI);
+    CheckUI(PlaytimeController::instance()->currentScreen.TryGet());
 }
 
 void InGameUIChecker::OnDestroy() {
-    if (PlaytimeController::instance) PlaytimeController::instance->onScreenLoaded.UnregisterAll();
+    if (PlaytimeController::instance()) PlaytimeController::instance()->onScreenLoaded.UnregisterAll();
 }
 
 void InGameUIChecker::CheckUI(UiWindow* obj) { gameObject().SetActive(dynamic_cast<InGameScreen*>(obj) != nullptr); }

@@ -45,10 +45,10 @@ void MenuScreen::Update() {
     FadeStep();
     // A run starts once: only from the menu that is current and not fading, once per frame,
     // only when its level was built, and never while a dialog is up.
-    if (hide || PlaytimeController::instance->currentScreen != this || !_levelManager->HasLevel()) return;
+    if (hide || PlaytimeController::instance()->currentScreen != this || !_levelManager->HasLevel()) return;
     if (startedFrame_ == Time::frameCount()) return;
     // A key or tap meant for an open dialog never starts the run behind it.
-    if (PopupManager* popups = PopupManager::instance.TryGet(); popups && popups->IsBusy()) return;
+    if (PopupManager* popups = PopupManager::instance().TryGet(); popups && popups->IsBusy()) return;
     bool tap = Input::anyKeyDown() && !UIHelper::IsOverUI();  // the scene is searched only on a press
     bool key = Input::GetAxis("Vertical") > 0.0f;
     if (tap || key) StartGame();
@@ -62,7 +62,7 @@ void MenuScreen::StartGame() {
         _player->Reset();
         _levelManager->GoToLevel();
     }
-    PlaytimeController::instance->StartGame();
+    PlaytimeController::instance()->StartGame();
     _player->playerFollower->follow = true;
 }
 

@@ -14,7 +14,7 @@ void SettingsPopup::Show() {
     SetupVibrationIcon();
 }
 
-void SettingsPopup::AddPopupToQueue() { PopupManager::instance->AddPopupToQueue(this); }
+void SettingsPopup::AddPopupToQueue() { PopupManager::instance()->AddPopupToQueue(this); }
 
 void SettingsPopup::ToggleVibration() {
     VibrationManager::Instance().ToggleVibration();

@@ -32,7 +32,7 @@ void UiPopup::GetTweens() {
     for (TweenPlayer* t : gameObject().GetComponentsInChildren<TweenPlayer>(false)) tweens.push_back(t);
 }
 
-void UiPopup::AddPopup() { PopupManager::instance->AddPopupToQueue(this); }
+void UiPopup::AddPopup() { PopupManager::instance()->AddPopupToQueue(this); }
 
 void UiPopup::Update() {
     if (hide) UiFade::Step(*canvasGroup, gameObject(), hideSpeed);

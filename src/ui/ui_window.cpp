@@ -9,10 +9,10 @@
 #include "platform/scene/ui/ui_group.h"
 #include "ui/ui_fade.h"
 
-const std::vector<Ref<UiWindow>>& UiWindow::Screens() { return PlaytimeController::instance->allScreens; }
+const std::vector<Ref<UiWindow>>& UiWindow::Screens() { return PlaytimeController::instance()->allScreens; }
 
 void UiWindow::ShowScreen(UiWindow& target) {
-    PlaytimeController& controller = *PlaytimeController::instance;
+    PlaytimeController& controller = *PlaytimeController::instance();
     target.Show();
     controller.onScreenLoaded.Call(&target);
     controller.currentScreen = &target;

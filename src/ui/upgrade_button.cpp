@@ -17,7 +17,7 @@ void UpgradeButton::Setup(PersistentInt& playerPref) {
 
 void UpgradeButton::Start() {
     button = GetComponent<Button>();
-    MenuScreen::instance->onShow.Register(this, &UpgradeButton::ShouldShow);
+    MenuScreen::instance()->onShow.Register(this, &UpgradeButton::ShouldShow);
     // Whatever changes the balance (a purchase, a coin landing, a reward) may change what is affordable.
     CoinManager::Instance().onCoinChange.Register(this, &UpgradeButton::UpdateButton);
     ShouldShow();

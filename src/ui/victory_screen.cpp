@@ -72,7 +72,7 @@ void VictoryScreen::Pay(int64_t coins) {
     if (paid) return;
     paid = true;
     CoinManager::Instance().EarnCoinFromPosition(Clamped(coins), UiPosition::Get(coinWidget->transform()), false);
-    PlaytimeController::instance->LoadMenuWindow();
+    PlaytimeController::instance()->LoadMenuWindow();
 }
 
 void VictoryScreen::EarnCoinsFromVictory(int) { Pay(reward); }

@@ -59,7 +59,7 @@ TEST_P(LevelPlaythrough, CanBeWonFromSeveralStartLevelsAndPaysWhatItShows) {
             ASSERT_TRUE(run.won) << where << ": lost in row " << run.failRow + 1;
             EXPECT_GT(run.finalLevel, start) << where;
             EXPECT_GT(run.coins, 0) << where;
-            const VictoryScreen& screen = *VictoryScreen::instance;
+            const VictoryScreen& screen = *VictoryScreen::instance();
             EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(run.coins)) << where;
             const std::string made = std::to_string(VictoryScreen::BaseReward()) + " + " +
                                      std::to_string(VictoryScreen::LevelBonus(run.finalLevel)) + " FOR LEVEL " +

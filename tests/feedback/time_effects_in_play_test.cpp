@@ -69,7 +69,7 @@ TEST_P(TimeEffectsInPlayTest, ADeathSlowsTheWorldForHalfASecondBeforeItsScreenSh
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
     }
     Watch(0.45);
-    auto failedShown = [] { return dynamic_cast<FailedScreen*>(PlaytimeController::instance->currentScreen.TryGet()) != nullptr; };
+    auto failedShown = [] { return dynamic_cast<FailedScreen*>(PlaytimeController::instance()->currentScreen.TryGet()) != nullptr; };
     EXPECT_FALSE(failedShown());
     Watch(0.1);
     EXPECT_TRUE(failedShown());

@@ -86,7 +86,7 @@ TEST_P(Fights, TheShownLevelAgainstTheGateDecides) {
         EXPECT_EQ(Haptics("Failure"), 2) << "one for the lost fight, one for the failed level";
         EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::FAILED);
         RunFor(1.2);
-        EXPECT_TRUE(FailedScreen::instance->gameObject().activeSelf()) << "after the death's beat";
+        EXPECT_TRUE(FailedScreen::instance()->gameObject().activeSelf()) << "after the death's beat";
         EXPECT_EQ(playerLevel().currentLevel, c.runnerLevel);
     }
     EXPECT_EQ(CountLog(LogLevel::Exception), 0) << Problems();

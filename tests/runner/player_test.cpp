@@ -113,7 +113,7 @@ TEST_F(PlayerControllerTest, ASceneWithARunnerKeepsItAndLosesItOnTheNextLoad) {
     Load("scenes/controller_keeps_runner.json");
     EXPECT_EQ(Runners(), 1);
     Player* runner = GameObject::FindByPath("Runner")->GetComponent<Player>();
-    EXPECT_EQ(PlayerController::instance->currentPlayer.TryGet(), runner);
+    EXPECT_EQ(PlayerController::instance()->currentPlayer.TryGet(), runner);
     EXPECT_EQ(runner->transform().position(), glm::vec3(3, 0, 7));
 
     Load("scenes/controller_alone.json");
@@ -124,7 +124,7 @@ TEST_F(PlayerControllerTest, ASceneWithARunnerKeepsItAndLosesItOnTheNextLoad) {
 TEST_F(PlayerControllerTest, ASceneWithoutARunnerGetsOneFromTheTemplateThatSurvivesLoads) {
     Load("scenes/controller_makes_runner.json");
     ASSERT_EQ(Runners(), 1);
-    Player* made = PlayerController::instance->currentPlayer.TryGet();
+    Player* made = PlayerController::instance()->currentPlayer.TryGet();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform().position(), glm::vec3(0.0f));
     EXPECT_EQ(made->transform().rotation(), glm::quat(1, 0, 0, 0));
@@ -133,14 +133,14 @@ TEST_F(PlayerControllerTest, ASceneWithoutARunnerGetsOneFromTheTemplateThatSurvi
 
     Load("scenes/controller_alone.json");
     EXPECT_EQ(Runners(), 1);
-    EXPECT_EQ(PlayerController::instance->currentPlayer.TryGet(), made);
+    EXPECT_EQ(PlayerController::instance()->currentPlayer.TryGet(), made);
     EXPECT_EQ(CountLog(LogLevel::Error), 0) << JournalText();
 }
 
 TEST_F(PlayerControllerTest, NoRunnerAndNoTemplateIsLogged) {
     Load("scenes/controller_alone.json");
     EXPECT_EQ(Runners(), 0);
-    EXPECT_FALSE(PlayerController::instance->currentPlayer);
+    EXPECT_FALSE(PlayerController::instance()->currentPlayer);
     EXPECT_EQ(CountLog(LogLevel::Error, {"No Player in the scene"}), 1);
 }
 

@@ -64,7 +64,7 @@ TEST_F(UpgradeTest, ButtonsAreHiddenUntilTheFirstVictory) {
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance().currentGameState == GameManager::GameState::VICTORY; }, 20.0))
         << "the finish piece wins the level\n" << Problems();
     EXPECT_EQ(LevelManager::Instance().Level(), 1);
-    VictoryScreen::instance->NoThanks();
+    VictoryScreen::instance()->NoThanks();
     Frames(1);
     EXPECT_TRUE(weapon().gameObject().activeSelf());
     EXPECT_TRUE(gem().gameObject().activeSelf());
@@ -162,10 +162,10 @@ TEST_P(Rewards, AGemPurchaseRaisesTheNextReward) {
     Frames(1);
     GameManager::Instance().Victory();
     Frames(1);
-    VictoryScreen& victory = *VictoryScreen::instance;
+    VictoryScreen& victory = *VictoryScreen::instance();
     EXPECT_EQ(victory.coinLabel->text, "+" + std::to_string(reward));
     Find<Button>("Canvas/Victory/Claim").Click();
-    EXPECT_EQ(PlaytimeController::instance->currentScreen.TryGet(), MenuScreen::instance.TryGet()) << "paid, then back to the menu";
+    EXPECT_EQ(PlaytimeController::instance()->currentScreen.TryGet(), MenuScreen::instance().TryGet()) << "paid, then back to the menu";
     ASSERT_TRUE(RunUntil([] { return CoinFeedback::Instance().InFlight() == 0; }, 3.0));
     EXPECT_EQ(Coins(), before + reward);
 }

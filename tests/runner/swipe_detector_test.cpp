@@ -48,7 +48,7 @@ protected:
     SwipeDetector* detector = nullptr;
 };
 
-TEST_F(SwipeDetectorTest, TheDetectorRegistersItself) { EXPECT_EQ(SwipeDetector::instance.TryGet(), detector); }
+TEST_F(SwipeDetectorTest, TheDetectorRegistersItself) { EXPECT_EQ(SwipeDetector::instance().TryGet(), detector); }
 
 TEST_F(SwipeDetectorTest, ADragIsASwipeWhenStrictlyLongerThanTheThresholdAlongItsLongerAxis) {
     const struct {

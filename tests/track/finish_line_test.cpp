@@ -139,7 +139,7 @@ TEST_P(Ladder, TheLastStepTheLevelReachesWinsAndPays) {
             EXPECT_EQ(Top(step(i)), line->endLevelConfigs[i].color) << "step " << i;
         }
 
-    VictoryScreen& screen = *VictoryScreen::instance;
+    VictoryScreen& screen = *VictoryScreen::instance();
     const int reward = (VictoryScreen::BaseReward() + VictoryScreen::LevelBonus(c.runnerLevel)) * (c.step + 1);
     EXPECT_EQ(screen.reward, reward);
     EXPECT_EQ(screen.coinLabel->text, "+" + std::to_string(reward));

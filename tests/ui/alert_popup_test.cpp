@@ -30,7 +30,7 @@ protected:
         Frames(5, 1.0 / 60.0);
     }
 
-    bool AlertShown() { return AlertPopup::instance->gameObject().activeInHierarchy(); }
+    bool AlertShown() { return AlertPopup::instance()->gameObject().activeInHierarchy(); }
     std::vector<std::string> CountersShow() {
         std::vector<std::string> shown;
         engine.ForEachObject([&](GameObject& o) {
@@ -53,7 +53,7 @@ TEST_F(StoreFailureInPlayTest, RefusedWritesChangeNothingAndAlertEachTime) {
 
     Frames(2, 1.0 / 60.0);
     ASSERT_TRUE(AlertShown());
-    AlertPopup* alert = AlertPopup::instance.TryGet();
+    AlertPopup* alert = AlertPopup::instance().TryGet();
     EXPECT_EQ(alert->message->text, AlertPopup::kSaveFailedText);
 
     // A purchase the store refuses takes no coins and gives no level; a script's write fails softly.
@@ -102,7 +102,7 @@ TEST(NoStorageNoticeTest, TheFirstScreenSaysNothingWillBeSavedOnce) {
     engine.LoadSceneNow(0);
     for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60.0);
 
-    AlertPopup* alert = AlertPopup::instance.TryGet();
+    AlertPopup* alert = AlertPopup::instance().TryGet();
     ASSERT_TRUE(alert && alert->gameObject().activeInHierarchy());
     EXPECT_EQ(alert->message->text, AlertPopup::kNoStorageText);
     CoinManager::Instance().EarnCoins(10);

@@ -106,16 +106,16 @@ protected:
 TEST_F(DeveloperPanelOnTheShippedMenuTest, PlayLevelSetsTheCounterAndRebuildsTheMenusLevel) {
     ASSERT_NE(panel, nullptr) << "the menu has no developer panel";
     ASSERT_TRUE(panel->gameObject().activeInHierarchy());
-    ASSERT_TRUE(MenuScreen::instance);
-    EXPECT_EQ(MenuScreen::instance->levelLabel->text, "LEVEL 1");
+    ASSERT_TRUE(MenuScreen::instance());
+    EXPECT_EQ(MenuScreen::instance()->levelLabel->text, "LEVEL 1");
 
-    PlaytimeController::instance->StartGame();  // also from a run: it goes back to the menu
+    PlaytimeController::instance()->StartGame();  // also from a run: it goes back to the menu
     panel->PlayLevel(2);
     EXPECT_EQ(store.GetInt("Level"), 2);
     EXPECT_EQ(LevelManager::Instance().Level(), 2);
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::MENU);
-    EXPECT_EQ(PlaytimeController::instance->currentScreen.TryGet(), MenuScreen::instance.TryGet());
-    EXPECT_EQ(MenuScreen::instance->levelLabel->text, "LEVEL 3");
+    EXPECT_EQ(PlaytimeController::instance()->currentScreen.TryGet(), MenuScreen::instance().TryGet());
+    EXPECT_EQ(MenuScreen::instance()->levelLabel->text, "LEVEL 3");
     EXPECT_TRUE(LevelManager::Instance().HasLevel());
     for (const LogLine& line : Log::Journal()) EXPECT_EQ(line.level, LogLevel::Info) << line.text;
 }

@@ -88,7 +88,7 @@ TEST_F(GameFlowTest, ATapOnOpenGroundStartsTheRunInThatFrameReportingTheCounter)
     Frames(1);
     EXPECT_EQ(state(), State::INGAME);
     EXPECT_EQ(Progressions(), std::vector<std::string>{"start 4"});
-    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance.TryGet());
+    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance().TryGet());
     EXPECT_TRUE(follower().follow);
     EXPECT_TRUE(Hud());
     FadeOut();
@@ -119,7 +119,7 @@ TEST_F(GameFlowTest, ARunStartsOnceAlthoughTapAndKeyComeInOneFrameOrTheMenuIsSti
     Send(Event::PointerDown, kOpenGround);
     Frames(1);
     EXPECT_EQ(Progressions(), std::vector<std::string>{"start 0"});
-    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance.TryGet());
+    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance().TryGet());
 }
 
 TEST_F(GameFlowTest, AMenuThatIsFadingOutStartsNothingEvenWhileItIsTheCurrentScreen) {
@@ -156,7 +156,7 @@ TEST_F(GameFlowTest, NoStartInputIsTakenWhileAPopupIsUpOrWaiting) {
 TEST_F(GameFlowTest, ThePlayScreenShowsTheLevelAndHowFarTheRunnerHasCome) {
     StartOnMenu(4);
     StartRun();
-    EXPECT_EQ(InGameScreen::instance->levelText->text, "LEVEL 5");
+    EXPECT_EQ(InGameScreen::instance()->levelText->text, "LEVEL 5");
     auto& bar = *GameObject::FindFirst<LevelProgressionWidget>();
     Frames(1);
     EXPECT_EQ(bar.currentLevelLabel->text, "5");
@@ -192,8 +192,8 @@ TEST_F(GameFlowTest, ReachingTheFinishWinsReportingTheLevelThenAdvancingTheSaved
     EXPECT_EQ(Saved("Level"), 5);
     EXPECT_EQ(Haptics(), std::vector<std::string>{"Success"});
     EXPECT_FALSE(follower().follow);  // the finish stops the runner
-    EXPECT_EQ(flow().currentScreen.TryGet(), VictoryScreen::instance.TryGet());
-    EXPECT_EQ(VictoryScreen::instance->coinLabel->text,
+    EXPECT_EQ(flow().currentScreen.TryGet(), VictoryScreen::instance().TryGet());
+    EXPECT_EQ(VictoryScreen::instance()->coinLabel->text,
               "+" + std::to_string(20 + VictoryScreen::LevelBonus(Player::Instance().playerLevel->instantLevel)));
     EXPECT_FALSE(Hud());
     FadeOut();
@@ -213,7 +213,7 @@ TEST_F(GameFlowTest, LeavingTheVictoryScreenShowsTheMenuWithTheNextLevelBuilt) {
     ASSERT_TRUE(RunUntil([&] { return state() == State::VICTORY; }));
     FadeOut();
 
-    VictoryScreen::instance->EarnCoinsFromVictory(0);
+    VictoryScreen::instance()->EarnCoinsFromVictory(0);
     EXPECT_EQ(state(), State::MENU);
     EXPECT_EQ(flow().currentScreen.TryGet(), &menu());
     EXPECT_EQ(menu().levelLabel->text, "LEVEL 2");
@@ -236,9 +236,9 @@ TEST_F(GameFlowTest, DyingFailsTheRunWithTheCounterUnchanged) {
     EXPECT_TRUE(Social("appEvent").empty());
     EXPECT_EQ(levels().Level(), 3);
     EXPECT_EQ(Haptics(), std::vector<std::string>{"Failure"});
-    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance.TryGet()) << "the death is seen first";
+    EXPECT_EQ(flow().currentScreen.TryGet(), InGameScreen::instance().TryGet()) << "the death is seen first";
     SitOutTheDeathBeat();
-    EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance.TryGet());
+    EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance().TryGet());
     FadeOut();
     EXPECT_EQ(ScreensUp(), std::vector<std::string>{"Failed"});
 
@@ -261,7 +261,7 @@ TEST_F(GameFlowTest, RestartRebuildsTheLevelAndRevivesTheRunnerButKeepsStateAndS
 
     game().Restart();
     EXPECT_EQ(state(), State::FAILED);
-    EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance.TryGet());
+    EXPECT_EQ(flow().currentScreen.TryGet(), FailedScreen::instance().TryGet());
     EXPECT_EQ(engine.journal().Channel("analytics").size(), reports);
     std::vector<Chunk*> after = Pieces();
     ASSERT_EQ(after.size(), before.size());

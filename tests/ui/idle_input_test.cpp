@@ -41,7 +41,7 @@ void Lose(ShippedGame& game) {
     StartRun(game);
     game.Frames(20);
     Player::Instance().Die();
-    for (int i = 0; i < 300 && PlaytimeController::instance->currentScreen.TryGet() != FailedScreen::instance.TryGet(); ++i) game.Frames(1);
+    for (int i = 0; i < 300 && PlaytimeController::instance()->currentScreen.TryGet() != FailedScreen::instance().TryGet(); ++i) game.Frames(1);
     game.Frames(30);
     ASSERT_EQ(CurrentState(), State::FAILED);
 }
@@ -136,7 +136,7 @@ TEST(TryAgain, OneTapStartsTheRebuiltLevel) {
 
     game.Tap("Canvas/Failed/Retry");
     EXPECT_EQ(CurrentState(), State::INGAME);
-    EXPECT_EQ(PlaytimeController::instance->currentScreen.TryGet(), InGameScreen::instance.TryGet());
+    EXPECT_EQ(PlaytimeController::instance()->currentScreen.TryGet(), InGameScreen::instance().TryGet());
     EXPECT_EQ(Player::Instance().currentPlayerState, PlayerState::Alive);
     EXPECT_TRUE(Player::Instance().playerFollower->follow);
     const auto& reports = game.engine().journal().Channel("analytics");

@@ -62,8 +62,8 @@ protected:
 };
 
 TEST_F(PopupManagerTest, TheManagerWakesEveryPopupAtCreationAndStartsWithAllHidden) {
-    EXPECT_EQ(PopupManager::instance.TryGet(), manager);
-    EXPECT_EQ(AlertPopup::instance.TryGet(), alert);  // its creation step ran although authored hidden
+    EXPECT_EQ(PopupManager::instance().TryGet(), manager);
+    EXPECT_EQ(AlertPopup::instance().TryGet(), alert);  // its creation step ran although authored hidden
     ASSERT_EQ(manager->popups.size(), 5u);
     EXPECT_EQ(manager->popups[0].TryGet(), first);
     EXPECT_EQ(manager->popups[4].TryGet(), pairTwin);

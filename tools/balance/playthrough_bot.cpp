@@ -113,7 +113,7 @@ RunResult PlaythroughBot::Run(Strategy strategy, int wrongRow, bool forgiving, i
     result.seconds = startTime < 0.0 ? 0.0 : engine_.time().unscaledTime - startTime;
     if (result.won) {
         result.ladderStep = FinishLine::Exists() && FinishLine::Instance().activateMultiplier ? FinishLine::Instance().wonNumber : 0;
-        result.coins = VictoryScreen::instance->reward;
+        result.coins = VictoryScreen::instance()->reward;
     }
     if (result.failed) result.failRow = LevelManager::Instance().GateRowReached() - 1;
     return result;

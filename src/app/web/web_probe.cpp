@@ -36,11 +36,11 @@ std::string WebProbe::State(Engine& engine) {
     }
     // Found, not made: Manager::Instance would add a service the scene lacks.
     if (GameManager* game = engine.FindFirst<GameManager>()) state["gameState"] = EnumName(game->currentGameState);
-    if (PlaytimeController* flow = PlaytimeController::instance.TryGet())
+    if (PlaytimeController* flow = PlaytimeController::instance().TryGet())
         if (UiWindow* screen = flow->currentScreen.TryGet()) state["screen"] = screen->gameObject().name;
     if (PlayerControl* control = engine.FindFirst<PlayerControl>())
         state["runnerX"] = control->transform().localPosition().x;
-    if (AlertPopup* alert = AlertPopup::instance.TryGet(); alert && alert->gameObject().activeInHierarchy())
+    if (AlertPopup* alert = AlertPopup::instance().TryGet(); alert && alert->gameObject().activeInHierarchy())
         if (const TextLabel* message = alert->message.TryGet()) state["notice"] = message->text;
     if (TimeManager* time = engine.FindFirst<TimeManager>()) state["paused"] = time->paused();
     if (LevelManager* levels = engine.FindFirst<LevelManager>()) state["level"] = levels->Level();

@@ -23,18 +23,38 @@ AudioRun CurrentAudioRun() {
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
+Engine::Scope* Engine::innermost_ = nullptr;
 
-Engine::Engine(uint32_t seed) : random_(seed) {
-    AudioToolkit::SetRunSource(&CurrentAudioRun);
-    previous_ = current_;
-    current_ = this;
+Engine::Scope::Scope(Engine& engine) : engine_(&engine), below_(innermost_) {
+    innermost_ = this;
+    current_ = engine_;
 }
 
+Engine::Scope::~Scope() {
+    Scope** link = &innermost_;
+    while (*link != this) link = &(*link)->below_;
+    *link = below_;
+    PickCurrent();
+}
+
+void Engine::PickCurrent() {
+    current_ = nullptr;
+    for (Scope* s = innermost_; s && !current_; s = s->below_) current_ = s->engine_;
+}
+
+Engine::Engine(uint32_t seed) : random_(seed) { AudioToolkit::SetRunSource(&CurrentAudioRun); }
+
 Engine::~Engine() {
-    // Objects go without callbacks: the engine is shutting down.
-    roots_.clear();
-    staging_.clear();
-    current_ = previous_;
+    // Objects go without callbacks: the engine is shutting down. It stays current meanwhile,
+    // since the objects' destructors may reach it.
+    {
+        Scope dying(*this);
+        roots_.clear();
+        staging_.clear();
+    }
+    for (Scope* s = innermost_; s; s = s->below_)
+        if (s->engine_ == this) s->engine_ = nullptr;
+    PickCurrent();
 }
 
 Engine& Engine::Current() {
@@ -399,8 +419,7 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame(double unscaledDelta) {
-    Engine* outer = current_;
-    current_ = this;
+    const Scope running(*this);
     ++time_.frameCount;
 
     input_.BeginFrame();
@@ -429,5 +448,4 @@ void Engine::Frame(double unscaledDelta) {
         pendingScene_ = -1;
         Guard("scene load", [&] { LoadSceneNow(index); });
     }
-    current_ = outer;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/journal.h"
+#include "platform/scene/engine_locals.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input_state.h"
 #include "platform/scene/kit_state.h"
@@ -34,8 +35,26 @@ public:
 
 // The scene, the frame loop and the services every component can reach. One engine is
 // current at a time; components reach it through Engine::Current() and the static facades.
+// Everything a run keeps lives here, so engines side by side share nothing but the type list.
 class Engine {
 public:
+    // Makes `engine` the current one while it lasts. Scopes nest: when one ends, the engine
+    // current before it is current again; scopes may end in any order, and an engine that is
+    // destroyed drops out of every scope naming it, so Current() never reaches a freed engine.
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        friend class Engine;
+        Engine* engine_;  // null once that engine is destroyed
+        Scope* below_;    // the scope made before this one and still open
+    };
+
+    // A new engine is current until it is destroyed or another scope opens.
     explicit Engine(uint32_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,6 +88,12 @@ public:
     const ObjectList& roots() const { return roots_; }
     // What the static kits keep for this engine.
     KitState& kits() { return kits_; }
+    // This engine's own value of type T (a singleton's instance, a registry of enabled members),
+    // made on first use; reachable from a const engine, since making it changes nothing seen.
+    template <class T>
+    T& Local() const {
+        return locals_.Get<T>();
+    }
     // A root list for objects that are being built (content loading); not part of the scene.
     ObjectList& staging() { return staging_; }
     // Moves staged roots into the scene and brings them to life (creation steps, enables).
@@ -137,9 +162,13 @@ private:
     void DropDeadFromLists();
     void UnloadScene();
 
+    // The innermost open scope's engine that is still alive.
+    static void PickCurrent();
     static Engine* current_;
-    Engine* previous_ = nullptr;
+    static Scope* innermost_;
 
+    // First, so it is destroyed last: the objects' destructors leave the registries in it.
+    mutable EngineLocals locals_;
     TimeState time_;
     InputState input_;
     Random random_;
@@ -173,9 +202,9 @@ private:
     bool startQueueSorted_ = true;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
-    bool listsHaveDead_ = false;
     int pendingScene_ = -1;
     int sceneIndex_ = -1;
+    Scope ownScope_{*this};  // last: the engine is whole before it is current
 };
 
 #include "platform/scene/engine_impl.h"

@@ -10,23 +10,34 @@
 #include "platform/scene/input.h"
 #include "platform/scene/reference_codec.h"
 
+namespace {
+// The engine's main camera as last chosen; cleared whenever a camera is enabled, since a
+// tagged one may have come.
+struct MainCamera {
+    Ref<Camera> chosen;
+};
+}  // namespace
+
 Camera* Camera::main() {
-    static Ref<Camera> cached;
-    if (cached && cached->isActiveAndEnabled()) return cached.Get();
+    Engine& engine = Engine::Current();
+    Ref<Camera>& chosen = engine.Local<MainCamera>().chosen;
+    if (chosen && chosen->isActiveAndEnabled()) return chosen.Get();
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    Engine::Current().ForEachObject(
+    engine.ForEachObject(
         [&](GameObject& o) {
             if (tagged) return;
             Camera* c = o.GetComponent<Camera>();
             if (!c || !c->enabled()) return;
             if (!first) first = c;
-            if (o.tag == "MainCamera") tagged = c;
+            if (o.tag == kMainTag) tagged = c;
         },
         false);
-    cached = tagged ? tagged : first;
-    return cached.TryGet();
+    chosen = tagged ? tagged : first;
+    return chosen.TryGet();
 }
+
+void Camera::OnEnable() { Engine::Current().Local<MainCamera>().chosen = nullptr; }
 
 float Camera::aspect() const {
     glm::ivec2 size = Input::screenSize();

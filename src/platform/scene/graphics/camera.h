@@ -4,14 +4,17 @@
 #include "platform/scene/component.h"
 
 // A perspective camera looking along its object's forward (+z). The main camera is the first
-// active one tagged "MainCamera", else the first active camera.
+// active one tagged "MainCamera", else the first active camera; it is chosen again whenever a
+// camera is enabled, so a tagged camera that comes later takes over from an untagged one.
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;
     float nearClip = 0.3f;
     float farClip = 500.0f;
 
+    static constexpr const char* kMainTag = "MainCamera";
     static Camera* main();
+    void OnEnable() override;
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;

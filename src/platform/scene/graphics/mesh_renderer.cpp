@@ -10,16 +10,13 @@ const Material& DefaultMaterial() {
 }
 }  // namespace
 
-MeshRenderer::~MeshRenderer() { Registry().Remove(registrySlot_); }
+MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::Remove(registrySlot_); }
 
-EnabledRegistry<MeshRenderer>& MeshRenderer::Registry() {
-    static EnabledRegistry<MeshRenderer> registry;
-    return registry;
-}
+EnabledRegistry<MeshRenderer>& MeshRenderer::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<MeshRenderer>>(); }
 
-void MeshRenderer::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
+void MeshRenderer::OnEnable() { Registry(Engine::Current()).Add(this, registrySlot_); }
 
-void MeshRenderer::OnDisable() { Registry().Remove(registrySlot_); }
+void MeshRenderer::OnDisable() { EnabledRegistry<MeshRenderer>::Remove(registrySlot_); }
 
 const Material& MeshRenderer::CurrentMaterial() const {
     if (instance_) return *instance_;

@@ -9,6 +9,8 @@
 #include "platform/scene/tween/material_target.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
+
 // Draws a mesh with a material: one of the procedural primitives by name ("Box", "Sphere",
 // "Capsule", "Cylinder", "Cone", "Plane", "Quad") or a mesh built at run time. Changing the
 // material through MaterialInstance gives this renderer a copy of its own.
@@ -35,13 +37,13 @@ public:
     // The enabled mesh renderers of `engine`, for the renderer.
     template <class F>
     static void ForEachEnabled(const Engine& engine, F&& visit) {
-        Registry().ForEach(&engine, visit);
+        Registry(engine).ForEach(visit);
     }
 
     static void Describe(Fields& f);
 
 private:
-    static EnabledRegistry<MeshRenderer>& Registry();
+    static EnabledRegistry<MeshRenderer>& Registry(const Engine& engine);
     EnabledRegistry<MeshRenderer>::Slot registrySlot_;
     std::unique_ptr<Material> instance_;
     std::shared_ptr<const MeshData> custom_;

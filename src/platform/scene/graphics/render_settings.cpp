@@ -1,14 +1,22 @@
 #include "platform/scene/graphics/render_settings.h"
 
 #include "platform/core/ref.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/reference_codec.h"
 
+namespace {
+// The engine's settings object as last found.
+struct ActiveSettings {
+    Ref<RenderSettings> found;
+};
+}  // namespace
+
 const RenderSettings& RenderSettings::Active() {
     static const RenderSettings defaults;
-    static Ref<RenderSettings> cached;
-    if (!cached || !cached->isActiveAndEnabled()) cached = GameObject::FindFirst<RenderSettings>();
-    return cached ? *cached : defaults;
+    Ref<RenderSettings>& found = Engine::Current().Local<ActiveSettings>().found;
+    if (!found || !found->isActiveAndEnabled()) found = GameObject::FindFirst<RenderSettings>();
+    return found ? *found : defaults;
 }
 
 void RenderSettings::Describe(Fields& f) {

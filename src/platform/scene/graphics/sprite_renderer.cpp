@@ -3,16 +3,13 @@
 #include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
 
-SpriteRenderer::~SpriteRenderer() { Registry().Remove(registrySlot_); }
+SpriteRenderer::~SpriteRenderer() { EnabledRegistry<SpriteRenderer>::Remove(registrySlot_); }
 
-EnabledRegistry<SpriteRenderer>& SpriteRenderer::Registry() {
-    static EnabledRegistry<SpriteRenderer> registry;
-    return registry;
-}
+EnabledRegistry<SpriteRenderer>& SpriteRenderer::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<SpriteRenderer>>(); }
 
-void SpriteRenderer::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
+void SpriteRenderer::OnEnable() { Registry(Engine::Current()).Add(this, registrySlot_); }
 
-void SpriteRenderer::OnDisable() { Registry().Remove(registrySlot_); }
+void SpriteRenderer::OnDisable() { EnabledRegistry<SpriteRenderer>::Remove(registrySlot_); }
 
 void SpriteRenderer::Describe(Fields& f) {
     f.Add("color", &SpriteRenderer::color)

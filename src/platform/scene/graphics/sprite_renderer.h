@@ -5,6 +5,8 @@
 #include "platform/scene/tween/color_target.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
+
 // A flat coloured quad in the world (1 x 1 in its object's XY plane), always translucent-capable.
 class SpriteRenderer : public Component, public ColorTarget {
 public:
@@ -19,11 +21,11 @@ public:
     // The enabled sprites of `engine`, for the renderer.
     template <class F>
     static void ForEachEnabled(const Engine& engine, F&& visit) {
-        Registry().ForEach(&engine, visit);
+        Registry(engine).ForEach(visit);
     }
     static void Describe(Fields& f);
 
 private:
-    static EnabledRegistry<SpriteRenderer>& Registry();
+    static EnabledRegistry<SpriteRenderer>& Registry(const Engine& engine);
     EnabledRegistry<SpriteRenderer>::Slot registrySlot_;
 };

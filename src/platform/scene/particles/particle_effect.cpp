@@ -190,16 +190,13 @@ glm::vec4 ParticleEffect::ColorAt(float life) const {
     return glm::mix(colorOverLife[i], colorOverLife[j], at - static_cast<float>(i));
 }
 
-ParticleEffect::~ParticleEffect() { Registry().Remove(registrySlot_); }
+ParticleEffect::~ParticleEffect() { EnabledRegistry<ParticleEffect>::Remove(registrySlot_); }
 
-EnabledRegistry<ParticleEffect>& ParticleEffect::Registry() {
-    static EnabledRegistry<ParticleEffect> registry;
-    return registry;
-}
+EnabledRegistry<ParticleEffect>& ParticleEffect::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<ParticleEffect>>(); }
 
-void ParticleEffect::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
+void ParticleEffect::OnEnable() { Registry(Engine::Current()).Add(this, registrySlot_); }
 
-void ParticleEffect::OnDisable() { Registry().Remove(registrySlot_); }
+void ParticleEffect::OnDisable() { EnabledRegistry<ParticleEffect>::Remove(registrySlot_); }
 
 void ParticleEffect::Describe(Fields& f) {
     f.Add("capacity", &ParticleEffect::capacity)

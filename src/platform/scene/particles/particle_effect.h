@@ -15,6 +15,7 @@
 #include "platform/scene/particles/particle.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
 class MethodTable;
 class Random;
 
@@ -99,14 +100,14 @@ public:
     // The enabled effects of `engine`, for the renderer.
     template <class F>
     static void ForEachEnabled(const Engine& engine, F&& visit) {
-        Registry().ForEach(&engine, visit);
+        Registry(engine).ForEach(visit);
     }
 
     static void Describe(Fields& f);
     static void Methods(MethodTable& m);
 
 private:
-    static EnabledRegistry<ParticleEffect>& Registry();
+    static EnabledRegistry<ParticleEffect>& Registry(const Engine& engine);
     EnabledRegistry<ParticleEffect>::Slot registrySlot_;
     void EnsurePool();
     void EmitDueBursts();

@@ -6,12 +6,9 @@
 #include "platform/core/field_codecs.h"
 #include "platform/scene/engine.h"
 
-Canvas::~Canvas() { Registry().Remove(registrySlot_); }
+Canvas::~Canvas() { EnabledRegistry<Canvas>::Remove(registrySlot_); }
 
-EnabledRegistry<Canvas>& Canvas::Registry() {
-    static EnabledRegistry<Canvas> registry;
-    return registry;
-}
+EnabledRegistry<Canvas>& Canvas::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<Canvas>>(); }
 
 float Canvas::ScaleFactor() const { return ScaleFactorFor(Engine::Current().input().screenSize()); }
 
@@ -29,9 +26,9 @@ glm::vec2 Canvas::SizeFor(glm::ivec2 screen) const {
     return glm::max(glm::vec2(screen), glm::vec2(1.0f)) / ScaleFactorFor(screen);
 }
 
-void Canvas::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
+void Canvas::OnEnable() { Registry(Engine::Current()).Add(this, registrySlot_); }
 
-void Canvas::OnDisable() { Registry().Remove(registrySlot_); }
+void Canvas::OnDisable() { EnabledRegistry<Canvas>::Remove(registrySlot_); }
 
 void Canvas::Describe(Fields& f) {
     f.Add("referenceResolution", &Canvas::referenceResolution)

@@ -6,6 +6,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
+
 // The root of a UI tree: it covers the whole screen. The tree is laid out for a reference
 // resolution and scaled to the screen by a factor that blends the width and height ratios in
 // log space (match 0: follow the width, 1: the height), so at 0.5 a screen twice as wide and
@@ -30,9 +32,9 @@ public:
     // which they were enabled (scene order for a loaded scene).
     template <class F>
     static void ForEachInDrawOrder(const Engine& engine, F&& visit) {
-        EnabledRegistry<Canvas>& all = Registry();
+        EnabledRegistry<Canvas>& all = Registry(engine);
         all.Sort([](const Canvas& a, const Canvas& b) { return a.sortOrder < b.sortOrder; });
-        all.ForEach(&engine, visit);
+        all.ForEach(visit);
     }
 
     void OnEnable() override;
@@ -41,6 +43,6 @@ public:
     static void Describe(Fields& f);
 
 private:
-    static EnabledRegistry<Canvas>& Registry();
+    static EnabledRegistry<Canvas>& Registry(const Engine& engine);
     EnabledRegistry<Canvas>::Slot registrySlot_;
 };

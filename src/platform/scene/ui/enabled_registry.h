@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-class Engine;
-
-// The enabled components of one type, for systems that visit them every frame without walking
-// the scene. Components join on enable and leave on disable and in their destructor (an engine
-// shutting down frees its objects without callbacks). Each entry keeps the engine it was enabled
-// in, since more than one engine may exist at a time. Visits go in the order of joining.
+// The enabled components of one type in one engine (kept among the engine's locals), for
+// systems that visit them every frame without walking the scene. Components join on enable and
+// leave on disable and in their destructor (an engine shutting down frees its objects without
+// callbacks, and its locals after them). Visits go in the order of joining.
 template <class T>
 class EnabledRegistry {
 public:
@@ -24,19 +22,23 @@ public:
         friend class EnabledRegistry;
         static constexpr size_t kOut = SIZE_MAX;
         size_t index = kOut;
+        EnabledRegistry* registry = nullptr;  // the one it stands in, while index is not kOut
     };
 
-    void Add(T* item, const Engine* engine, Slot& slot) {
+    void Add(T* item, Slot& slot) {
         if (slot.index != Slot::kOut) return;
         slot.index = entries_.size();
-        entries_.push_back({item, engine, &slot});
+        slot.registry = this;
+        entries_.push_back({item, &slot});
     }
-    // Leaves a gap, so the others keep their order; gaps are closed once they are the most.
-    void Remove(Slot& slot) {
+    // Takes the member out of whichever registry holds it. Leaves a gap, so the others keep
+    // their order; gaps are closed once they are the most.
+    static void Remove(Slot& slot) {
         if (slot.index == Slot::kOut) return;
-        entries_[slot.index].item = nullptr;
+        EnabledRegistry& r = *slot.registry;
+        r.entries_[slot.index].item = nullptr;
         slot.index = Slot::kOut;
-        if (++gaps_ * 2 > entries_.size()) Close();
+        if (++r.gaps_ * 2 > r.entries_.size()) r.Close();
     }
 
     // Stable, and only a pass of comparisons when the order has not changed since the last call.
@@ -54,15 +56,14 @@ public:
 
     // `visit` must not enable or disable components of this type.
     template <class F>
-    void ForEach(const Engine* engine, F&& visit) const {
+    void ForEach(F&& visit) const {
         for (const Entry& e : entries_)
-            if (e.item && e.engine == engine) visit(*e.item);
+            if (e.item) visit(*e.item);
     }
 
 private:
     struct Entry {
         T* item;  // null: a gap left by a member that left
-        const Engine* engine;
         Slot* slot;
     };
     void Close() {

@@ -10,12 +10,9 @@
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/text_align_names.h"
 
-TextLabel::~TextLabel() { Registry().Remove(registrySlot_); }
+TextLabel::~TextLabel() { EnabledRegistry<TextLabel>::Remove(registrySlot_); }
 
-EnabledRegistry<TextLabel>& TextLabel::Registry() {
-    static EnabledRegistry<TextLabel> registry;
-    return registry;
-}
+EnabledRegistry<TextLabel>& TextLabel::Registry(const Engine& engine) { return engine.Local<EnabledRegistry<TextLabel>>(); }
 
 void TextLabel::SetText(const std::string& value) { text = value; }
 
@@ -61,9 +58,9 @@ bool TextLabel::Paints() const {
     return color.a > 0.0f || (outline > 0.0f && outlineColor.a > 0.0f);
 }
 
-void TextLabel::OnEnable() { Registry().Add(this, &Engine::Current(), registrySlot_); }
+void TextLabel::OnEnable() { Registry(Engine::Current()).Add(this, registrySlot_); }
 
-void TextLabel::OnDisable() { Registry().Remove(registrySlot_); }
+void TextLabel::OnDisable() { EnabledRegistry<TextLabel>::Remove(registrySlot_); }
 
 void TextLabel::Describe(Fields& f) {
     f.Add("text", &TextLabel::text)

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ui/enabled_registry.h"
 
+class Engine;
 class MethodTable;
 
 // A text on the UI or in the world. With a RectTransform (under a Canvas) it is drawn centred
@@ -51,7 +52,7 @@ public:
     // The enabled world labels of `engine`, for the renderer.
     template <class F>
     static void ForEachInWorld(const Engine& engine, F&& visit) {
-        Registry().ForEach(&engine, [&visit](TextLabel& label) {
+        Registry(engine).ForEach([&visit](TextLabel& label) {
             if (!label.OnUi()) visit(label);
         });
     }
@@ -66,6 +67,6 @@ public:
     static void Methods(MethodTable& m);
 
 private:
-    static EnabledRegistry<TextLabel>& Registry();
+    static EnabledRegistry<TextLabel>& Registry(const Engine& engine);
     EnabledRegistry<TextLabel>::Slot registrySlot_;
 };

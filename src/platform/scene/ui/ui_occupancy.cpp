@@ -6,7 +6,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/graphics/camera.h"
 #include "platform/scene/input.h"
-#include "platform/scene/time.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_walker.h"
@@ -14,15 +13,18 @@
 namespace {
 // A rectangle this share of the screen or more is a shade or a backdrop, not a control.
 constexpr float kBackdropShare = 0.5f;
+// The engine's rectangles as last walked.
+struct Walked {
+    std::vector<UiRect> rects;
+    int64_t frame = -1;
+};
 }  // namespace
 
 const std::vector<UiRect>& UiOccupancy::Taken(Engine& engine) {
-    static std::vector<UiRect> rects;
-    static const Engine* walked = nullptr;
-    static int64_t frame = -1;
-    if (walked == &engine && frame == Time::frameCount()) return rects;
-    walked = &engine;
-    frame = Time::frameCount();
+    Walked& walked = engine.Local<Walked>();
+    std::vector<UiRect>& rects = walked.rects;
+    if (walked.frame == engine.time().frameCount) return rects;
+    walked.frame = engine.time().frameCount;
     rects.clear();
     const glm::vec2 screen = glm::vec2(glm::max(engine.input().screenSize(), glm::ivec2(1)));
     const float backdrop = screen.x * screen.y * kBackdropShare;

@@ -39,6 +39,23 @@ TEST_P(CameraSight, LeavesOutOnlyWhatCannotShow) {
     EXPECT_EQ(Camera::FarNap(c.center, c.radius - Camera::kNapMargin) > 0.0, c.cannotSee) << "the main camera, less the margin";
 }
 
+// The main camera is the tagged one, whenever it comes and whichever was asked for before.
+TEST_F(EngineFixture, MainCameraPrefersTheTaggedOneEvenWhenItComesLater) {
+    Camera* plain = GameObject::Create("Plain")->AddComponent<Camera>();
+    Frames(1);
+    EXPECT_EQ(Camera::main(), plain) << "untagged, as long as it is the only one";
+    GameObject* eye = GameObject::Create("Eye");
+    eye->tag = Camera::kMainTag;
+    Camera* tagged = eye->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), tagged);
+    GameObject::Create("Later")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), tagged) << "an untagged camera coming later changes nothing";
+    eye->SetActive(false);
+    EXPECT_EQ(Camera::main(), plain) << "the first untagged one stands in while the tagged one is away";
+    eye->SetActive(true);
+    EXPECT_EQ(Camera::main(), tagged);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Spheres, CameraSight,
     ::testing::Values(SightCase{"Ahead", {0.0f, 0.0f, 50.0f}, 1.0f, true, false},
