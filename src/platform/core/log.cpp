@@ -32,9 +32,18 @@ void Log::Info(const std::string& text) { write(LogLevel::Info, text); }
 void Log::Error(const std::string& text) { write(LogLevel::Error, text); }
 void Log::Exception(const std::string& where, const std::exception& e) { Exception(where, std::string(e.what())); }
 void Log::Exception(const std::string& where, const std::string& what) { write(LogLevel::Exception, where + ": " + what); }
-const std::vector<LogLine>& Log::Journal() { return journal(); }
-void Log::ClearJournal() { journal().clear(); }
-void Log::SetEcho(bool on) { echo() = on; }
+std::vector<LogLine> Log::Journal() {
+    const std::lock_guard<std::mutex> lock(writing());
+    return journal();
+}
+void Log::ClearJournal() {
+    const std::lock_guard<std::mutex> lock(writing());
+    journal().clear();
+}
+void Log::SetEcho(bool on) {
+    const std::lock_guard<std::mutex> lock(writing());
+    echo() = on;
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {

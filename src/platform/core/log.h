@@ -20,7 +20,8 @@ public:
     static void Exception(const std::string& where, const std::exception& e);
     static void Exception(const std::string& where, const std::string& what);
 
-    static const std::vector<LogLine>& Journal();
+    // A copy, taken under the lock: another thread may be logging meanwhile.
+    static std::vector<LogLine> Journal();
     static void ClearJournal();
     // Echo lines to stderr (on by default; tests turn it off to keep output short).
     static void SetEcho(bool echo);

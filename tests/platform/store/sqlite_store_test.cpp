@@ -83,7 +83,8 @@ protected:
     }
 
     static size_t ErrorsNaming(const std::string& text) {
-        return std::count_if(Log::Journal().begin(), Log::Journal().end(), [&](const LogLine& line) {
+        const std::vector<LogLine> lines = Log::Journal();
+        return std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) {
             return line.level != LogLevel::Info && line.text.find(text) != std::string::npos;
         });
     }
