@@ -107,7 +107,9 @@ int RunApp(const Options& options) {
         // another, so the first picture waits for the slower of the two only.
         window = std::make_unique<WindowRunner>();
         std::exception_ptr failure;
-        std::thread loader([&] {
+        // Joined on every path: should opening the window throw, the loader is waited for
+        // while that error goes up, rather than ending the process.
+        std::jthread loader([&] {
             try {
                 code = StartGame(options, dumps, game);
             } catch (...) {
