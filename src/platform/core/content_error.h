@@ -13,6 +13,18 @@ public:
     // What the faulty field holds, from its field list; shown on request, not in the message.
     const std::string& Doc() const { return doc_; }
 
+    // Runs `load`; a content error from it that does not know its place yet goes on with the
+    // place `where()` names in front (asked only then, since it is built from a string).
+    template <class Load, class Where>
+    static void Locate(Load&& load, Where&& where) {
+        try {
+            load();
+        } catch (const ContentError& e) {
+            if (e.Located()) throw;
+            throw ContentError(where() + ": " + e.what(), true, e.Doc());
+        }
+    }
+
 private:
     bool located_;
     std::string doc_;

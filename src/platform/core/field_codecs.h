@@ -156,12 +156,7 @@ struct FieldCodec<std::vector<X>> {
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             auto scope = ctx.EnterIndex(i);
-            try {
-                FieldCodec<X>::Load(v[i], j[i], ctx);
-            } catch (const ContentError& e) {
-                if (e.Located()) throw;
-                throw ContentError(ctx.Where() + ": " + e.what(), true);
-            }
+            ContentError::Locate([&] { FieldCodec<X>::Load(v[i], j[i], ctx); }, [&] { return ctx.Where(); });
         }
     }
     static nlohmann::json Save(const std::vector<X>& v, DumpContext& ctx) {
@@ -180,14 +175,9 @@ struct FieldCodec<std::map<std::string, X>> {
     static void Load(std::map<std::string, X>& v, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_object()) codec::WrongType("an object of named values", j);
         v.clear();
-        for (const auto& [key, value] : j.items()) {
-            auto scope = ctx.EnterField(key);
-            try {
-                FieldCodec<X>::Load(v[key], value, ctx);
-            } catch (const ContentError& e) {
-                if (e.Located()) throw;
-                throw ContentError(ctx.Where() + ": " + e.what(), true);
-            }
+        for (const auto& item : j.items()) {  // not a structured binding: the web's compiler cannot capture one
+            auto scope = ctx.EnterField(item.key());
+            ContentError::Locate([&] { FieldCodec<X>::Load(v[item.key()], item.value(), ctx); }, [&] { return ctx.Where(); });
         }
     }
     static nlohmann::json Save(const std::map<std::string, X>& v, DumpContext& ctx) {

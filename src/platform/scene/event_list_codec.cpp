@@ -5,36 +5,36 @@
 #include "platform/scene/method_table.h"
 #include "platform/scene/type_registry.h"
 
+namespace {
+EventCall LoadCall(const nlohmann::json& e, LoadContext& ctx) {
+    if (!e.is_object() || !e.contains("target") || !e.contains("method") || !e["method"].is_string())
+        throw ContentError("a call needs \"target\" and \"method\"");
+    EventCall call;
+    FieldCodec<Ref<Component>>::Load(call.target, e["target"], ctx);
+    if (!call.target) throw ContentError("a call needs a target component");
+    call.method = e["method"].get<std::string>();
+    if (e.contains("args")) {
+        if (!e["args"].is_array()) throw ContentError("\"args\" must be a list");
+        call.args = e["args"];
+    }
+    const MethodCall* method = call.target->type().FindMethod(call.method);
+    if (!method) throw ContentError(call.target->type().name + " has no method '" + call.method + "'");
+    // Checked here, so a wrong call is a content error at load and not a failure in play.
+    try {
+        method->CheckArgs(call.args);
+    } catch (const std::invalid_argument& error) {
+        throw ContentError(call.target->type().name + "." + call.method + ": " + error.what());
+    }
+    return call;
+}
+}  // namespace
+
 void FieldCodec<EventList>::Load(EventList& v, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) codec::WrongType("a list of calls {target, method, args}", j);
     v.calls.clear();
     for (size_t i = 0; i < j.size(); ++i) {
         auto scope = ctx.EnterIndex(i);
-        try {
-            const auto& e = j[i];
-            if (!e.is_object() || !e.contains("target") || !e.contains("method") || !e["method"].is_string())
-                throw ContentError("a call needs \"target\" and \"method\"");
-            EventCall call;
-            FieldCodec<Ref<Component>>::Load(call.target, e["target"], ctx);
-            if (!call.target) throw ContentError("a call needs a target component");
-            call.method = e["method"].get<std::string>();
-            if (e.contains("args")) {
-                if (!e["args"].is_array()) throw ContentError("\"args\" must be a list");
-                call.args = e["args"];
-            }
-            const MethodCall* method = call.target->type().FindMethod(call.method);
-            if (!method) throw ContentError(call.target->type().name + " has no method '" + call.method + "'");
-            // Checked here, so a wrong call is a content error at load and not a failure in play.
-            try {
-                method->CheckArgs(call.args);
-            } catch (const std::invalid_argument& e) {
-                throw ContentError(call.target->type().name + "." + call.method + ": " + e.what());
-            }
-            v.calls.push_back(std::move(call));
-        } catch (const ContentError& e) {
-            if (e.Located()) throw;
-            throw ContentError(ctx.Where() + ": " + e.what(), true);
-        }
+        ContentError::Locate([&] { v.calls.push_back(LoadCall(j[i], ctx)); }, [&] { return ctx.Where(); });
     }
 }
 

@@ -67,19 +67,18 @@ ContentDb::ContentDb(std::string root, Engine& engine) : root_(std::move(root)),
     SceneList list;
     LoadContext ctx;
     ctx.file = FullPath("scenes.json");
-    try {
-        FieldsOf<SceneList>().LoadObject(list, JsonFile::Read(ctx.file, "the content folder's scene list"), ctx);
-        // The game starts in the first scene, so an empty list is a fault of the file.
-        if (list.scenes.empty() || list.scenes.size() > kMaxScenes) {
-            auto scope = ctx.EnterField("scenes");
-            throw ContentError(ctx.Where() + ": the list needs 1 to " + std::to_string(kMaxScenes) + " scenes, it has " +
-                                   std::to_string(list.scenes.size()),
-                               true);
-        }
-    } catch (const ContentError& e) {
-        if (e.Located()) throw;
-        throw ContentError(ctx.Where() + ": " + e.what(), true);
-    }
+    ContentError::Locate(
+        [&] {
+            FieldsOf<SceneList>().LoadObject(list, JsonFile::Read(ctx.file, "the content folder's scene list"), ctx);
+            // The game starts in the first scene, so an empty list is a fault of the file.
+            if (list.scenes.empty() || list.scenes.size() > kMaxScenes) {
+                auto scope = ctx.EnterField("scenes");
+                throw ContentError(ctx.Where() + ": the list needs 1 to " + std::to_string(kMaxScenes) +
+                                       " scenes, it has " + std::to_string(list.scenes.size()),
+                                   true);
+            }
+        },
+        [&] { return ctx.Where(); });
     scenes_ = std::move(list.scenes);
     engine_.SetSceneSource(this);
 }
@@ -118,11 +117,10 @@ const Record* ContentDb::LoadRecord(const std::string& path) {
     ctx.file = full;
     ctx.component = type->name;
     try {
-        type->fields->LoadObject(*raw, doc, ctx, {"type"});
-    } catch (const ContentError& e) {
+        ContentError::Locate([&] { type->fields->LoadObject(*raw, doc, ctx, {"type"}); }, [&] { return ctx.Where(); });
+    } catch (...) {
         records_.erase(path);
-        if (e.Located()) throw;
-        throw ContentError(ctx.Where() + ": " + e.what(), true);
+        throw;
     }
     return raw;
 }
@@ -158,12 +156,7 @@ std::string ContentDb::AssetOf(const GameObject& root) const {
 
 std::vector<GameObject*> ContentDb::LoadSceneObjects(const std::string& path, ObjectList& into) {
     nlohmann::json doc;
-    try {
-        doc = ReadJson(path);
-    } catch (const ContentError& e) {
-        if (e.Located()) throw;
-        throw ContentError(FullPath("scenes.json") + ": field 'scenes': " + e.what(), true);
-    }
+    ContentError::Locate([&] { doc = ReadJson(path); }, [&] { return FullPath("scenes.json") + ": field 'scenes'"; });
     if (!doc.is_object() || !doc.contains("objects"))
         throw ContentError(FullPath(path) + ": a scene needs an \"objects\" list", true);
     ObjectTreeLoader loader(*this, FullPath(path), into);

@@ -44,12 +44,7 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
         auto scope = EnterField("prefab");
         if (!entry["prefab"].is_string()) throw ContentError(Where() + ": expected a file path", true);
         GameObject* asset = nullptr;
-        try {
-            asset = assets_.LoadPrefab(entry["prefab"].get<std::string>());
-        } catch (const ContentError& e) {
-            if (e.Located()) throw;
-            throw ContentError(Where() + ": " + e.what(), true);
-        }
+        ContentError::Locate([&] { asset = assets_.LoadPrefab(entry["prefab"].get<std::string>()); }, [&] { return Where(); });
         object = ObjectCopier::Copy(*asset, roots_);
         if (parent) object->Reparent(parent);
         object->name = name;
@@ -68,15 +63,14 @@ GameObject* ObjectTreeLoader::Build(const nlohmann::json& entry, GameObject* par
 
 // The keys of an entry that build the tree are the loader's; the rest are the object's and its pose's.
 void ObjectTreeLoader::LoadHeader(GameObject& object, const nlohmann::json& entry) {
-    try {
-        FieldsOf<GameObject>().LoadObject(object, entry, *this, {"components", "children", "prefab", "modify"},
-                                          &FieldsOf<Transform>());
-        FieldsOf<Transform>().LoadObject(object.transform(), entry, *this, {"components", "children", "prefab", "modify"},
-                                         &FieldsOf<GameObject>());
-    } catch (const ContentError& e) {
-        if (e.Located()) throw;
-        throw ContentError(Where() + ": " + e.what(), true);
-    }
+    ContentError::Locate(
+        [&] {
+            FieldsOf<GameObject>().LoadObject(object, entry, *this, {"components", "children", "prefab", "modify"},
+                                              &FieldsOf<Transform>());
+            FieldsOf<Transform>().LoadObject(object.transform(), entry, *this,
+                                             {"components", "children", "prefab", "modify"}, &FieldsOf<GameObject>());
+        },
+        [&] { return Where(); });
 }
 
 void ObjectTreeLoader::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path) {
@@ -131,12 +125,8 @@ void ObjectTreeLoader::LoadFields() {
         component = p.component->type().name;
         const Fields* fields = p.component->type().fields;
         if (!fields) continue;
-        try {
-            fields->LoadObject(*p.component, *p.fields, *this, {"type", "enabled"});
-        } catch (const ContentError& e) {
-            if (e.Located()) throw;
-            throw ContentError(Where() + ": " + e.what(), true);
-        }
+        ContentError::Locate([&] { fields->LoadObject(*p.component, *p.fields, *this, {"type", "enabled"}); },
+                             [&] { return Where(); });
     }
     pending_.clear();
     objectPath.clear();
