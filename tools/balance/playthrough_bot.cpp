@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "app/content_audit.h"
 #include "coins/coin_manager.h"
 #include "data/chunk.h"
+#include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/gameplay_data.h"
 #include "data/levels_data.h"
@@ -124,18 +127,22 @@ int PlaythroughBot::FrameBound() const {
         const Chunk* chunk = piece.Chunk();
         return chunk && chunk->ChunkSpline ? chunk->ChunkSpline->CalculateLength(0.0, 1.0) : 0.0f;
     };
-    const auto* game = content_->Load<GameData>("records/game_data.json");
-    const LevelsData& levels = game->LevelsData();
+    // The game data the scene plays with, wherever its file is.
+    const GameData& game = DataManager::Instance().GameData();
+    const LevelsData& levels = game.LevelsData();
     double track = length(levels.StartPrefab()) + length(levels.FinishPrefab());
-    for (const ChunkData& piece : levels.GetLevelData(levelCounter_)->Chunks) track += length(piece);
-    return static_cast<int>(std::ceil((2.0 * track / game->GameplayData().SpeedPlayer() + 30.0) / frameSeconds_));
+    const LevelData* level = levels.GetLevelData(levelCounter_);
+    if (!level) throw std::runtime_error("level " + std::to_string(levelCounter_) + " names no level record");
+    for (const ChunkData& piece : level->Chunks) track += length(piece);
+    return static_cast<int>(std::ceil((2.0 * track / game.GameplayData().SpeedPlayer() + 30.0) / frameSeconds_));
 }
 
 int PlaythroughBot::Claim() {
     const int before = CoinManager::Instance().coinCurrency.Value();
     GameObject* claim = GameObject::FindByPath("Canvas/Victory/Claim");
-    if (!claim) return -1;
-    UiRect r = claim->GetComponent<RectTransform>()->ScreenRect();
+    const RectTransform* rect = claim ? claim->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return -1;
+    UiRect r = rect->ScreenRect();
     glm::vec2 at{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
     if (held_) engine_.input().Queue({InputState::EventKind::PointerUp, pointer_, {}});
     held_ = false;
