@@ -75,6 +75,7 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+    FreezeGameTypes();
     std::string dir = GR_SOURCE_CONTENT;
     std::vector<int> starts = {1, 7, 25};
     const auto stop = FlagReader::ReadTool(argc, argv, "balance-report", kUsage, [&](FlagReader& flags) {

@@ -54,6 +54,7 @@
 #include "platform/audio/openal_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/graphics/render_system.h"
+#include "ui/ui_types.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -403,6 +404,7 @@ int WindowRun(glm::ivec2 size, const fs::path& content, const fs::path& dataDir,
 }  // namespace
 
 int main(int argc, char** argv) {
+    FreezeGameTypes();
     Log::SetEcho(false);
 #ifdef GR_HAS_WINDOW
     if ((argc == 6 || (argc == 7 && std::string(argv[6]) == "--trace")) && std::string(argv[1]) == "--window-run") {

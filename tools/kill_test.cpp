@@ -26,6 +26,7 @@
 #include "platform/core/flag_reader.h"
 #include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
+#include "ui/ui_types.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -134,6 +135,7 @@ bool AnythingSetAside(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    FreezeGameTypes();
     int kills = 200;
     int maxMs = 1000;
     unsigned seed = 1;

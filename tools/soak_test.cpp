@@ -21,6 +21,7 @@
 #include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
 #include "runner/player_level.h"
+#include "ui/ui_types.h"
 
 namespace {
 // Resident memory in KiB.
@@ -46,6 +47,7 @@ constexpr int kObjectSlack = 2 * PlayerLevel::kMaxOrbsPerGain;
 }  // namespace
 
 int main(int argc, char** argv) {
+    FreezeGameTypes();
     int levels = 1000;
     std::string content = GR_SOURCE_CONTENT;
     const auto stop = FlagReader::ReadTool(argc, argv, "soak-test", kUsage, [&](FlagReader& flags) {

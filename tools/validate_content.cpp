@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/content/content_db.h"
 #include "platform/store/memory_store.h"
+#include "ui/ui_types.h"
 
 namespace {
 const char kUsage[] =
@@ -60,6 +61,7 @@ std::string Names(const std::vector<Strategy>& strategies) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    FreezeGameTypes();
     std::string dir;
     bool play = true, explain = false;
     const auto stop = FlagReader::ReadTool(argc, argv, "validate-content", kUsage, [&](FlagReader& flags) {

@@ -78,7 +78,7 @@ int StartGame(const Options& options, bool dumps, Game& game) {
 int RunApp(const Options& options) {
     std::unique_ptr<Script> script;
     // Known types let the script's calls be checked as it is read.
-    RegisterGameTypes();
+    FreezeGameTypes();
     if (!options.scriptFile.empty()) {
         try {
             script = std::make_unique<Script>(Script::Load(options.scriptFile));

@@ -3,11 +3,9 @@
 #include "coins/coin_feedback.h"
 #include "coins/coin_manager.h"
 #include "coins/coin_widget.h"
-#include "feedback/feedback_types.h"
 #include "platform/scene/type_registration.h"
 
 void RegisterCoinsTypes() {
-    RegisterFeedbackTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<CoinManager, Component>("CoinManager");
     r.Component<CoinWidget, Component>("CoinWidget");

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the coin counter and its feedback, after the types of the folders below.
+// Registers the coin counter and its feedback (RegisterGameTypes runs the folders below first).
 void RegisterCoinsTypes();

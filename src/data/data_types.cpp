@@ -10,11 +10,9 @@
 #include "data/level_palette.h"
 #include "data/levels_data.h"
 #include "data/materials_data.h"
-#include "platform/scene/platform_types.h"
 #include "platform/scene/type_registration.h"
 
 void RegisterDataTypes() {
-    RegisterPlatformTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Record<GameData>("GameData");
     r.Record<GameplayData>("GameplayData");

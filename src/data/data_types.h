@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the records and the data manager, after the types of the folders below.
+// Registers the records and the data manager (RegisterGameTypes runs the folders below first).
 void RegisterDataTypes();

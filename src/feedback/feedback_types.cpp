@@ -1,6 +1,5 @@
 #include "feedback/feedback_types.h"
 
-#include "data/data_types.h"
 #include "feedback/camera_follow.h"
 #include "feedback/camera_shake.h"
 #include "feedback/camera_shake_receiver.h"
@@ -17,7 +16,6 @@
 #include "platform/scene/type_registration.h"
 
 void RegisterFeedbackTypes() {
-    RegisterDataTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<SoundManager, Component>("SoundManager");
     r.Component<SoundPitchUpdator, Component>("SoundPitchUpdator");

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the sound, haptic, camera and effect components, after the types of the folders below.
+// Registers the sound, haptic, camera and effect components (RegisterGameTypes runs the folders below first).
 void RegisterFeedbackTypes();

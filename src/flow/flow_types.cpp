@@ -2,10 +2,8 @@
 
 #include "flow/level_manager.h"
 #include "platform/scene/type_registration.h"
-#include "track/track_types.h"
 
 void RegisterFlowTypes() {
-    RegisterTrackTypes();
     TypeRegistry& r = TypeRegistry::Get();
     // The level manager starts first; the flow controller (ui) starts last, after every listener registered.
     r.Component<LevelManager, Component>("LevelManager", -100);

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the level manager, after the types of the folders below.
+// Registers the level manager (RegisterGameTypes runs the folders below first).
 void RegisterFlowTypes();

@@ -1,6 +1,5 @@
 #include "runner/runner_types.h"
 
-#include "coins/coins_types.h"
 #include "platform/scene/type_registration.h"
 #include "runner/gates/gate.h"
 #include "runner/gates/gate_group.h"
@@ -22,7 +21,6 @@
 #include "runner/weapon.h"
 
 void RegisterRunnerTypes() {
-    RegisterCoinsTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<TempFinishLine, Component>("TempFinishLine");
     r.Component<Player, Component>("Player");

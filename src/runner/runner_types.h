@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the runner, its body, weapons, upgrades and the gates, after the types of the folders below.
+// Registers the runner, its body, weapons, upgrades and the gates (RegisterGameTypes runs the folders below first).
 void RegisterRunnerTypes();

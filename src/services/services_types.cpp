@@ -1,13 +1,11 @@
 #include "services/services_types.h"
 
-#include "flow/flow_types.h"
 #include "platform/scene/type_registration.h"
 #include "services/analytics_init.h"
 #include "services/analytics_manager.h"
 #include "services/social_manager.h"
 
 void RegisterServicesTypes() {
-    RegisterFlowTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<AnalyticsManager, Component>("AnalyticsManager");
     r.Component<SocialManager, Component>("SocialManager");

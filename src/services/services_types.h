@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the analytics and social services, after the types of the folders below.
+// Registers the analytics and social services (RegisterGameTypes runs the folders below first).
 void RegisterServicesTypes();

@@ -1,7 +1,6 @@
 #include "track/track_types.h"
 
 #include "platform/scene/type_registration.h"
-#include "runner/runner_types.h"
 #include "track/end_level_step.h"
 #include "track/fail_trigger.h"
 #include "track/finish_chunk.h"
@@ -13,7 +12,6 @@
 #include "track/victory_trigger.h"
 
 void RegisterTrackTypes() {
-    RegisterRunnerTypes();
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<LevelController, Component>("LevelController");
     r.Component<GateChunk, Chunk>("GateChunk");

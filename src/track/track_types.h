@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the track pieces, the finish and the level controller, after the types of the folders below.
+// Registers the track pieces, the finish and the level controller (RegisterGameTypes runs the folders below first).
 void RegisterTrackTypes();

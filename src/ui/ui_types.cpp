@@ -1,7 +1,14 @@
 #include "ui/ui_types.h"
 
+#include "coins/coins_types.h"
+#include "data/data_types.h"
+#include "feedback/feedback_types.h"
+#include "flow/flow_types.h"
+#include "platform/scene/platform_types.h"
 #include "platform/scene/type_registration.h"
+#include "runner/runner_types.h"
 #include "services/services_types.h"
+#include "track/track_types.h"
 #include "ui/ad_manager.h"
 #include "ui/alert_popup.h"
 #include "ui/content_fault_notice.h"
@@ -32,8 +39,7 @@
 #include "ui/upgrade_button.h"
 #include "ui/victory_screen.h"
 
-void RegisterGameTypes() {
-    RegisterServicesTypes();
+void RegisterUiTypes() {
     TypeRegistry& r = TypeRegistry::Get();
     r.Component<GameManager, Component>("GameManager", -90);
     r.Component<PlaytimeController, Component>("PlaytimeController", 100);
@@ -64,4 +70,22 @@ void RegisterGameTypes() {
     r.Component<UpdateUIPosition, Component>("UpdateUIPosition");
     r.Component<LandscapePlace, Component>("LandscapePlace");
     r.Component<AdManager, Component>("AdManager");
+}
+
+void RegisterGameTypes() {
+    // Each folder registers its own types; bases come first, so the engine's, then the game's
+    // from the bottom layer up.
+    static const bool registered = [] {
+        for (void (*registerFolder)() : {RegisterPlatformTypes, RegisterDataTypes, RegisterFeedbackTypes, RegisterCoinsTypes,
+                                         RegisterRunnerTypes, RegisterTrackTypes, RegisterFlowTypes, RegisterServicesTypes,
+                                         RegisterUiTypes})
+            registerFolder();
+        return true;
+    }();
+    (void)registered;
+}
+
+void FreezeGameTypes() {
+    RegisterGameTypes();
+    TypeRegistry::Get().Freeze();
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/method_table.h"
 #include "platform/scene/type_registration.h"
 #include "runner/swipe_detector.h"
+#include "test_types.h"
 #include "ui/ui_types.h"
 
 namespace swipe_detector_test {
@@ -25,12 +26,13 @@ using E = InputState::EventKind;
 using D = SwipeDirection;
 using Swipes = std::vector<SwipeDirection>;
 
+const TestTypes kTypes([](TypeRegistry& r) { r.Component<SwipeLog, Component>("SwipeLog"); });
+
 // A screen 1000 pixels wide and a threshold of a quarter of it: 250 pixels.
 class SwipeDetectorTest : public EngineFixture {
 protected:
     SwipeDetectorTest() {
         RegisterGameTypes();
-        TypeRegistry::Get().Component<SwipeLog, Component>("SwipeLog");
         engine.input().SetScreenSize({1000, 2000});
         GameObject* object = GameObject::Create("Swipes");
         log = object->AddComponent<SwipeLog>();

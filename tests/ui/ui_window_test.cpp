@@ -15,6 +15,7 @@
 #include "ui/playtime_controller.h"
 #include "ui/ui_types.h"
 #include "ui/ui_window.h"
+#include "test_types.h"
 
 namespace ui_window_test {
 
@@ -24,13 +25,16 @@ class ScreenBPlus : public ScreenB {};
 
 // Under one root: A (up), B and C (an extended B), both hidden; then the flow controller, which
 // collects them. Every show and hide is written to `events`.
+const TestTypes kTypes([](TypeRegistry& r) {
+    r.Component<ScreenA, UiWindow>("ScreenA");
+    r.Component<ScreenB, UiWindow>("ScreenB");
+    r.Component<ScreenBPlus, ScreenB>("ScreenBPlus");
+});
+
 class UiWindowTest : public EngineFixture {
 protected:
     UiWindowTest() {
         RegisterGameTypes();
-        TypeRegistry::Get().Component<ScreenA, UiWindow>("ScreenA");
-        TypeRegistry::Get().Component<ScreenB, UiWindow>("ScreenB");
-        TypeRegistry::Get().Component<ScreenBPlus, ScreenB>("ScreenBPlus");
         root = GameObject::Create("Canvas");
         a = Add<ScreenA>("A", true);
         b = Add<ScreenB>("B", false);

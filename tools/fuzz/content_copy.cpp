@@ -6,5 +6,5 @@
 ContentCopy::ContentCopy(const std::filesystem::path& source) : root_(temp_.Path() / "content") {
     std::filesystem::copy(source, root_, std::filesystem::copy_options::recursive);
     Log::SetEcho(false);
-    RegisterGameTypes();
+    FreezeGameTypes();
 }

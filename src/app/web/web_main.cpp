@@ -8,6 +8,7 @@
 #include "app/web/web_runner.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/log.h"
+#include "ui/ui_types.h"
 
 namespace {
 // Lives as long as the page: the browser's main loop never returns to main.
@@ -59,6 +60,7 @@ EMSCRIPTEN_KEEPALIVE int gr_step(int frames) {
 }
 
 int main() {
+    FreezeGameTypes();
     if (!Runner().Start()) return 1;
     // Frames follow the browser's animation frames (the display's rate); main returns at once.
     emscripten_set_main_loop(&RunFrame, 0, false);

@@ -5,7 +5,8 @@
 
 template <class T>
 T* GameObject::AddComponent() {
-    return static_cast<T*>(Attach(std::unique_ptr<Component>(new T()), TypeInfoOf<T>()));
+    const TypeInfo& type = TypeInfoOf<T>();  // first: an unregistered type throws before anything is made
+    return static_cast<T*>(Attach(std::make_unique<T>(), type));
 }
 
 template <class T>

@@ -2,6 +2,8 @@
 // Template definitions of TypeRegistry: include where types are registered.
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "platform/core/fields.h"
@@ -41,11 +43,16 @@ template <class T, class Base>
 TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
     static_assert(std::is_base_of_v<::Component, T>, "a component type derives from Component");
     static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "the registered base is a base class of the type");
-    TypeInfo& info = Add(std::move(name), typeid(T));
+    const TypeInfo* base = nullptr;
     if constexpr (!std::is_same_v<Base, ::Component>) {
-        const TypeInfo* base = Find<Base>();
-        info.base = base ? base : &Component<Base, ::Component>(TypeRegistry::ClassName(typeid(Base).name()));
+        base = Find<Base>();
+        if (!base)
+            throw std::logic_error(name + ": its base " + TypeRegistry::ClassName(typeid(Base).name()) + " is not registered");
     }
+    bool isNew = false;
+    TypeInfo& info = Add(name, typeid(T), isNew);
+    if (!isNew) return info;
+    info.base = base;
     info.fields = &ChainedFieldsOf<T, Base>(info.base);
     info.methods = MethodsOf<T>();
     info.executionOrder = executionOrder;
@@ -61,15 +68,17 @@ TypeInfo& TypeRegistry::Component(std::string name, int executionOrder) {
 template <class T>
 TypeInfo& TypeRegistry::Record(std::string name) {
     static_assert(std::is_base_of_v<::Record, T>);
-    TypeInfo& info = Add(std::move(name), typeid(T));
+    bool isNew = false;
+    TypeInfo& info = Add(name, typeid(T), isNew);
+    if (!isNew) return info;
     info.fields = &FieldsOf<T>();
     info.makeRecord = [] { return std::unique_ptr<::Record>(new T()); };
     return info;
 }
 
-// The registered info of T, registering it under its C++ name if nobody did.
+// The registered info of T; a type nobody registered is a std::logic_error naming it.
 template <class T>
 const TypeInfo& TypeInfoOf() {
     if (const TypeInfo* info = TypeRegistry::Get().Find<T>()) return *info;
-    return TypeRegistry::Get().Component<T, ::Component>(TypeRegistry::ClassName(typeid(T).name()));
+    throw std::logic_error("type " + TypeRegistry::ClassName(typeid(T).name()) + " is not registered");
 }

@@ -10,25 +10,25 @@ TypeRegistry& TypeRegistry::Get() {
     return registry;
 }
 
-TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
+TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type, bool& isNew) {
+    isNew = false;
     if (auto it = byType_.find(type); it != byType_.end()) {
-        TypeInfo& existing = *it->second;
-        if (existing.name != name) {  // first met under its C++ name, now named properly
-            auto node = byName_.extract(existing.name);
-            node.key() = name;
-            existing.name = name;
-            byName_.insert(std::move(node));
-        }
-        return existing;
+        if (it->second->name != name)
+            throw std::logic_error(ClassName(type.name()) + " is registered as " + it->second->name + ", not also as " + name);
+        return *it->second;
     }
+    if (frozen_)
+        throw std::logic_error("type " + ClassName(type.name()) + " (" + name +
+                               ") registered after start-up: the type list is frozen");
     if (byName_.count(name)) throw std::logic_error("two types registered as " + name);
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
-    TypeInfo& ref = *info;
-    byType_[type] = &ref;
-    byName_[std::move(name)] = std::move(info);
-    return ref;
+    TypeInfo& added = *info;
+    byType_[type] = &added;
+    byName_[name] = std::move(info);
+    isNew = true;
+    return added;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -40,6 +40,8 @@ struct TypeInfo {
     }
 };
 
+// Every authored type of the process, shared by all engines. Programs register their types at
+// start-up and then freeze the list, so no run sees it change under it.
 class TypeRegistry {
 public:
     static TypeRegistry& Get();
@@ -49,10 +51,15 @@ public:
     static std::string ClassName(const char* mangled);
 
     // Registers component type T (derived from Base, which is registered first or is Component).
+    // Registering a type again under its name returns what it has; under another name, or a new
+    // type once the list is frozen, is a std::logic_error naming it.
     template <class T, class Base>
     TypeInfo& Component(std::string name, int executionOrder = 0);
     template <class T>
     TypeInfo& Record(std::string name);
+    // Start-up is over: from now on the list only answers.
+    void Freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -62,7 +69,9 @@ public:
     const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
 
 private:
-    TypeInfo& Add(std::string name, std::type_index type);
+    // The entry of `type` under `name`; `isNew` says whether this call made it.
+    TypeInfo& Add(const std::string& name, std::type_index type, bool& isNew);
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
+    bool frozen_ = false;
 };

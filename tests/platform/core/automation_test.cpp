@@ -21,8 +21,6 @@ using nlohmann::json;
 
 class AutomationTest : public EngineFixture {
 protected:
-    AutomationTest() { HolderComponent::Register(); }
-
     // Runs `frames` frames of `script`, calling `each` inside every Update.
     void Play(const json& steps, int frames) {
         ScriptRunner runner(Script::Parse(steps));
@@ -85,7 +83,6 @@ const BadScript kBadScripts[] = {
 };
 
 TEST_P(ScriptErrors, NameTheStepAndTheProblem) {
-    HolderComponent::Register();  // a known type: its calls are checked as the script is read
     try {
         Script::Parse(json::parse(GetParam().text), "t.json");
         FAIL() << "parsed";

@@ -7,6 +7,8 @@
 #include "platform/core/callback_list.h"
 #include "platform/core/engine_fixture.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace callback_list_test {
 
@@ -22,6 +24,8 @@ public:
     void Fail() { throw std::runtime_error("listener failed"); }
     void Take(int value) { Calls().push_back(gameObject().name + ".Take " + std::to_string(value)); }
 };
+
+const TestTypes kListenerType([](TypeRegistry& r) { r.Component<Listener, Component>("CallbackListener"); });
 
 // Not an engine object: nothing can tell whether it is alive.
 struct Plain {

@@ -1,5 +1,5 @@
-// A class registered without a name takes its C++ name, read from the typeid name without the
-// demangler: the same name the demangler gives for plain and namespaced classes.
+// Errors name a class by its C++ name, read from the typeid name without the demangler: the
+// same name the demangler gives for plain and namespaced classes.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>

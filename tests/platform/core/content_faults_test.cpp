@@ -105,7 +105,6 @@ class ContentFaults : public EngineFixture, public ::testing::WithParamInterface
 protected:
     ContentFaults() {
         RegisterPlatformTypes();
-        HolderComponent::Register();
         Write("scenes.json", R"({"scenes": ["scenes/main.json"]})");
         Write("scenes/main.json", kScene);
         Write("audio/sounds.json", kSounds);

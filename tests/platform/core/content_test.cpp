@@ -22,7 +22,6 @@ class ContentTest : public EngineFixture {
 protected:
     ContentTest() {
         RegisterPlatformTypes();
-        HolderComponent::Register();
     }
     static HolderComponent& HolderAt(const std::string& path) {
         GameObject* o = GameObject::FindByPath(path);

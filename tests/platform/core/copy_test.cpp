@@ -16,7 +16,6 @@ class CopyTest : public EngineFixture {
 protected:
     CopyTest() {
         RegisterPlatformTypes();
-        HolderComponent::Register();
     }
     static HolderComponent* Holder(GameObject* o) { return o->GetComponent<HolderComponent>(); }
 };

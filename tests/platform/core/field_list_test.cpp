@@ -91,7 +91,7 @@ std::vector<std::string> Names(const TypeInfo& type) {
 }
 
 TEST(FieldList, BaseFieldsComeFromTheRegisteredBaseOnce) {
-    TypeRegistry& r = TypeRegistry::Get();
+    TypeRegistry r;  // its own list: the process's is frozen
     r.Component<Shape, Component>("TestShape");
     EXPECT_EQ(Names(r.Component<Ring, Shape>("TestRing")), (std::vector<std::string>{"size", "hole"}));
     EXPECT_EQ(Names(r.Component<Square, Shape>("TestSquare")), (std::vector<std::string>{"size"}));

@@ -11,10 +11,13 @@
 #include "platform/core/hook_component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/random.h"
+#include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace hierarchy_test {
 
 class Marker : public Component {};
+const TestTypes kMarkerType([](TypeRegistry& r) { r.Component<Marker, Component>("HierarchyMarker"); });
 
 class HierarchyTest : public EngineFixture {
 protected:

@@ -52,5 +52,4 @@ public:
     static void Methods(MethodTable& m) {
         m.Add("Fire", &HolderComponent::Fire).Add("Add", &HolderComponent::Add).Add("Rename", &HolderComponent::Rename);
     }
-    static void Register() { TypeRegistry::Get().Component<HolderComponent, Component>("TestHolder"); }
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace lifecycle_test {
 
@@ -43,14 +44,15 @@ protected:
 class EarlyProbe : public Probe {};
 class LateProbe : public Probe {};
 
+const TestTypes kTypes([](TypeRegistry& r) {
+    r.Component<Probe, Component>("LifecycleProbe");
+    r.Component<EarlyProbe, Probe>("LifecycleEarlyProbe", -10);
+    r.Component<LateProbe, Probe>("LifecycleLateProbe", 10);
+});
+
 class LifecycleTest : public EngineFixture {
 protected:
-    LifecycleTest() {
-        TypeRegistry::Get().Component<Probe, Component>("LifecycleProbe");
-        TypeRegistry::Get().Component<EarlyProbe, Probe>("LifecycleEarlyProbe", -10);
-        TypeRegistry::Get().Component<LateProbe, Probe>("LifecycleLateProbe", 10);
-        Trace().clear();
-    }
+    LifecycleTest() { Trace().clear(); }
 
     // The trace lines that start with `prefix`.
     static std::vector<std::string> Of(const std::string& prefix) {

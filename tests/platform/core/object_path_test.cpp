@@ -14,6 +14,7 @@
 #include "platform/scene/content/object_lookup.h"
 #include "platform/scene/platform_types.h"
 #include "platform/scene/type_registry.h"
+#include "test_types.h"
 
 namespace object_path_test {
 
@@ -57,13 +58,15 @@ TEST(ObjectPathParseFault, TextAfterTheFileNameIsRefusedByName) {
 class SpecialHolder : public HolderComponent {};
 class OtherComponent : public Component {};
 
+const TestTypes kTypes([](TypeRegistry& r) {
+    r.Component<SpecialHolder, HolderComponent>("TestSpecialHolder");
+    r.Component<OtherComponent, Component>("TestOther");
+});
+
 class ObjectPathMatch : public EngineFixture {
 protected:
     ObjectPathMatch() {
         RegisterPlatformTypes();
-        HolderComponent::Register();
-        TypeRegistry::Get().Component<SpecialHolder, HolderComponent>("TestSpecialHolder");
-        TypeRegistry::Get().Component<OtherComponent, Component>("TestOther");
         GameObject* o = GameObject::Create("Mixed");
         object = o;
         special1 = o->AddComponent<SpecialHolder>();

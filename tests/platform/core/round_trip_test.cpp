@@ -27,7 +27,6 @@ class RoundTrip : public EngineFixture {
 protected:
     RoundTrip() {
         RegisterPlatformTypes();
-        HolderComponent::Register();
     }
     json DumpedObjects(ContentDb& db) {
         SceneDumpContext ctx;

@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/singleton.h"
 #include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace singleton_test {
 
@@ -22,12 +23,13 @@ public:
 
 class Hud : public SceneSingleton<Hud> {};
 
+const TestTypes kTypes([](TypeRegistry& r) {
+    r.Component<ScoreKeeper, Component>("ScoreKeeper");
+    r.Component<Hud, Component>("TestHud");
+});
+
 class SingletonTest : public EngineFixture {
 protected:
-    SingletonTest() {
-        TypeRegistry::Get().Component<ScoreKeeper, Component>("ScoreKeeper");
-        TypeRegistry::Get().Component<Hud, Component>("TestHud");
-    }
     ScoreKeeper* Make(const char* name) { return GameObject::Create(name)->AddComponent<ScoreKeeper>(); }
 };
 
@@ -104,13 +106,17 @@ TEST_F(SingletonTest, SceneSingletonKeepsItsInstanceUntilItIsDestroyed) {
     EXPECT_FALSE(Hud::Exists());  // the one left is inactive
 }
 
+// Asks for the Hud every frame.
+class Caller : public Component {
+public:
+    void Update() override { (void)Hud::Instance(); }
+};
+const TestTypes kCallerType([](TypeRegistry& r) { r.Component<Caller, Component>("HudCaller"); });
+
 TEST_F(SingletonTest, AbsenceInACallbackIsLoggedLikeAnyError) {
     auto* user = GameObject::Create("user")->AddComponent<Hud>();
     GameObject::Destroy(user);
     Frames(1);
-    struct Caller : Component {
-        void Update() override { (void)Hud::Instance(); }
-    };
     GameObject::Create("caller")->AddComponent<Caller>();
     Frames(1);
     EXPECT_EQ(CountLog(LogLevel::Exception, {"caller", "Update", "TestHud"}), 1) << JournalText();

@@ -12,6 +12,7 @@
 #include "platform/scene/graphics/render_settings.h"
 #include "platform/scene/singleton.h"
 #include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace two_engines_test {
 
@@ -62,12 +63,11 @@ struct Order {
     bool firstDiesFirst;
 };
 
+const TestTypes kTypes([](TypeRegistry& r) { r.Component<Tally, Component>("TwoEnginesTally"); });
+
 class TwoEngines : public ::testing::TestWithParam<Order> {
 protected:
-    TwoEngines() {
-        Log::SetEcho(false);
-        TypeRegistry::Get().Component<Tally, Component>("TwoEnginesTally");
-    }
+    TwoEngines() { Log::SetEcho(false); }
 };
 
 TEST_P(TwoEngines, EachKeepsItsOwnRunAndCurrentNeverDangles) {

@@ -6,6 +6,8 @@
 #include "platform/render/material.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/tween/material_target.h"
+#include "platform/scene/type_registration.h"
+#include "test_types.h"
 
 namespace shader_tween_test {
 
@@ -15,6 +17,8 @@ public:
     Material material;
     Material& MaterialInstance() override { return material; }
 };
+
+const TestTypes kFakeRendererType([](TypeRegistry& r) { r.Component<FakeRenderer, Component>("FakeRenderer"); });
 
 class ShaderTweenTest : public EngineFixture {
 protected:

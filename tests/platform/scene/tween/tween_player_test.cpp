@@ -11,10 +11,12 @@
 #include "platform/scene/spline/glm_near.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween/color_target.h"
+#include "platform/scene/type_registration.h"
 #include "platform/scene/ui/image.h"
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_group.h"
+#include "test_types.h"
 
 namespace tween_player_test {
 
@@ -284,6 +286,8 @@ public:
     glm::vec4 GetTweenColor() const override { return color; }
     void SetTweenColor(glm::vec4 c) override { color = c; }
 };
+
+const TestTypes kTintedType([](TypeRegistry& r) { r.Component<Tinted, Component>("Tinted"); });
 
 TEST_F(TweenPlayerTest, UiAndColourKindsDriveTheirComponents) {
     auto* rect = object->AddComponent<RectTransform>();

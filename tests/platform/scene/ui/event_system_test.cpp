@@ -14,6 +14,7 @@
 #include "platform/scene/ui/text_label.h"
 #include "platform/scene/ui/ui_group.h"
 #include "platform/scene/ui/ui_scene.h"
+#include "test_types.h"
 
 namespace {
 
@@ -336,6 +337,7 @@ public:
     int seenInUpdate = -1;
     void Update() override { seenInUpdate = counter->count; }
 };
+const TestTypes kWatcherType([](TypeRegistry& r) { r.Component<ClickWatcher, Component>("ClickWatcher"); });
 
 TEST(ButtonClick, HandledBeforeTheGamesUpdate) {
     UiScene scene;

@@ -11,6 +11,7 @@
 #include "platform/scene/ui/canvas.h"
 #include "platform/scene/ui/event_system.h"
 #include "platform/scene/ui/image.h"
+#include "test_types.h"
 
 void ExpectPixels(const UiRect& actual, UiRect expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -19,12 +20,15 @@ void ExpectPixels(const UiRect& actual, UiRect expected, float tolerance) {
     EXPECT_NEAR(actual.height, expected.height, tolerance);
 }
 
+namespace {
+const TestTypes kTypes([](TypeRegistry& r) { r.Component<ClickCounter, Component>("ClickCounter"); });
+}  // namespace
+
 void ClickCounter::Methods(MethodTable& m) { m.Add("Count", &ClickCounter::Count); }
 
 UiScene::UiScene(glm::ivec2 screen) {
     Log::SetEcho(false);
     RegisterPlatformTypes();
-    TypeRegistry::Get().Component<ClickCounter, Component>("ClickCounter");
     engine.input().SetScreenSize(screen);
     counter_ = GameObject::Create("Counter")->AddComponent<ClickCounter>();
 }
