@@ -88,7 +88,13 @@ sanitize() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGR_WERROR=OFF -DGR_WEB_TEST=OFF -DGR_UNITY_TESTS=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  if ! cmake --build "$dir" -j "$jobs"; then
+    # In a batch two test files' file-level names can clash, which the file-by-file test tree never
+    # shows: say so, and build the tests one by one (a real compile error fails again there).
+    echo "sanitize: the batched test build failed (above); building the test files one by one" >&2
+    cmake -S . -B "$dir" -DGR_UNITY_TESTS=OFF >/dev/null
+    cmake --build "$dir" -j "$jobs"
+  fi
   # The GL libraries load the graphics driver and unload it at exit, before the leak check, which then
   # sees the driver's allocations unreachable and unnamed. Preloaded for the window test (after the
   # sanitizer's runtime, which must come first), the driver stays.

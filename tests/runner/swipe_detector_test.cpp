@@ -26,7 +26,7 @@ using E = InputState::EventKind;
 using D = SwipeDirection;
 using Swipes = std::vector<SwipeDirection>;
 
-const TestTypes kTypes([](TypeRegistry& r) { r.Component<SwipeLog, Component>("SwipeLog"); });
+const TestTypes kSwipeDetectorTestTypes([](TypeRegistry& r) { r.Component<SwipeLog, Component>("SwipeLog"); });
 
 // A screen 1000 pixels wide and a threshold of a quarter of it: 250 pixels.
 class SwipeDetectorTest : public EngineFixture {

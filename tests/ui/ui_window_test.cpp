@@ -25,7 +25,7 @@ class ScreenBPlus : public ScreenB {};
 
 // Under one root: A (up), B and C (an extended B), both hidden; then the flow controller, which
 // collects them. Every show and hide is written to `events`.
-const TestTypes kTypes([](TypeRegistry& r) {
+const TestTypes kUiWindowTestTypes([](TypeRegistry& r) {
     r.Component<ScreenA, UiWindow>("ScreenA");
     r.Component<ScreenB, UiWindow>("ScreenB");
     r.Component<ScreenBPlus, ScreenB>("ScreenBPlus");

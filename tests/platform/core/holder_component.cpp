@@ -4,5 +4,5 @@
 #include "test_types.h"
 
 namespace {
-const TestTypes kTypes([](TypeRegistry& r) { r.Component<HolderComponent, Component>("TestHolder"); });
+const TestTypes kHolderComponentTypes([](TypeRegistry& r) { r.Component<HolderComponent, Component>("TestHolder"); });
 }  // namespace

@@ -4,5 +4,5 @@
 #include "test_types.h"
 
 namespace {
-const TestTypes kTypes([](TypeRegistry& r) { r.Component<HookComponent, Component>("HookComponent"); });
+const TestTypes kHookComponentTypes([](TypeRegistry& r) { r.Component<HookComponent, Component>("HookComponent"); });
 }  // namespace

@@ -44,7 +44,7 @@ protected:
 class EarlyProbe : public Probe {};
 class LateProbe : public Probe {};
 
-const TestTypes kTypes([](TypeRegistry& r) {
+const TestTypes kLifecycleTestTypes([](TypeRegistry& r) {
     r.Component<Probe, Component>("LifecycleProbe");
     r.Component<EarlyProbe, Probe>("LifecycleEarlyProbe", -10);
     r.Component<LateProbe, Probe>("LifecycleLateProbe", 10);

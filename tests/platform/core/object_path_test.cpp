@@ -58,7 +58,7 @@ TEST(ObjectPathParseFault, TextAfterTheFileNameIsRefusedByName) {
 class SpecialHolder : public HolderComponent {};
 class OtherComponent : public Component {};
 
-const TestTypes kTypes([](TypeRegistry& r) {
+const TestTypes kObjectPathTestTypes([](TypeRegistry& r) {
     r.Component<SpecialHolder, HolderComponent>("TestSpecialHolder");
     r.Component<OtherComponent, Component>("TestOther");
 });

@@ -23,7 +23,7 @@ public:
 
 class Hud : public SceneSingleton<Hud> {};
 
-const TestTypes kTypes([](TypeRegistry& r) {
+const TestTypes kSingletonTestTypes([](TypeRegistry& r) {
     r.Component<ScoreKeeper, Component>("ScoreKeeper");
     r.Component<Hud, Component>("TestHud");
 });

@@ -63,7 +63,7 @@ struct Order {
     bool firstDiesFirst;
 };
 
-const TestTypes kTypes([](TypeRegistry& r) { r.Component<Tally, Component>("TwoEnginesTally"); });
+const TestTypes kTwoEnginesTestTypes([](TypeRegistry& r) { r.Component<Tally, Component>("TwoEnginesTally"); });
 
 class TwoEngines : public ::testing::TestWithParam<Order> {
 protected:

@@ -21,7 +21,7 @@ void ExpectPixels(const UiRect& actual, UiRect expected, float tolerance) {
 }
 
 namespace {
-const TestTypes kTypes([](TypeRegistry& r) { r.Component<ClickCounter, Component>("ClickCounter"); });
+const TestTypes kUiSceneTypes([](TypeRegistry& r) { r.Component<ClickCounter, Component>("ClickCounter"); });
 }  // namespace
 
 void ClickCounter::Methods(MethodTable& m) { m.Add("Count", &ClickCounter::Count); }
