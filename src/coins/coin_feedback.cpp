@@ -12,6 +12,7 @@
 #include "platform/scene/ui/rect_transform.h"
 #include "platform/scene/ui/ui_helper.h"
 #include "platform/scene/ui/ui_position.h"
+#include "platform/scene/world.h"
 
 void CoinFeedback::Start() {
     for (int i = 0; i < quantity; ++i) {
@@ -52,7 +53,7 @@ Routine CoinFeedback::Fly(Ref<Transform> coin, glm::vec3 position, glm::vec3 fin
     Ref<CoinFeedback> self = this;
     coin->gameObject().SetActive(true);
     UiPosition::Set(*coin, position);
-    glm::vec3 scatter = position + Random::Global().InsideUnitSphere() * static_cast<float>(width);
+    glm::vec3 scatter = position + World::Current().random().InsideUnitSphere() * static_cast<float>(width);
     scatter.z = 0.0f;
     for (float t = 0.0f; t < 1.0f;) {
         glm::vec3 aim = scatter + (finalPosition - scatter) * std::clamp(self->curve.Evaluate(t), 0.0f, 1.0f);

@@ -4,9 +4,10 @@
 #include "platform/scene/random.h"
 #include "platform/scene/reference_codec.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 
 void LevelUpEnergy::Setup(Transform& t, float time) {
-    glm::vec3 r = Random::Global().InsideUnitSphere();
+    glm::vec3 r = World::Current().random().InsideUnitSphere();
     speed = glm::vec3(r.x, 0.2f * r.y, r.z) + 0.5f * t.forward();
     totalTime = time;
     target = &t;

@@ -17,6 +17,7 @@
 #include "platform/scene/reference_codec.h"
 #include "platform/scene/tween/tween_player.h"
 #include "platform/scene/ui/text_label.h"
+#include "platform/scene/world.h"
 #include "runner/player.h"
 #include "runner/player_body.h"
 #include "runner/player_upgrade_manager.h"
@@ -140,7 +141,7 @@ Routine PlayerLevel::KillSequence(int level, glm::vec3 from) {
 }
 
 void PlayerLevel::IncreaseLevelFeedback(glm::vec3 from, float delay, int levels) {
-    glm::vec3 at = from + glm::vec3(0, 1, 0) + 0.5f * Random::Global().InsideUnitSphere();
+    glm::vec3 at = from + glm::vec3(0, 1, 0) + 0.5f * World::Current().random().InsideUnitSphere();
     LevelUpEnergy* orb = nullptr;
     while (!orb && !_idleOrbs.empty()) {
         orb = _idleOrbs.back().TryGet();  // a scene load may have taken it

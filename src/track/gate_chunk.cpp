@@ -6,6 +6,7 @@
 #include "data/chunk_data.h"
 #include "platform/scene/random.h"
 #include "platform/scene/reference_codec.h"
+#include "platform/scene/world.h"
 #include "runner/gates/gate_group.h"
 
 void GateChunk::OnInit() {
@@ -20,7 +21,7 @@ void GateChunk::OnInit() {
         gates[2].level = _data->GateLevel3;
     }
     // Even odds that the first two gates trade places.
-    if (Random::Global().Range(0, 100) <= 49) std::swap(gates[0], gates[1]);
+    if (World::Current().random().Range(0, 100) <= 49) std::swap(gates[0], gates[1]);
 }
 
 void GateChunk::Describe(Fields& f) {

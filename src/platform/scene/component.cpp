@@ -1,19 +1,19 @@
 #include "platform/scene/component.h"
 
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/physics/trigger_system.h"
 #include "platform/scene/type_registry.h"
+#include "platform/scene/world.h"
 
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
-void Component::Sleep(double seconds) { Engine::Current().Sleep(*this, seconds); }
+void Component::Sleep(double seconds) { World::Current().Sleep(*this, seconds); }
 
 void Component::Wake() {
-    if (asleep_) Engine::Current().Wake(*this);
+    if (asleep_) World::Current().Wake(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -22,10 +22,9 @@ void Component::SetEnabled(bool enabled) {
     if (owner_->triggers_) owner_->triggers_->Touch(*owner_);
     if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) {
-        Engine::Current().QueueStart(*this);
-        Engine::Current().Relist(*this);
-        Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
-    } else Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
+        World::Current().Enabled(*this);
+        World::Guard(*this, "OnEnable", [this] { OnEnable(); });
+    } else World::Guard(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 Routine Component::StartRoutine(Routine routine) {

@@ -42,7 +42,7 @@ void Engine::PickCurrent() {
     for (Scope* s = innermost_; s && !current_; s = s->below_) current_ = s->engine_;
 }
 
-Engine::Engine(uint32_t seed) : random_(seed) { AudioToolkit::SetRunSource(&CurrentAudioRun); }
+Engine::Engine(uint32_t seed) : World(time_, random_, scheduler_), random_(seed) { AudioToolkit::SetRunSource(&CurrentAudioRun); }
 
 Engine::~Engine() {
     // Objects go without callbacks: the engine is shutting down. It stays current meanwhile,
@@ -63,6 +63,18 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current_ != nullptr; }
+
+World& World::Current() { return Engine::Current(); }
+
+void Engine::Attached(Component& c, bool active) {
+    MakeLive(c);
+    if (active) Activate(c);
+}
+
+void Engine::Enabled(Component& c) {
+    QueueStart(c);
+    Relist(c);
+}
 
 KeyValueStore& Engine::store() {
     if (store_) return *store_;

@@ -13,6 +13,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time_state.h"
+#include "platform/scene/world.h"
 #include "platform/store/store_failures.h"
 
 class Component;
@@ -36,7 +37,7 @@ public:
 // The scene, the frame loop and the services every component can reach. One engine is
 // current at a time; components reach it through Engine::Current() and the static facades.
 // Everything a run keeps lives here, so engines side by side share nothing but the type list.
-class Engine {
+class Engine : public World {
 public:
     // Makes `engine` the current one while it lasts. Scopes nest: when one ends, the engine
     // current before it is current again; scopes may end in any order, and an engine that is
@@ -66,10 +67,7 @@ public:
     // One whole frame; `unscaledDelta` is the measured (or fixed, headless) frame time.
     void Frame(double unscaledDelta);
 
-    TimeState& time() { return time_; }
     InputState& input() { return input_; }
-    Random& random() { return random_; }
-    Scheduler& scheduler() { return scheduler_; }
     TriggerSystem& triggers() { return triggers_; }
     Journal& journal() { return journal_; }
     KeyValueStore& store();
@@ -95,17 +93,17 @@ public:
         return locals_.Get<T>();
     }
     // A root list for objects that are being built (content loading); not part of the scene.
-    ObjectList& staging() { return staging_; }
+    ObjectList& staging() override { return staging_; }
     // Moves staged roots into the scene and brings them to life (creation steps, enables).
     void BringToLife(const std::vector<GameObject*>& stagedRoots);
     // Brings a fresh copy to life where it was put: as a new root, or under a live parent.
-    void Adopt(GameObject& copy, Transform* parent);
+    void Adopt(GameObject& copy, Transform* parent) override;
 
-    void Destroy(GameObject* object);
-    void Destroy(Component* component);
+    void Destroy(GameObject* object) override;
+    void Destroy(Component* component) override;
     // Component::Sleep and Wake.
-    void Sleep(Component& c, double seconds);
-    void Wake(Component& c);
+    void Sleep(Component& c, double seconds) override;
+    void Wake(Component& c) override;
 
     // Every object of the scene in hierarchy order.
     template <class F>
@@ -115,15 +113,11 @@ public:
     template <class T>
     T* FindFirst() const;
 
-    // Runs `call` inside the error guard: an exception is logged with `where` and swallowed.
-    template <class F>
-    static bool Guard(const std::string& where, F&& call);
-    template <class F>
-    static bool Guard(const Component& c, const char* callback, F&& call);
-
 private:
-    friend class GameObject;
-    friend class Component;
+    ObjectList& sceneRoots() override { return roots_; }
+    void RefreshActive(GameObject& object) override;
+    void Attached(Component& c, bool active) override;
+    void Enabled(Component& c) override;
 
     template <class F>
     static void Walk(GameObject& o, F& visit, bool includeInactive) {
@@ -131,7 +125,6 @@ private:
         visit(o);
         for (size_t i = 0; i < o.children_.size(); ++i) Walk(*o.children_[i], visit, includeInactive);
     }
-    void RefreshActive(GameObject& object);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void MakeLive(GameObject& object);

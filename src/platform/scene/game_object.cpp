@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/field_codecs.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/object_copier.h"
+#include "platform/scene/world.h"
 
 GameObject::GameObject(std::string objectName, ObjectList* roots) : name(std::move(objectName)), roots_(roots) {}
 
@@ -25,47 +25,47 @@ GameObject* GameObject::Make(std::string objectName, GameObject* parent, ObjectL
 }
 
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
-    Engine& engine = Engine::Current();
+    World& world = World::Current();
     GameObject* object =
-        Make(std::move(objectName), parent ? &parent->gameObject() : nullptr, &engine.roots_, parent ? parent->gameObject().live_ : true);
-    engine.RefreshActive(*object);
+        Make(std::move(objectName), parent ? &parent->gameObject() : nullptr, &world.sceneRoots(), parent ? parent->gameObject().live_ : true);
+    world.RefreshActive(*object);
     return object;
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
-    Engine& engine = Engine::Current();
-    GameObject* copy = ObjectCopier::Copy(original, engine.staging());
+    World& world = World::Current();
+    GameObject* copy = ObjectCopier::Copy(original, world.staging());
     copy->transform().SetParent(parent, false);  // keeps the original's local pose
-    engine.Adopt(*copy, parent);
+    world.Adopt(*copy, parent);
     return copy;
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                                     Transform* parent) {
-    Engine& engine = Engine::Current();
-    GameObject* copy = ObjectCopier::Copy(original, engine.staging());
+    World& world = World::Current();
+    GameObject* copy = ObjectCopier::Copy(original, world.staging());
     copy->transform().SetParent(parent, false);
     copy->transform().SetPositionAndRotation(position, rotation);
-    engine.Adopt(*copy, parent);
+    world.Adopt(*copy, parent);
     return copy;
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object) Engine::Current().Destroy(object);
+    if (object) World::Current().Destroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (component) Engine::Current().Destroy(component);
+    if (component) World::Current().Destroy(component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (object) object->transform().root().gameObject().survivesLoad_ = true;
 }
 
-const ObjectList& GameObject::SceneRoots() { return Engine::Current().roots(); }
+const ObjectList& GameObject::SceneRoots() { return World::Current().sceneRoots(); }
 
 GameObject* GameObject::FindByPath(const std::string& path) {
-    const ObjectList* level = &Engine::Current().roots();
+    const ObjectList* level = &World::Current().sceneRoots();
     GameObject* found = nullptr;
     size_t start = 0;
     while (start <= path.size()) {
@@ -88,7 +88,7 @@ GameObject* GameObject::FindByPath(const std::string& path) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (live_) Engine::Current().RefreshActive(*this);
+    if (live_) World::Current().RefreshActive(*this);
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
@@ -102,9 +102,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     c->type_ = &type;
     components_.push_back(std::move(component));
     if (live_) {
-        Engine& engine = Engine::Current();
-        engine.MakeLive(*c);
-        if (activeInHierarchy_) engine.Activate(*c);
+        World::Current().Attached(*c, activeInHierarchy_);
     }
     return c;
 }
@@ -121,7 +119,7 @@ void GameObject::Reparent(GameObject* newParent) {
     parent_ = newParent;
     if (newParent) SetWorld(newParent->roots_);
     (newParent ? newParent->children_ : *roots_).push_back(std::move(self));
-    if (live_) Engine::Current().RefreshActive(*this);
+    if (live_) World::Current().RefreshActive(*this);
 }
 
 void GameObject::SetWorld(ObjectList* roots) {

@@ -1,7 +1,5 @@
 #include "platform/scene/random.h"
 
-#include "platform/scene/engine.h"
-
 namespace {
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -43,5 +41,3 @@ glm::vec3 Random::InsideUnitSphere() {
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
-
-Random& Random::Global() { return Engine::Current().random(); }

@@ -18,9 +18,6 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     glm::vec3 InsideUnitSphere();
 
-    // The running engine's generator.
-    static Random& Global();
-
 private:
     uint64_t state_[2] = {0, 0};
 };

@@ -2,8 +2,8 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
 
 void Routine::promise_type::unhandled_exception() {
     std::string where = state->owned && !state->ownerLife.expired() ? state->owner->DebugName() + " routine" : "task";
@@ -33,8 +33,8 @@ void Suspend(coro::coroutine_handle<Routine::promise_type> h, WaitKind kind, dou
         Scheduler::Drop(*state);  // destroying a suspended frame here is allowed: nothing touches it after
         return;
     }
-    Engine& engine = Engine::Current();
-    engine.scheduler().Add(state, kind, amount, engine.time());
+    World& world = World::Current();
+    world.scheduler().Add(state, kind, amount, world.time());
 }
 }  // namespace
 

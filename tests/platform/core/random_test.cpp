@@ -6,6 +6,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/random.h"
+#include "platform/scene/world.h"
 
 namespace random_test {
 
@@ -28,8 +29,8 @@ TEST(RandomTest, SameSeedSameSequenceOtherSeedOtherSequence) {
 TEST(RandomTest, EngineGeneratorFollowsTheEngineSeed) {
     Engine engine(7);
     Random expected(7);
-    EXPECT_EQ(Random::Global().NextU32(), expected.NextU32());
-    EXPECT_EQ(&Random::Global(), &engine.random());
+    EXPECT_EQ(World::Current().random().NextU32(), expected.NextU32());
+    EXPECT_EQ(&World::Current().random(), &engine.random());
 }
 
 TEST(RandomTest, IntegerRangeExcludesItsEndAndReachesEveryValue) {

@@ -11,6 +11,7 @@
 #include "platform/scene/method_table.h"
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 
 namespace {
 constexpr float kTwoPi = glm::two_pi<float>();
@@ -85,7 +86,7 @@ void ParticleEffect::EmitDueBursts() {
 }
 
 void ParticleEffect::Emit(int count) {
-    Random& random = Random::Global();
+    Random& random = World::Current().random();
     for (int i = 0; i < count && count_ < pool_.size(); ++i) Spawn(pool_[count_++], random);
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/physics/collider.h"
 #include "platform/scene/physics/rigidbody.h"
+#include "platform/scene/world.h"
 
 namespace {
 bool BoundsOverlap(const WorldShape& s, const WorldShape& t) {
@@ -19,7 +20,7 @@ void Notify(Collider& self, Collider& other) {
     GameObject& object = self.gameObject();
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& c = *object.components()[i];
-        Engine::Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+        World::Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
     }
 }
 // The cells a shape's bounds cover (x and z from (x, y) to (z, w)); false when they are too
