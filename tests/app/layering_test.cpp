@@ -1,6 +1,7 @@
 // The folders of src/ form a one-way chain, written in the README's layout section: a file may
 // include its own folder and the folders after it, never one before it. The engine's layer
-// folders (src/platform/*) form a chain of their own, which its libraries follow too.
+// folders (src/platform/*) form a chain of their own, which its libraries follow too; inside
+// the scene layer, only the object core may still include itself round in a circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,62 @@ std::string IncludeCircle(const fs::path& src) {
     return circle;
 }
 
+// The includes between the units under `src`/`folder` (a unit is a header and its source, named
+// by the path without its extension), so what a source includes counts for its header too.
+std::map<std::string, std::set<std::string>> UnitIncludes(const fs::path& src, const std::string& folder) {
+    const std::regex include("^\\s*#\\s*include\\s+\"(" + folder + "/[^\"]+)\\.(h|cpp)\"");
+    std::map<std::string, std::set<std::string>> includes;
+    for (const auto& entry : fs::recursive_directory_iterator(src / folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string unit = fs::relative(entry.path(), src).replace_extension().string();
+        auto& list = includes[unit];
+        std::ifstream in(entry.path());
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (std::regex_search(text, m, include) && m[1] != unit && fs::exists(src / (m[1].str() + "." + m[2].str())))
+                list.insert(m[1]);
+        }
+    }
+    return includes;
+}
+
+// The groups of units that reach each other through includes (strongly connected parts of more
+// than one unit), each sorted, by their first unit.
+std::vector<std::vector<std::string>> UnitCircles(const std::map<std::string, std::set<std::string>>& includes) {
+    std::map<std::string, int> order, low;  // visit order, lowest order reachable back
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<std::vector<std::string>> circles;
+    auto visit = [&](auto& self, const std::string& unit) -> void {
+        order[unit] = low[unit] = static_cast<int>(order.size());
+        stack.push_back(unit);
+        onStack.insert(unit);
+        if (auto it = includes.find(unit); it != includes.end())
+            for (const auto& next : it->second) {
+                if (!order.contains(next)) {
+                    self(self, next);
+                    low[unit] = std::min(low[unit], low[next]);
+                } else if (onStack.contains(next)) {
+                    low[unit] = std::min(low[unit], order[next]);
+                }
+            }
+        if (low[unit] != order[unit]) return;
+        std::vector<std::string> group;
+        do {
+            group.push_back(stack.back());
+            onStack.erase(stack.back());
+            stack.pop_back();
+        } while (group.back() != unit);
+        std::sort(group.begin(), group.end());
+        if (group.size() > 1) circles.push_back(group);
+    };
+    for (const auto& [unit, list] : includes)
+        if (!order.contains(unit)) visit(visit, unit);
+    std::sort(circles.begin(), circles.end());
+    return circles;
+}
+
 // The faults of the build's libraries ("name<TAB>sources<TAB>links" lines) against the engine's
 // layers: a library compiles the files of one layer folder, or of the game's folders, or of
 // src/app, never a mix; an engine library links its own layer and layers below only; every
@@ -211,6 +268,39 @@ TEST(LayeringTest, NoEngineFileIncludesALayerAboveItsOwn) {
 
 TEST(LayeringTest, NoHeadersIncludeEachOtherInACircle) {
     EXPECT_EQ(IncludeCircle(kSourceRoot / "src"), "");
+}
+
+TEST(LayeringTest, TheEngineIsInNoCallCircleAndOnlyTheObjectCoreRemainsOne) {
+    // A game object owns its transform and components, and each of them reaches back to it;
+    // triggers and colliders, routines and their scheduler, and the copier and type registration
+    // that make components are knit into that core. Everything else of the scene, the engine
+    // first, must stay out: objects see the engine that drives them only as a World.
+    const std::set<std::string> objectCore = {
+        "platform/scene/component",         "platform/scene/game_object",
+        "platform/scene/game_object_impl",  "platform/scene/object_copier",
+        "platform/scene/physics/collider",  "platform/scene/physics/rigidbody",
+        "platform/scene/physics/trigger_system", "platform/scene/routine",
+        "platform/scene/scheduler",         "platform/scene/transform",
+        "platform/scene/type_registration"};
+    for (const auto& circle : UnitCircles(UnitIncludes(kSourceRoot / "src", "platform/scene")))
+        for (const auto& unit : circle)
+            EXPECT_TRUE(objectCore.contains(unit)) << unit << " is in a circle of:\n" << Lines(circle);
+}
+
+TEST(LayeringTest, ACallCircleThroughASourceFileIsFound) {
+    const fs::path src = fs::path(::testing::TempDir()) / "unit_fixture";
+    fs::remove_all(src);
+    fs::create_directories(src / "s" / "deep");
+    std::ofstream(src / "s" / "engine.h") << "#include \"s/object.h\"\n";
+    std::ofstream(src / "s" / "object.h") << "#include <vector>\n";
+    std::ofstream(src / "s" / "deep" / "leaf.h") << "#include \"s/missing.h\"\n#include \"other/x.h\"\n";
+    std::ofstream(src / "s" / "object.cpp") << "#include \"s/object.h\"\n#include \"s/deep/leaf.h\"\n";
+    const auto apart = UnitCircles(UnitIncludes(src, "s"));
+    std::ofstream(src / "s" / "object.cpp", std::ios::app) << "#include \"s/engine.h\"\n";
+    const auto circle = UnitCircles(UnitIncludes(src, "s"));
+    fs::remove_all(src);
+    EXPECT_TRUE(apart.empty()) << "a unit including its own header or one below is no circle";
+    EXPECT_EQ(circle, (std::vector<std::vector<std::string>>{{"s/engine", "s/object"}}));
 }
 
 TEST(LayeringTest, TheEngineLibrariesFollowTheLayerFolders) {
