@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_toolkit.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object_copier.h"
 #include "platform/scene/physics/collider.h"
 #include "platform/scene/physics/rigidbody.h"
 #include "platform/scene/type_registry.h"
@@ -65,6 +66,8 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
 World& World::Current() { return Engine::Current(); }
+
+GameObject& Engine::CopyToStaging(const GameObject& original) { return *ObjectCopier::Copy(original, staging_); }
 
 void Engine::Attached(Component& c, bool active) {
     MakeLive(c);

@@ -93,7 +93,7 @@ public:
         return locals_.Get<T>();
     }
     // A root list for objects that are being built (content loading); not part of the scene.
-    ObjectList& staging() override { return staging_; }
+    ObjectList& staging() { return staging_; }
     // Moves staged roots into the scene and brings them to life (creation steps, enables).
     void BringToLife(const std::vector<GameObject*>& stagedRoots);
     // Brings a fresh copy to life where it was put: as a new root, or under a live parent.
@@ -115,6 +115,7 @@ public:
 
 private:
     ObjectList& sceneRoots() override { return roots_; }
+    GameObject& CopyToStaging(const GameObject& original) override;
     void RefreshActive(GameObject& object) override;
     void Attached(Component& c, bool active) override;
     void Enabled(Component& c) override;

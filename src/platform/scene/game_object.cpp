@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "platform/core/field_codecs.h"
-#include "platform/scene/object_copier.h"
 #include "platform/scene/world.h"
 
 GameObject::GameObject(std::string objectName, ObjectList* roots) : name(std::move(objectName)), roots_(roots) {}
@@ -34,7 +33,7 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
     World& world = World::Current();
-    GameObject* copy = ObjectCopier::Copy(original, world.staging());
+    GameObject* copy = &world.CopyToStaging(original);
     copy->transform().SetParent(parent, false);  // keeps the original's local pose
     world.Adopt(*copy, parent);
     return copy;
@@ -43,7 +42,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
 GameObject* GameObject::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                                     Transform* parent) {
     World& world = World::Current();
-    GameObject* copy = ObjectCopier::Copy(original, world.staging());
+    GameObject* copy = &world.CopyToStaging(original);
     copy->transform().SetParent(parent, false);
     copy->transform().SetPositionAndRotation(position, rotation);
     world.Adopt(*copy, parent);

@@ -30,8 +30,8 @@ public:
 
     // The scene's root list.
     virtual ObjectList& sceneRoots() = 0;
-    // A root list for objects that are being built; not part of the scene.
-    virtual ObjectList& staging() = 0;
+    // A copy of `original` as a root of the staging list: built, not yet alive.
+    virtual GameObject& CopyToStaging(const GameObject& original) = 0;
     // Brings a fresh copy to life where it was put: as a new root, or under a live parent.
     virtual void Adopt(GameObject& copy, Transform* parent) = 0;
     virtual void Destroy(GameObject* object) = 0;
