@@ -272,14 +272,13 @@ TEST(LayeringTest, NoHeadersIncludeEachOtherInACircle) {
 
 TEST(LayeringTest, TheEngineIsInNoCallCircleAndOnlyTheObjectCoreRemainsOne) {
     // A game object owns its transform and components, and each of them reaches back to it;
-    // triggers and colliders, routines and their scheduler, and the type registration that
-    // makes components are knit into that core. Everything else of the scene, the engine
+    // routines and their scheduler, and the type registration that makes components, are knit
+    // into that core. Everything else of the scene, the engine
     // first, must stay out: objects see the engine that drives them only as a World.
     const std::set<std::string> objectCore = {
         "platform/scene/component",         "platform/scene/game_object",
         "platform/scene/game_object_impl",
-        "platform/scene/physics/collider",  "platform/scene/physics/rigidbody",
-        "platform/scene/physics/trigger_system", "platform/scene/routine",
+        "platform/scene/routine",
         "platform/scene/scheduler",         "platform/scene/transform",
         "platform/scene/type_registration"};
     for (const auto& circle : UnitCircles(UnitIncludes(kSourceRoot / "src", "platform/scene")))

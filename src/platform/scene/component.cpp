@@ -2,7 +2,6 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/physics/trigger_system.h"
 #include "platform/scene/type_registry.h"
 #include "platform/scene/world.h"
 
@@ -19,7 +18,7 @@ void Component::Wake() {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_->triggers_) owner_->triggers_->Touch(*owner_);
+    owner_->TouchTriggers();
     if (!owner_->live() || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) {
         World::Current().Enabled(*this);

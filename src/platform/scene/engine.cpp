@@ -117,7 +117,7 @@ void Engine::BringToLife(const std::vector<GameObject*>& stagedRoots) {
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         bool parentActive = !o.parent_ || o.parent_->activeInHierarchy_;
         o.activeInHierarchy_ = o.live_ && o.activeSelf_ && parentActive;
-        if (o.triggers_) o.triggers_->Touch(o);
+        o.TouchTriggers();
         if (!o.activeInHierarchy_) return;
         activated.push_back(&o);
         for (const auto& child : o.children_) mark(*child);
@@ -164,7 +164,7 @@ void Engine::RefreshActive(GameObject& object) {
     bool now = object.live_ && object.activeSelf_ && parentActive;
     if (now == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = now;
-    if (object.triggers_) object.triggers_->Touch(object);
+    object.TouchTriggers();
     // Callbacks may add components or children: walk by index.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];

@@ -10,7 +10,6 @@ class Component;
 struct TypeInfo;
 class GameObject;
 class Fields;
-class TriggerSystem;
 
 using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 
@@ -78,6 +77,7 @@ public:
     static void Describe(Fields& f);
 
 private:
+    friend class Collider;
     friend class Component;
     friend class Engine;
     friend class Transform;
@@ -106,9 +106,16 @@ private:
     bool live_ = false;
     bool destroyPending_ = false;
     bool survivesLoad_ = false;
-    // The trigger pass of a live object with colliders, told when their pose or activity may
-    // have changed; `triggersTouched_` while it waits in that pass's list.
-    TriggerSystem* triggers_ = nullptr;
+    // Puts the object once in the trigger pass's list: its colliders' pose or activity may
+    // have changed.
+    void TouchTriggers() {
+        if (!triggers_ || triggersTouched_) return;
+        triggersTouched_ = true;
+        triggers_->push_back(this);
+    }
+    // The trigger pass's list of objects to check again, once a collider of the object is
+    // filed; `triggersTouched_` while the object waits in it.
+    std::vector<GameObject*>* triggers_ = nullptr;
     bool triggersTouched_ = false;
 };
 

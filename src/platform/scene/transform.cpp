@@ -4,13 +4,12 @@
 
 #include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/physics/trigger_system.h"
 
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's whole subtree is dirty already, its version moved on
     dirty_ = true;
     ++version_;
-    if (owner_->triggers_) owner_->triggers_->Touch(*owner_);
+    owner_->TouchTriggers();
     for (const auto& child : owner_->children_) child->transform().MarkDirty();
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/field_codecs.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/physics/trigger_system.h"
 
 void Collider::SetCenter(glm::vec3 center) {
     center_ = center;
@@ -11,7 +10,7 @@ void Collider::SetCenter(glm::vec3 center) {
 
 void Collider::ShapeChanged() {
     shapeVersion_ = 0;
-    if (system_) system_->Touch(gameObject());
+    if (system_) gameObject().TouchTriggers();
 }
 
 glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }

@@ -40,10 +40,10 @@ void TriggerSystem::Add(Collider* collider) {
     collider->id_ = nextId_++;
     collider->hasBody_ = collider->gameObject().GetComponentInParent<Rigidbody>() != nullptr;
     collider->system_ = this;
-    collider->gameObject().triggers_ = this;
+    collider->gameObject().triggers_ = &touched_;
     colliders_.push_back(collider);
     if (collider->hasBody_) bodies_.push_back(collider);
-    else Touch(collider->gameObject());
+    else collider->gameObject().TouchTriggers();
 }
 
 void TriggerSystem::AddBody(GameObject& object) {
@@ -58,12 +58,6 @@ void TriggerSystem::AddBody(GameObject& object) {
                        collider);
     }
     for (const auto& child : object.children()) AddBody(*child);
-}
-
-void TriggerSystem::Touch(GameObject& object) {
-    if (object.triggersTouched_) return;
-    object.triggersTouched_ = true;
-    touched_.push_back(&object);
 }
 
 void TriggerSystem::DropDead() {

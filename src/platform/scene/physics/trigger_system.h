@@ -19,8 +19,6 @@ public:
     void Add(Collider* collider);
     // A Rigidbody came to life on `object`: the colliders at and below it belong to a body now.
     void AddBody(GameObject& object);
-    // The pose, activity or shape of the colliders of `object` may have changed.
-    void Touch(GameObject& object);
     void DropDead();
     void Step();
     size_t ColliderCount() const { return colliders_.size(); }
